@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "codec/EntryList.h"
+
+// Loads bfile.qdt from the program directory into gHeadEntry and gRetBlocks, then calls
+// addLstName (the window's list filling). Catch mode: a failure shows the unexpected-error report
+// with gProcName and ends the program at once; a failure while the blocks are parsed shows
+// "入力ファイルが不正です。" (16, "入力エラー") and ends it. The state is filled completely or not
+// at all.
+void Sub_ReadBfile(const std::function<void()>& addLstName);
+
+// Fills gHeadEntry and the blocks of gRetBlocks from the entries (gRetBlocks already sized).
+void Sub_ReadData(const EntryList& entries);
+
+// Rebuilds every block, encodes the archive and replaces bfile.qdt. A failure shows the
+// unexpected-error report, leaves the file and every edit in memory as they were, and gives
+// false; true when the file was written.
+bool GSub_SaveBfile();
+
+// One entry per block behind a fresh index, entry 0 from gHeadEntry, one 0x00 after the last
+// block; updates every offset pair. An offset above 65535 is an overflow Failure.
+EntryList Fnc_PutData();
+
+// Loading and saving without the program directory, for the command-line tool: the same steps,
+// the same messages, on explicit paths.
+void LoadArchiveFrom(const QString& path);
+bool SaveArchiveTo(const QString& path);

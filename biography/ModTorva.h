@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "biography/RetBlock.h"
+#include "codec/clsLS11.h"
+#include "common/Bytes.h"
+
+// The loaded archive, alive from the end of loading until shutdown. Block k of the archive
+// (entry k of the container, k from 1) is gRetBlocks[k - 1].
+extern Bytes gHeadEntry;
+extern std::vector<RetBlock> gRetBlocks;
+
+// The one codec object of the run.
+extern std::unique_ptr<clsLS11> gCodec;
+
+// The selection: the line of the name list, its block (from 1) and slot (0 to 49).
+extern std::int32_t gCurIndex;
+extern std::int32_t gCurBlock;
+extern std::int32_t gCurSlot;
+
+// The record that gCurBlock and gCurSlot name.
+RetRecord& SelectedRecord();
+// Sets gCurIndex, gCurBlock and gCurSlot from a line index.
+void SelectIndex(std::int32_t index);

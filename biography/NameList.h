@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A line of the name list: the index zero-padded to four digits, " - ", the name.
+QString FormatNameLine(int index, const QString& name);
+
+// The line after the record's name changed: its number and " - " kept, the new name after them.
+QString RenamedLine(const QString& line, const QString& newName);
+
+// The next line, after the selected one and wrapping to the top, whose name contains text,
+// ignoring letter case and full-width/half-width forms; -1 when none does or text is empty.
+int FindNextName(const QStringList& lines, int selected, const QString& text);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "biography/RetRecord.h"
+
+constexpr int kSlotsPerBlock = 50;
+constexpr int kBlockIndexSize = 200;  // 50 little-endian 16-bit pairs
+
+struct RetOffset {
+    std::int32_t RecordStart = 0;
+    std::int32_t TextStart = 0;
+};
+
+// A block of exactly 50 records behind its index of 50 offset pairs.
+struct RetBlock {
+    std::array<RetOffset, kSlotsPerBlock> Offsets{};
+    std::array<RetRecord, kSlotsPerBlock> Records{};
+};
+
+// A block of 50 new records with their placeholder texts (登録１…登録５０, ﾄｳﾛｸ1…ﾄｳﾛｸ50,
+// "????～????", "未入力") and all offset pairs 0.
+RetBlock NewRegisteredBlock();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <vector>
+
+#include "common/Bytes.h"
+
+// One byte array per container entry, entry 0 first.
+using EntryList = std::vector<Bytes>;

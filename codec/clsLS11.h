@@ -1,0 +1,25 @@
+#pragma once
+
+#include "codec/EntryList.h"
+#include "common/Bytes.h"
+
+// The LS11 container codec. One object lives for the whole run.
+class clsLS11 {
+public:
+    clsLS11();  // builds the code tables
+
+    // Decodes a whole container into its entries. Catch mode: any failure shows the
+    // unexpected-error report with ProcName() as its name line and ends the program at once.
+    EntryList DecodeLS11(const Bytes& container);
+
+    // Encodes entries (at least one, none empty) into a literal-only container. Catch mode: a
+    // failure shows the unexpected-error report with ProcName() as its name line, then throws
+    // FailureReported so that the caller keeps the user's data.
+    Bytes EncodeLS11(const EntryList& entries);
+
+    // The name of the operation of this class most recently entered.
+    const char* ProcName() const { return procName_; }
+
+private:
+    const char* procName_ = "";
+};

@@ -1,0 +1,26 @@
+#include "common/ConsolePlatform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int ConsolePlatform::messageBox(const QString& prompt, int, const QString& title) {
+    QString text = prompt;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    text += title + QLatin1Char('\n');
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
+    std::fflush(stderr);
+    return 1;
+}
+
+std::optional<QString> ConsolePlatform::inputBox(const QString&, const QString&, const QString&) {
+    return std::nullopt;
+}
+
+OpenFileOutcome ConsolePlatform::openFileDialog(const OpenFileRequest&) { return {}; }
+
+void ConsolePlatform::endProgram() {
+    std::fflush(nullptr);
+    std::_Exit(1);
+}

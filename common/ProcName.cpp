@@ -1,0 +1,3 @@
+#include "common/ProcName.h"
+
+const char* gProcName = "";

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "common/MessageBox.h"
+#include "common/UnexpectedError.h"
+#include "support/RecordingPlatform.h"
+
+TEST(ShowMessage, BlankPromptShowsNothing) {
+    RecordingPlatform platform;
+    EXPECT_EQ(GFnc_ShowMessage(QStringLiteral("   "), 64, QStringLiteral("完了")), 0);
+    EXPECT_EQ(GFnc_ShowMessage(QString(), 64, QStringLiteral("完了")), 0);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(ShowMessage, BlankTitleBecomesProgramName) {
+    RecordingPlatform platform;
+    EXPECT_EQ(GFnc_ShowMessage(QStringLiteral("a"), 48, QString()), 1);
+    EXPECT_EQ(GFnc_ShowMessage(QStringLiteral("b"), 48, QStringLiteral("  ")), 1);
+    EXPECT_EQ(GFnc_ShowMessage(QStringLiteral(" c "), 16, QStringLiteral(" 完了 ")), 1);
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("TORVA"));
+    EXPECT_EQ(platform.messages[1].title, QStringLiteral("TORVA"));
+    EXPECT_EQ(platform.messages[2].title, QStringLiteral(" 完了 "));
+    EXPECT_EQ(platform.messages[2].prompt, QStringLiteral(" c "));
+    EXPECT_EQ(platform.messages[2].buttons, 16);
+}
+
+TEST(UnexpectedError, ReportHasThreeLinesEachClosedByCrLf) {
+    RecordingPlatform platform;
+    ShowUnexpectedError(QStringLiteral("オーバーフローしました。"), "GFnc_GetDwordByte");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              QStringLiteral("予期せぬエラーが発生しました。\r\nオーバーフローしました。\r\n"
+                             "GFnc_GetDwordByte\r\n"));
+    EXPECT_EQ(platform.messages[0].buttons, 16);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("予期せぬエラー"));
+    EXPECT_EQ(UnexpectedErrorTextWithoutName(QStringLiteral("x")),
+              QStringLiteral("予期せぬエラーが発生しました。\r\nx\r\n"));
+}
