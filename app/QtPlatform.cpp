@@ -1,0 +1,91 @@
+#include "app/QtPlatform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/ProgramDirectory.h"
+
+namespace {
+// The box belongs to whatever the user is looking at: an open modal first, else the window.
+QWidget* BoxParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+// The icon part of a message-box code (the button set sits in the low four bits).
+QMessageBox::Icon IconOf(int buttons) {
+    switch (buttons & 0x70) {
+        case 16:
+            return QMessageBox::Critical;
+        case 32:
+            return QMessageBox::Question;
+        case 48:
+            return QMessageBox::Warning;
+        case 64:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// "description|pattern|description|pattern…" as Qt's name filters. Qt reads the patterns from
+// the parentheses that end each filter, so a description that does not already end with its own
+// pattern gets it appended; ';' between patterns becomes Qt's space.
+QStringList NameFilters(const QString& filter) {
+    const QStringList items = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
+        const QString& description = items[i];
+        QString patterns = items[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString ending = QLatin1Char('(') + patterns + QLatin1Char(')');
+        filters << (description.endsWith(ending) ? description
+                                                 : description + QLatin1Char(' ') + ending);
+    }
+    return filters;
+}
+}  // namespace
+
+int QtPlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
+    QString text = prompt;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(IconOf(buttons), title, text, QMessageBox::Ok, BoxParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
+
+std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultAnswer) {
+    QInputDialog dialog(BoxParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultAnswer);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+OpenFileOutcome QtPlatform::openFileDialog(const OpenFileRequest& request) {
+    QFileDialog dialog(BoxParent());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(NameFilters(request.filter));
+    dialog.setDirectory(request.initialDirectory.isEmpty() ? ProgramDirectory()
+                                                           : request.initialDirectory);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {OpenFileOutcome::Kind::Cancelled, {}, {}};
+    return {OpenFileOutcome::Kind::Chosen, dialog.selectedFiles().constFirst(), {}};
+}
+
+void QtPlatform::endProgram() {
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
