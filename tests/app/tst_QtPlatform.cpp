@@ -1,0 +1,266 @@
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "app/QtPlatform.h"
+#include "app/WindowIcon.h"
+
+namespace {
+enum class CloseBy { OkButton, Enter, Escape, CloseBox };
+
+// Runs inspect on the modal dialog of type Dialog as soon as the blocking call below has opened
+// it. inspect records what it sees and must close the dialog; the test checks afterwards, so a
+// failed check never leaves a box open.
+template <class Dialog>
+void WhenModalOpens(std::function<void(Dialog*)> inspect, int attemptsLeft = 100) {
+    QTimer::singleShot(attemptsLeft == 100 ? 0 : 20, [inspect, attemptsLeft] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
+            inspect(dialog);
+        else if (attemptsLeft > 0)
+            WhenModalOpens<Dialog>(inspect, attemptsLeft - 1);
+    });
+}
+
+QPushButton* DialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+    return dialog->findChild<QDialogButtonBox*>()->button(which);
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(CloseBy)
+
+class tst_QtPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void messageBoxShowsOneOkButton_data();
+    void messageBoxShowsOneOkButton();
+    void inputBoxOffersTheOldAnswer();
+    void inputBoxCancelGivesNothing();
+    void fileDialogChoosesATypedPath();
+    void fileDialogCancelIsReported();
+    void filtersWithoutTheirPatternGetIt();
+    void endProgramExitsAtOnce();
+    void windowIconIsThirtyTwoSquareInSixteenColours();
+
+private:
+    QtPlatform platform;
+};
+
+void tst_QtPlatform::cleanup() {
+    while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+}
+
+void tst_QtPlatform::messageBoxShowsOneOkButton_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<CloseBy>("closeBy");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QString>("shownText");
+    // clang-format off
+    QTest::newRow("critical report, lines in CR LF")
+        << 16 << QStringLiteral("予期せぬエラーが発生しました。\r\nオーバーフローしました。\r\nMain\r\n")
+        << QStringLiteral("予期せぬエラー") << CloseBy::OkButton << QMessageBox::Critical
+        << QStringLiteral("予期せぬエラーが発生しました。\nオーバーフローしました。\nMain\n");
+    QTest::newRow("exclamation closed by Enter")
+        << 48 << QStringLiteral("指定されたファイルは存在しません。") << QStringLiteral("入力エラー")
+        << CloseBy::Enter << QMessageBox::Warning << QStringLiteral("指定されたファイルは存在しません。");
+    QTest::newRow("information closed by Escape, markup shown as typed")
+        << 64 << QStringLiteral("<b>保存</b>が完了しました。") << QStringLiteral(" 完了 ")
+        << CloseBy::Escape << QMessageBox::Information << QStringLiteral("<b>保存</b>が完了しました。");
+    QTest::newRow("no icon closed by the close box")
+        << 0 << QStringLiteral("x") << QStringLiteral("TORVA")
+        << CloseBy::CloseBox << QMessageBox::NoIcon << QStringLiteral("x");
+    // clang-format on
+}
+
+void tst_QtPlatform::messageBoxShowsOneOkButton() {
+    QFETCH(int, buttons);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    QFETCH(CloseBy, closeBy);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QString, shownText);
+
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::TextFormat format = Qt::AutoText;
+        QList<QMessageBox::StandardButton> buttons;
+    } seen;
+    WhenModalOpens<QMessageBox>([&seen, closeBy](QMessageBox* box) {
+        seen = {box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}};
+        for (QAbstractButton* button : box->buttons()) seen.buttons << box->standardButton(button);
+        switch (closeBy) {
+            case CloseBy::OkButton:
+                QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+                break;
+            case CloseBy::Enter:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case CloseBy::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case CloseBy::CloseBox:
+                box->close();
+                break;
+        }
+    });
+
+    QCOMPARE(platform.messageBox(prompt, buttons, title), 1);
+    QCOMPARE(seen.title, title);
+    QCOMPARE(seen.text, shownText);
+    QCOMPARE(seen.icon, icon);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+void tst_QtPlatform::inputBoxOffersTheOldAnswer() {
+    QString title, label, offered;
+    bool hasCancel = false;
+    WhenModalOpens<QInputDialog>([&](QInputDialog* dialog) {
+        title = dialog->windowTitle();
+        label = dialog->labelText();
+        offered = dialog->textValue();
+        hasCancel = DialogButton(dialog, QDialogButtonBox::Cancel) != nullptr;
+        auto* edit = dialog->findChild<QLineEdit*>();
+        edit->selectAll();
+        edit->insert(QStringLiteral(" 新しい名前 "));
+        QTest::mouseClick(DialogButton(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+
+    const auto answer = platform.inputBox(QStringLiteral("武将の名前を入力してください。"),
+                                          QStringLiteral("武将名変更"), QStringLiteral("古い名前"));
+    QCOMPARE(title, QStringLiteral("武将名変更"));
+    QCOMPARE(label, QStringLiteral("武将の名前を入力してください。"));
+    QCOMPARE(offered, QStringLiteral("古い名前"));
+    QVERIFY(hasCancel);
+    QCOMPARE(answer, std::optional<QString>(QStringLiteral(" 新しい名前 ")));
+}
+
+void tst_QtPlatform::inputBoxCancelGivesNothing() {
+    WhenModalOpens<QInputDialog>([](QInputDialog* dialog) {
+        dialog->findChild<QLineEdit*>()->insert(QStringLiteral("typed"));
+        QTest::mouseClick(DialogButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QCOMPARE(platform.inputBox(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("d")),
+             std::nullopt);
+}
+
+void tst_QtPlatform::fileDialogChoosesATypedPath() {
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString chosen = directory.filePath(QStringLiteral("関羽.qdx"));
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QStringList filters, modelFilters;
+    QString openedIn;
+    bool existingOnly = false, widgetDialog = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        modelFilters = dialog->findChild<QFileSystemModel*>()->nameFilters();
+        openedIn = dialog->directory().absolutePath();
+        existingOnly = dialog->fileMode() == QFileDialog::ExistingFile;
+        widgetDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(chosen);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+
+    const OpenFileOutcome outcome = platform.openFileDialog(
+        {QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx"), directory.path()});
+    QCOMPARE(filters, QStringList{QStringLiteral("Tessaro武将列伝ファイル (*.qdx)")});
+    QCOMPARE(modelFilters, QStringList{QStringLiteral("*.qdx")});
+    QCOMPARE(openedIn, QDir(directory.path()).absolutePath());
+    QVERIFY(existingOnly);
+    QVERIFY(widgetDialog);
+    QCOMPARE(outcome.kind, OpenFileOutcome::Kind::Chosen);
+    QCOMPARE(outcome.path, chosen);
+}
+
+void tst_QtPlatform::fileDialogCancelIsReported() {
+    WhenModalOpens<QFileDialog>(
+        [](QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    const OpenFileOutcome outcome =
+        platform.openFileDialog({QStringLiteral("a (*.qdx)|*.qdx"), {}});
+    QCOMPARE(outcome.kind, OpenFileOutcome::Kind::Cancelled);
+    QVERIFY(outcome.path.isEmpty());
+}
+
+void tst_QtPlatform::filtersWithoutTheirPatternGetIt() {
+    QStringList filters, modelFilters;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        modelFilters = dialog->findChild<QFileSystemModel*>()->nameFilters();
+        dialog->reject();
+    });
+    platform.openFileDialog({QStringLiteral("列伝|*.qdx;*.bin|すべて (*.*)|*.*"), {}});
+    QCOMPARE(filters,
+             (QStringList{QStringLiteral("列伝 (*.qdx *.bin)"), QStringLiteral("すべて (*.*)")}));
+    QCOMPARE(modelFilters, (QStringList{QStringLiteral("*.qdx"), QStringLiteral("*.bin")}));
+}
+
+void tst_QtPlatform::endProgramExitsAtOnce() {
+    int output[2];
+    QVERIFY(pipe(output) == 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        std::atexit([] { std::fputs(" atexit", stdout); });
+        std::fputs("buffered", stdout);
+        QtPlatform().endProgram();
+    }
+    close(output[1]);
+    char text[64] = {};
+    const ssize_t length = read(output[0], text, sizeof text - 1);
+    close(output[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QCOMPARE(QByteArray(text, static_cast<int>(std::max<ssize_t>(length, 0))),
+             QByteArray("buffered"));
+}
+
+void tst_QtPlatform::windowIconIsThirtyTwoSquareInSixteenColours() {
+    const QIcon icon = TorvaWindowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage image = icon.pixmap(32, 32).toImage();
+    QSet<QRgb> colours;
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+            opaque += qAlpha(image.pixel(x, y)) == 255;
+        }
+    QVERIFY(colours.size() <= 16);
+    QVERIFY2(opaque > 32 * 32 / 3, "the picture fills a good part of the icon");
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    tst_QtPlatform test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_QtPlatform.moc"
