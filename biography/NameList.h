@@ -6,9 +6,20 @@
 // A line of the name list: the index zero-padded to four digits, " - ", the name.
 QString FormatNameLine(int index, const QString& name);
 
+// The name part of a line: everything after the first " - " (the eighth character on for the
+// four-digit numbers, later for numbers of five digits).
+QString NameOfLine(const QString& line);
+
 // The line after the record's name changed: its number and " - " kept, the new name after them.
 QString RenamedLine(const QString& line, const QString& newName);
 
 // The next line, after the selected one and wrapping to the top, whose name contains text,
 // ignoring letter case and full-width/half-width forms; -1 when none does or text is empty.
 int FindNextName(const QStringList& lines, int selected, const QString& text);
+
+// The form in which names and search texts are compared: compatibility forms folded to their
+// plain ones (full-width Latin and digits, half-width katakana) and letter case folded.
+QString FoldForSearch(const QString& text);
+
+// FindNextName over names already folded with FoldForSearch, one per line.
+int FindNextFolded(const QStringList& foldedNames, int selected, const QString& foldedText);
