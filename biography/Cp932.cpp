@@ -1,0 +1,192 @@
+#include "biography/Cp932.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Characters of the supplementary private-use plane 15 stand for bytes that have no character of
+// their own: U+F0000 + byte for one byte, U+F0000 + (lead << 8 | trail) for a two-byte code.
+constexpr char32_t kEscapeBase = 0xF0000;
+constexpr std::uint16_t kUnrepresentable = 0xFFFF;  // no code page 932 code has the lead 0xFF
+constexpr char32_t kLead = 0xFFFFFFFF;              // in the singles table: see the pairs
+
+constexpr bool IsLeadByte(unsigned byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+constexpr bool IsTrailByte(unsigned byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+// One iconv descriptor, converting one character per call while the tables are built.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (valid()) iconv_close(descriptor_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool valid() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts all of input; the number of output bytes, or -1 when iconv refuses any of it.
+    int convert(const void* input, std::size_t size, void* output, std::size_t capacity) {
+        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+        char* in = static_cast<char*>(const_cast<void*>(input));
+        char* out = static_cast<char*>(output);
+        std::size_t inLeft = size;
+        std::size_t outLeft = capacity;
+        if (iconv(descriptor_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
+            iconv(descriptor_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
+            return -1;
+        return static_cast<int>(capacity - outLeft);
+    }
+
+private:
+    iconv_t descriptor_;
+};
+
+// The mapping of the C library's code page 932, read out of iconv once.
+struct Tables {
+    // Per byte: the character of a single byte, or kLead.
+    std::array<char32_t, 256> singles{};
+    // Per lead byte (as its row) and trail byte: the character, or 0 when the trail is not one
+    // (then the lead byte stands alone).
+    std::vector<char32_t> pairs = std::vector<char32_t>(256 * 256, 0);
+    // Per UTF-16 unit: the code (a byte below 0x100, else lead << 8 | trail), or kUnrepresentable.
+    std::vector<std::uint16_t> encode = std::vector<std::uint16_t>(0x10000, kUnrepresentable);
+
+    Tables() {
+        Converter toUnicode("UTF-16LE", "CP932");
+        Converter toCp932("CP932", "UTF-16LE");
+        if (toUnicode.valid() && toCp932.valid()) fillEncode(toCp932);
+        fillDecode(toUnicode);
+    }
+
+    void fillEncode(Converter& toCp932) {
+        for (char32_t unit = 0; unit < 0x10000; ++unit) {
+            if (unit >= 0xD800 && unit <= 0xDFFF) continue;
+            const std::uint8_t in[2] = {static_cast<std::uint8_t>(unit),
+                                        static_cast<std::uint8_t>(unit >> 8)};
+            std::uint8_t out[8];
+            const int length = toCp932.convert(in, 2, out, sizeof out);
+            if (length == 1) encode[unit] = out[0];
+            if (length == 2 && IsLeadByte(out[0]))
+                encode[unit] = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
+        }
+    }
+
+    // A code's character, or its escape when iconv refuses it or it would not encode back to
+    // itself.
+    char32_t decodeOne(Converter& toUnicode, const std::uint8_t* code, int size) {
+        const std::uint16_t wanted = size == 1 ? code[0] : code[0] << 8 | code[1];
+        const char32_t escape = kEscapeBase + wanted;
+        if (!toUnicode.valid()) return escape;
+        std::uint8_t out[8];
+        if (toUnicode.convert(code, static_cast<std::size_t>(size), out, sizeof out) != 2)
+            return escape;
+        const char32_t unit = out[0] | out[1] << 8;
+        if (unit >= 0xD800 && unit <= 0xDFFF) return escape;
+        return encode[unit] == wanted ? unit : escape;
+    }
+
+    void fillDecode(Converter& toUnicode) {
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            const std::uint8_t code[1] = {static_cast<std::uint8_t>(byte)};
+            singles[byte] = IsLeadByte(byte) ? kLead : decodeOne(toUnicode, code, 1);
+            if (!IsLeadByte(byte)) continue;
+            for (unsigned trail = 0; trail < 256; ++trail) {
+                if (!IsTrailByte(trail)) continue;
+                const std::uint8_t pair[2] = {code[0], static_cast<std::uint8_t>(trail)};
+                pairs[byte << 8 | trail] = decodeOne(toUnicode, pair, 2);
+            }
+        }
+    }
+};
+
+const Tables& CodeTables() {
+    static const std::unique_ptr<const Tables> tables = std::make_unique<const Tables>();
+    return *tables;
+}
+
+inline QChar* Put(QChar* out, char32_t character) {
+    if (character < 0x10000) {
+        *out++ = QChar(static_cast<char16_t>(character));
+        return out;
+    }
+    *out++ = QChar(QChar::highSurrogate(character));
+    *out++ = QChar(QChar::lowSurrogate(character));
+    return out;
+}
+
+}  // namespace
+
+QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return {};
+    const Tables& tables = CodeTables();
+    // Each byte gives at most two UTF-16 units (a one-byte escape).
+    QString text(static_cast<qsizetype>(size * 2), Qt::Uninitialized);
+    QChar* out = text.data();
+    const std::uint8_t* end = data + size;
+    while (data != end) {
+        const std::uint8_t byte = *data;
+        if (const char32_t single = tables.singles[byte]; single != kLead) {
+            out = Put(out, single);
+            ++data;
+            continue;
+        }
+        // A lead byte: an undefined one (0x85, 0x86, 0xEB …) is escaped with its trail, and one
+        // without a trail stands alone, so that nothing is lost.
+        const char32_t pair = data + 1 != end ? tables.pairs[byte << 8 | data[1]] : 0;
+        if (pair) {
+            out = Put(out, pair);
+            data += 2;
+        } else {
+            out = Put(out, kEscapeBase + byte);
+            ++data;
+        }
+    }
+    text.truncate(out - text.constData());
+    return text;
+}
+
+void AppendCp932(const QString& text, Bytes& out) {
+    const Tables& tables = CodeTables();
+    const char16_t* unit = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* end = unit + text.size();
+    out.reserve(out.size() + static_cast<std::size_t>(text.size()) * 2);
+    while (unit != end) {
+        char32_t character = *unit++;
+        std::uint32_t code = kUnrepresentable;
+        if (QChar::isHighSurrogate(character)) {
+            if (unit != end && QChar::isLowSurrogate(*unit)) {
+                const char32_t full = QChar::surrogateToUcs4(character, *unit++);
+                const char32_t escaped = full - kEscapeBase;
+                if (full >= kEscapeBase &&
+                    (escaped < 0x100 || (escaped < 0x10000 && IsLeadByte(escaped >> 8))))
+                    code = escaped;
+            }
+        } else if (!QChar::isLowSurrogate(character)) {
+            code = tables.encode[character];
+        }
+        if (code == kUnrepresentable) {
+            out.push_back('?');
+        } else if (code < 0x100) {
+            out.push_back(static_cast<std::uint8_t>(code));
+        } else {
+            out.push_back(static_cast<std::uint8_t>(code >> 8));
+            out.push_back(static_cast<std::uint8_t>(code));
+        }
+    }
+}
+
+Bytes UnicodeToCp932(const QString& text) {
+    Bytes out;
+    AppendCp932(text, out);
+    return out;
+}

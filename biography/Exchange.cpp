@@ -1,0 +1,88 @@
+#include "biography/Exchange.h"
+
+#include <unistd.h>
+#include <QFileInfo>
+#include <algorithm>
+#include <climits>
+
+#include "biography/ModTorva.h"
+#include "biography/SpecialSurname.h"
+#include "common/Failure.h"
+#include "common/FileIo.h"
+#include "common/MessageBox.h"
+#include "common/ProcName.h"
+#include "common/ProgramDirectory.h"
+
+namespace {
+
+const QString kExtension = QStringLiteral(".qdx");
+const QString kInputErrorTitle = QStringLiteral("入力エラー");
+
+bool IsDotsOnly(const QString& name) {
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; });
+}
+
+bool HasDriveDesignator(const QString& name) {
+    return name.size() >= 2 && name[1] == u':' && name[0].unicode() < 0x80 && name[0].isLetter();
+}
+
+std::size_t LongestFileName() {
+    const long longest = pathconf(QFile::encodeName(ProgramDirectory()).constData(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+}
+
+// Refuses, before anything is written, a name that is not one plain file name of the program
+// directory.
+void CheckPlainFileName(const QString& fileName) {
+    const QString stem = fileName.chopped(kExtension.size());
+    const bool refused =
+        stem.isEmpty() || IsDotsOnly(stem) || HasDriveDesignator(stem) || stem.contains(u'/') ||
+        stem.contains(u'\\') || stem.contains(QChar(0)) ||
+        static_cast<std::size_t>(QFile::encodeName(fileName).size()) > LongestFileName();
+    if (refused)
+        RaiseFileFailure(QStringLiteral("武将名「%1」はファイル名に使えません。").arg(stem));
+}
+
+}  // namespace
+
+QString ExportFileName(const QString& recordName) {
+    const QString name = SpecialSurnameOf(recordName) ? recordName.mid(1) : recordName;
+    return name + kExtension;
+}
+
+bool GSub_ImportDetail(const QString& path) {
+    gProcName = "GSub_ImportDetail";
+    try {
+        // Checked here so that a file removed after it was chosen does not end the program.
+        const QFileInfo file(path);
+        if (!file.exists()) {
+            GFnc_ShowMessage(QStringLiteral("指定されたファイルは存在しません。"), kIconExclamation,
+                             kInputErrorTitle);
+            return false;
+        }
+        if (!file.isFile()) RaiseFileFailure(QStringLiteral("ファイルではありません。"));
+        const Bytes bytes = GFnc_ReadFile(path, false);
+        RetRecord record = Fnc_ReadRetData(bytes, 0);
+        SelectedRecord() = std::move(record);
+        return true;
+    } catch (const std::exception&) {
+        GFnc_ShowMessage(QStringLiteral("入力ファイルが不正です。"), kIconCritical,
+                         kInputErrorTitle);
+        return false;
+    }
+}
+
+void GSub_ExportDetail() {
+    gProcName = "GSub_ExportDetail";
+    const RetRecord& record = SelectedRecord();
+    std::int32_t textStart = 0;
+    const Bytes bytes = Fnc_PutRetData(record, textStart);
+    const QString fileName = ExportFileName(record.Name);
+    CheckPlainFileName(fileName);
+    try {
+        GSub_SaveFile(bytes, fileName, true);
+    } catch (const Failure& failure) {
+        throw Failure(failure.kind(), QStringLiteral("「%1」を出力できませんでした。%2")
+                                          .arg(fileName, failure.description()));
+    }
+}

@@ -1,0 +1,24 @@
+#include "biography/ModTorva.h"
+
+#include "common/Failure.h"
+
+Bytes gHeadEntry;
+std::vector<RetBlock> gRetBlocks;
+std::unique_ptr<clsLS11> gCodec;
+std::int32_t gCurIndex = 0;
+std::int32_t gCurBlock = 0;
+std::int32_t gCurSlot = 0;
+
+RetRecord& SelectedRecord() {
+    if (gCurBlock < 1 || static_cast<std::size_t>(gCurBlock) > gRetBlocks.size() || gCurSlot < 0 ||
+        gCurSlot >= kSlotsPerBlock)
+        RaiseOutOfRange();
+    return gRetBlocks[static_cast<std::size_t>(gCurBlock - 1)]
+        .Records[static_cast<std::size_t>(gCurSlot)];
+}
+
+void SelectIndex(std::int32_t index) {
+    gCurIndex = index;
+    gCurBlock = index / kSlotsPerBlock + 1;
+    gCurSlot = index % kSlotsPerBlock;
+}
