@@ -1,0 +1,54 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Reads a byte stream as bits, most significant bit of each byte first.
+//
+// State: window_ holds the next stream bits left-aligned; its top count_ bits are the bits not
+// yet consumed. The bits below them are either zero or the true bits that follow in the stream
+// (a whole-word load brings in more than it counts), never anything else, so a later load may
+// OR the same bits in again. next_ is the first byte whose bits are not yet counted.
+// After refill(), count_ is at least kMinAfterRefill unless the stream has fewer bits left.
+class MsbBitReader {
+public:
+    static constexpr unsigned kMinAfterRefill = 56;
+
+    MsbBitReader(const std::uint8_t* data, std::size_t size) : next_(data), end_(data + size) {}
+
+    void refill() {
+        if (end_ - next_ >= 8) {
+            window_ |= LoadBigEndian64(next_) >> count_;
+            next_ += (63 - count_) >> 3;
+            count_ |= 56;
+            return;
+        }
+        while (count_ <= 55 && next_ < end_) {
+            window_ |= std::uint64_t{*next_++} << (56 - count_);
+            count_ += 8;
+        }
+    }
+
+    std::uint64_t window() const { return window_; }
+    unsigned count() const { return count_; }
+    // n must not exceed count().
+    void consume(unsigned n) {
+        window_ <<= n;
+        count_ -= n;
+    }
+
+private:
+    static std::uint64_t LoadBigEndian64(const std::uint8_t* bytes) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes, sizeof value);
+        if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+        return value;
+    }
+
+    std::uint64_t window_ = 0;
+    unsigned count_ = 0;  // at most 63
+    const std::uint8_t* next_;
+    const std::uint8_t* end_;
+};
