@@ -1,0 +1,44 @@
+#include "app/Main.h"
+
+#include <QPointer>
+#include <exception>
+#include <memory>
+
+#include "app/frmTORVA.h"
+#include "biography/Archive.h"
+#include "biography/ModTorva.h"
+#include "codec/clsLS11.h"
+#include "common/Failure.h"
+#include "common/MessageBox.h"
+#include "common/Platform.h"
+#include "common/ProcName.h"
+#include "common/UnexpectedError.h"
+
+namespace {
+QPointer<frmTORVA> editor;
+}
+
+frmTORVA& EditorForm() {
+    if (!editor) {
+        editor = new frmTORVA;
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *editor;
+}
+
+QWidget* EditorWindow() {
+    return editor.data();
+}
+
+void Main() {
+    gProcName = "Main";
+    try {
+        gCodec = std::make_unique<clsLS11>();
+        Sub_ReadBfile([] { EditorForm().Sub_AddLstName(); });
+        EditorForm().show();
+    } catch (const std::exception& failure) {
+        const QString report = UnexpectedErrorTextWithoutName(DescribeFailure(failure));
+        GFnc_ShowMessage(report, kIconCritical, QString::fromUtf8(kUnexpectedErrorTitle));
+        EndProgramAtOnce();
+    }
+}

@@ -1,0 +1,11 @@
+#include "app/Shutdown.h"
+
+#include "biography/ModTorva.h"
+#include "common/ProcName.h"
+
+void GSub_End() {
+    gProcName = "GSub_End";
+    gCodec.reset();
+    Bytes().swap(gHeadEntry);
+    std::vector<RetBlock>().swap(gRetBlocks);
+}

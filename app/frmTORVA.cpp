@@ -1,0 +1,359 @@
+#include "app/frmTORVA.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <limits>
+
+#include "app/BiographyBox.h"
+#include "app/EditorFonts.h"
+#include "app/HandlerDispatch.h"
+#include "app/NameListModel.h"
+#include "app/Shutdown.h"
+#include "app/Twips.h"
+#include "app/WindowIcon.h"
+#include "biography/Archive.h"
+#include "biography/Exchange.h"
+#include "biography/ModTorva.h"
+#include "biography/NameList.h"
+#include "common/CommonDialog.h"
+#include "common/MessageBox.h"
+#include "common/Platform.h"
+#include "common/ProcName.h"
+
+namespace {
+constexpr int kClientWidthTwips = 7215;
+constexpr int kClientHeightTwips = 4500;
+constexpr int kMostLinesToRegister = 9999;  // registration only below this many lines
+constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
+constexpr int kEnterKey = 13;
+
+bool IsBlank(const QString& answer) {
+    for (QChar c : answer) {
+        if (c != QLatin1Char(' ')) return false;
+    }
+    return true;
+}
+
+QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+}
+
+QLabel* MakeLabel(const char* name, const char* caption, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    return label;
+}
+
+QLineEdit* MakeLineEdit(const char* name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    // The default limit of 32767 characters would cut a long field when it is shown.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+}  // namespace
+
+frmTORVA::frmTORVA(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      names_(new NameListModel(this)) {
+    setObjectName(QStringLiteral("frmTORVA"));
+    setWindowTitle(QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ"));
+    setWindowIcon(TorvaWindowIcon());
+    setFont(EditorFont());
+    buildControls();
+    setTabOrder();
+    connectHandlers();
+    txtSearch->setFocus();
+    Form_Load();
+}
+
+frmTORVA::~frmTORVA() {
+    // The controls outlive this object's own part; their signals while they are torn down (the
+    // list losing its model, the biography box its document) must not reach the handlers.
+    for (QObject* sender : std::initializer_list<QObject*>{
+             lstName->selectionModel(), lstName, txtRetText, txtRetData[0], txtRetData[1]}) {
+        sender->disconnect(this);
+    }
+}
+
+void frmTORVA::buildControls() {
+    const qreal dpi = logicalDpiX();
+    auto place = [dpi](QWidget* control, int left, int top, int width, int height) {
+        control->setGeometry(TwipsRect(left, top, width, height, dpi));
+    };
+    setFixedSize(TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi));
+
+    txtSearch = MakeLineEdit("txtSearch", this);
+    place(txtSearch, 150, 150, 1515, 315);
+    btnSearch = MakeButton("btnSearch", "検索", this);
+    place(btnSearch, 1650, 150, 615, 315);
+    btnImport = MakeButton("btnImport", "取込", this);
+    place(btnImport, 2400, 150, 915, 315);
+    btnExport = MakeButton("btnExport", "出力", this);
+    place(btnExport, 3315, 150, 915, 315);
+
+    lstName = new QListView(this);
+    lstName->setObjectName(QStringLiteral("lstName"));
+    lstName->setModel(names_);
+    lstName->setUniformItemSizes(true);
+    lstName->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstName->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    place(lstName, 150, 600, 2115, 3300);
+
+    frmRetData = new QGroupBox(QStringLiteral("データ"), this);
+    frmRetData->setObjectName(QStringLiteral("frmRetData"));
+    place(frmRetData, 2400, 600, 4665, 1065);
+    lblRetData[0] = MakeLabel("lblRetData0", "ふりがな", frmRetData);
+    place(lblRetData[0], 180, 345, 585, 165);
+    txtRetData[0] = MakeLineEdit("txtRetData0", frmRetData);
+    place(txtRetData[0], 900, 300, 2205, 270);
+    lblRetData[1] = MakeLabel("lblRetData1", "生年", frmRetData);
+    place(lblRetData[1], 180, 705, 450, 165);
+    txtRetData[1] = MakeLineEdit("txtRetData1", frmRetData);
+    place(txtRetData[1], 900, 660, 1005, 270);
+    // The birth year is typed without an input method.
+    txtRetData[1]->setAttribute(Qt::WA_InputMethodEnabled, false);
+    txtRetData[1]->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+
+    frmRetText = new QGroupBox(QStringLiteral("テキスト"), this);
+    frmRetText->setObjectName(QStringLiteral("frmRetText"));
+    place(frmRetText, 2400, 1800, 4665, 2115);
+    lblRetText = MakeLabel("lblRetText", "列伝", frmRetText);
+    place(lblRetText, 150, 345, 450, 165);
+    txtRetText = new QPlainTextEdit(frmRetText);
+    txtRetText->setObjectName(QStringLiteral("txtRetText"));
+    txtRetText->setFont(BiographyFont());
+    txtRetText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtRetText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtRetText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtRetText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtRetText->setTabChangesFocus(true);
+    txtRetText->setInputMethodHints(Qt::ImhMultiLine);
+    place(txtRetText, 900, 300, 3615, 1665);
+
+    btnRegist = MakeButton("btnRegist", "登録", this);
+    place(btnRegist, 300, 4020, 915, 315);
+    btnDelete = MakeButton("btnDelete", "削除", this);
+    place(btnDelete, 1200, 4020, 915, 315);
+    btnSave = MakeButton("btnSave", "保存", this);
+    place(btnSave, 4500, 4020, 1215, 315);
+    btnExit = MakeButton("btnExit", "終了", this);
+    place(btnExit, 5850, 4020, 1215, 315);
+}
+
+void frmTORVA::setTabOrder() {
+    const std::array<QWidget*, 12> order{txtSearch,     btnSearch,  lstName,   btnRegist,
+                                         btnDelete,     btnImport,  btnExport, txtRetData[0],
+                                         txtRetData[1], txtRetText, btnSave,   btnExit};
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmTORVA::connectHandlers() {
+    auto on = [this](auto* sender, auto signal, void (frmTORVA::*handler)()) {
+        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }); });
+    };
+    on(lstName->selectionModel(), &QItemSelectionModel::currentChanged, &frmTORVA::lstName_Click);
+    on(lstName, &QAbstractItemView::doubleClicked, &frmTORVA::lstName_DblClick);
+    on(txtRetText, &QPlainTextEdit::textChanged, &frmTORVA::txtRetText_Change);
+    on(btnSearch, &QPushButton::clicked, &frmTORVA::btnSearch_Click);
+    on(btnImport, &QPushButton::clicked, &frmTORVA::btnImport_Click);
+    on(btnExport, &QPushButton::clicked, &frmTORVA::btnExport_Click);
+    on(btnRegist, &QPushButton::clicked, &frmTORVA::btnRegist_Click);
+    on(btnDelete, &QPushButton::clicked, &frmTORVA::btnDelete_Click);
+    on(btnSave, &QPushButton::clicked, &frmTORVA::btnSave_Click);
+    on(btnExit, &QPushButton::clicked, &frmTORVA::btnExit_Click);
+    for (int index = 0; index < 2; ++index) {
+        connect(txtRetData[index], &QLineEdit::textChanged, this,
+                [this, index] { RunHandler([&] { txtRetData_Change(index); }); });
+    }
+    txtSearch->installEventFilter(this);
+}
+
+bool frmTORVA::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (!typed.isEmpty()) RunHandler([&] { txtSearch_KeyPress(typed.at(0).unicode()); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTORVA::closeEvent(QCloseEvent* event) {
+    RunHandler([this] { Form_Unload(); });
+    event->accept();
+}
+
+int frmTORVA::lineCount() const {
+    return names_->rowCount();
+}
+
+QString frmTORVA::line(int row) const {
+    return names_->lines().at(row);
+}
+
+int frmTORVA::selectedLine() const {
+    return lstName->currentIndex().row();
+}
+
+void frmTORVA::selectLine(int row) {
+    const QModelIndex index = names_->index(row);
+    lstName->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    lstName->scrollTo(index);
+}
+
+void frmTORVA::Sub_AddLstName() {
+    gProcName = "Sub_AddLstName";
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(gRetBlocks.size()) * kSlotsPerBlock);
+    int n = 0;
+    for (const RetBlock& block : gRetBlocks) {
+        for (const RetRecord& record : block.Records)
+            lines.append(FormatNameLine(n++, record.Name));
+    }
+    names_->setLines(std::move(lines));
+    selectLine(0);
+}
+
+void frmTORVA::GSub_OutDetail() {
+    gProcName = "GSub_OutDetail";
+    txtRetData[0]->setText(SelectedRecord().Furigana);
+    txtRetData[1]->setText(SelectedRecord().BirthYear);
+    txtRetText->setPlainText(BiographyForBox(SelectedRecord().Text));
+}
+
+void frmTORVA::GSub_AddDetail() {
+    gProcName = "GSub_AddDetail";
+    gRetBlocks.push_back(NewRegisteredBlock());
+    const int first = (static_cast<int>(gRetBlocks.size()) - 1) * kSlotsPerBlock;
+    QStringList lines;
+    lines.reserve(kSlotsPerBlock);
+    for (int s = 0; s < kSlotsPerBlock; ++s) {
+        lines.append(FormatNameLine(first + s, gRetBlocks.back().Records[s].Name));
+    }
+    names_->appendLines(lines);
+    selectLine(lineCount() - 1);
+}
+
+void frmTORVA::GSub_DeleteDetail() {
+    gProcName = "GSub_DeleteDetail";
+    for (int s = 0; s < kSlotsPerBlock; ++s) {
+        names_->removeLastLine();
+        selectLine(lineCount() - 1);
+    }
+    gRetBlocks.pop_back();
+}
+
+void frmTORVA::Form_Load() {
+    gProcName = "Form_Load";
+}
+
+void frmTORVA::Form_Unload() {
+    gProcName = "Form_Unload";
+    GSub_End();
+}
+
+void frmTORVA::lstName_Click() {
+    gProcName = "lstName_Click";
+    const int row = selectedLine();
+    if (row < 0) return;
+    SelectIndex(row);
+    GSub_OutDetail();
+}
+
+void frmTORVA::lstName_DblClick() {
+    gProcName = "lstName_DblClick";
+    const std::optional<QString> answer =
+        CurrentPlatform().inputBox(QStringLiteral("武将の名前を入力してください。"),
+                                   QStringLiteral("武将名変更"), SelectedRecord().Name);
+    if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name) return;
+    SelectedRecord().Name = *answer;
+    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), *answer));
+}
+
+void frmTORVA::txtRetData_Change(int index) {
+    gProcName = "txtRetData_Change";
+    if (index == 0) {
+        SelectedRecord().Furigana = txtRetData[0]->text();
+    } else if (index == 1) {
+        SelectedRecord().BirthYear = txtRetData[1]->text();
+    }
+}
+
+void frmTORVA::txtRetText_Change() {
+    gProcName = "txtRetText_Change";
+    SelectedRecord().Text = BiographyFromBox(txtRetText->document()->toRawText());
+}
+
+void frmTORVA::txtSearch_KeyPress(int keyAscii) {
+    gProcName = "txtSearch_KeyPress";
+    if (keyAscii == kEnterKey) btnSearch_Click();
+}
+
+void frmTORVA::btnSearch_Click() {
+    gProcName = "btnSearch_Click";
+    const QString text = txtSearch->text();
+    if (text.isEmpty()) return;
+    const int found = FindNextFolded(names_->foldedNames(), selectedLine(), FoldForSearch(text));
+    if (found >= 0) selectLine(found);
+}
+
+void frmTORVA::btnRegist_Click() {
+    gProcName = "btnRegist_Click";
+    if (lineCount() < kMostLinesToRegister) {
+        GSub_AddDetail();
+    } else {
+        GFnc_ShowMessage(QStringLiteral("これ以上登録できません。"), kIconExclamation,
+                         QStringLiteral("処理エラー"));
+    }
+}
+
+void frmTORVA::btnDelete_Click() {
+    gProcName = "btnDelete_Click";
+    if (lineCount() > kFewestLinesToDelete) {
+        GSub_DeleteDetail();
+    } else {
+        GFnc_ShowMessage(QStringLiteral("これ以上削除できません。"), kIconExclamation,
+                         QStringLiteral("処理エラー"));
+    }
+}
+
+void frmTORVA::btnImport_Click() {
+    gProcName = "btnImport_Click";
+    QString path;
+    if (!GFnc_LoadCommonDialog(path, QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx")))
+        return;
+    if (!GSub_ImportDetail(path)) return;
+    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name));
+    lstName_Click();
+    GFnc_ShowMessage(QStringLiteral("データを読込みました。"), kIconInformation,
+                     QStringLiteral("完了"));
+}
+
+void frmTORVA::btnExport_Click() {
+    gProcName = "btnExport_Click";
+    GSub_ExportDetail();
+    GFnc_ShowMessage(QStringLiteral("データを出力しました。"), kIconInformation,
+                     QStringLiteral("完了"));
+}
+
+void frmTORVA::btnSave_Click() {
+    gProcName = "btnSave_Click";
+    if (GSub_SaveBfile()) {
+        GFnc_ShowMessage(QStringLiteral("保存が完了しました。"), kIconInformation,
+                         QStringLiteral("完了"));
+    }
+}
+
+void frmTORVA::btnExit_Click() {
+    gProcName = "btnExit_Click";
+    close();
+}

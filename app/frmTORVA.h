@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class NameListModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+
+// The editor window: the name list, the three boxes of the selected record and the buttons.
+// Every handler stores its own name in gProcName first and lets failures pass.
+class frmTORVA : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmTORVA(QWidget* parent = nullptr);
+    ~frmTORVA() override;
+
+    // Fills the name list from gRetBlocks and selects line 0.
+    void Sub_AddLstName();
+    // Shows the selected record in the three boxes.
+    void GSub_OutDetail();
+    // Appends a block of 50 new records with their lines and selects the last line.
+    void GSub_AddDetail();
+    // Removes the last block with its lines, selecting the line that is last at each step.
+    void GSub_DeleteDetail();
+
+    void Form_Load();
+    void Form_Unload();
+    void lstName_Click();
+    void lstName_DblClick();
+    void txtRetData_Change(int index);
+    void txtRetText_Change();
+    void txtSearch_KeyPress(int keyAscii);
+    void btnSearch_Click();
+    void btnRegist_Click();
+    void btnDelete_Click();
+    void btnImport_Click();
+    void btnExport_Click();
+    void btnSave_Click();
+    void btnExit_Click();
+
+    int lineCount() const;
+    QString line(int row) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void setTabOrder();
+    void connectHandlers();
+    void selectLine(int row);
+    int selectedLine() const;
+
+    NameListModel* names_;
+    QLineEdit* txtSearch;
+    QPushButton* btnSearch;
+    QPushButton* btnImport;
+    QPushButton* btnExport;
+    QListView* lstName;
+    QGroupBox* frmRetData;
+    std::array<QLabel*, 2> lblRetData;
+    std::array<QLineEdit*, 2> txtRetData;
+    QGroupBox* frmRetText;
+    QLabel* lblRetText;
+    QPlainTextEdit* txtRetText;
+    QPushButton* btnRegist;
+    QPushButton* btnDelete;
+    QPushButton* btnSave;
+    QPushButton* btnExit;
+};

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+#include "app/Main.h"
+#include "app/frmTORVA.h"
+#include "biography/Archive.h"
+#include "biography/ModTorva.h"
+#include "codec/clsLS11.h"
+#include "common/ProcName.h"
+#include "common/ProgramDirectory.h"
+#include "support/RecordingPlatform.h"
+
+// Start the test executable on the offscreen platform at 96 dpi unless told otherwise.
+#define TORVA_GUI_TEST_MAIN(TestClass)                     \
+    int main(int argc, char** argv) {                      \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen");       \
+        qputenv("QT_FONT_DPI", "96");                      \
+        QApplication application(argc, argv);              \
+        TestClass test;                                    \
+        return QTest::qExec(&test, argc, argv);            \
+    }
+
+namespace fixture {
+
+inline RetRecord TestRecord(int n) {
+    RetRecord record;
+    record.Name = QStringLiteral("武将%1").arg(n);
+    record.Furigana = QStringLiteral("ﾌﾞｼｮｳ%1").arg(n);
+    record.BirthYear = QStringLiteral("15%1～1600").arg(n % 100, 2, 10, QLatin1Char('0'));
+    record.Text = QStringLiteral("一行目%1\n二行目").arg(n);
+    return record;
+}
+
+inline std::vector<RetBlock> TestBlocks(int count) {
+    std::vector<RetBlock> blocks(static_cast<std::size_t>(count));
+    for (int b = 0; b < count; ++b) {
+        for (int s = 0; s < kSlotsPerBlock; ++s) {
+            blocks[static_cast<std::size_t>(b)].Records[static_cast<std::size_t>(s)] =
+                TestRecord(b * kSlotsPerBlock + s);
+        }
+    }
+    return blocks;
+}
+
+inline Bytes ArchiveBytes(std::vector<RetBlock> blocks) {
+    gHeadEntry = Bytes{0x01, 0x02, 0x03};
+    gRetBlocks = std::move(blocks);
+    const Bytes container = clsLS11().EncodeLS11(Fnc_PutData());
+    gHeadEntry.clear();
+    gRetBlocks.clear();
+    return container;
+}
+
+inline void WriteFile(const QString& path, const Bytes& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A temporary program directory with an archive, the recording platform answering the boxes,
+// and the editor started on it.
+class Editor {
+public:
+    explicit Editor(int blocks = 3) : Editor(ArchiveBytes(TestBlocks(blocks))) {}
+    explicit Editor(const Bytes& archive) {
+        SetProgramDirectory(dir.path());
+        WriteFile(archivePath(), archive);
+    }
+    ~Editor() {
+        delete EditorWindow();
+        gCodec.reset();
+        gHeadEntry.clear();
+        gRetBlocks.clear();
+        SetProgramDirectory(QString());
+    }
+
+    // Runs the start-up; false when it ended the program.
+    bool start() {
+        try {
+            Main();
+            return true;
+        } catch (const ProgramEnded&) {
+            return false;
+        }
+    }
+
+    frmTORVA& form() { return EditorForm(); }
+    template <typename T>
+    T* control(const char* name) {
+        return form().findChild<T*>(QString::fromUtf8(name));
+    }
+    QListView* list() { return control<QListView>("lstName"); }
+    QLineEdit* furigana() { return control<QLineEdit>("txtRetData0"); }
+    QLineEdit* birthYear() { return control<QLineEdit>("txtRetData1"); }
+    QPlainTextEdit* biography() { return control<QPlainTextEdit>("txtRetText"); }
+    QLineEdit* search() { return control<QLineEdit>("txtSearch"); }
+    int selectedLine() { return list()->currentIndex().row(); }
+    void select(int row) {
+        list()->selectionModel()->setCurrentIndex(list()->model()->index(row, 0),
+                                                  QItemSelectionModel::ClearAndSelect);
+    }
+    void click(const char* button) { QTest::mouseClick(control<QWidget>(button), Qt::LeftButton); }
+    QString archivePath() const { return dir.filePath(QStringLiteral("bfile.qdt")); }
+
+    QTemporaryDir dir;
+    RecordingPlatform platform;
+};
+
+}  // namespace fixture

@@ -1,0 +1,202 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "EditorFixture.h"
+#include "app/Twips.h"
+
+using fixture::Editor;
+
+class EditorStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithLineZeroShown();
+    void placesEveryControl_data();
+    void placesEveryControl();
+    void tabsInTheTableOrder();
+    void hasFixedFrameWithoutMaximize();
+    void endsBeforeAnyWindowOnBadArchives_data();
+    void endsBeforeAnyWindowOnBadArchives();
+    void closingReleasesStateWithoutQuestion_data();
+    void closingReleasesStateWithoutQuestion();
+};
+
+void EditorStartup::opensWithLineZeroShown() {
+    Editor editor(3);
+    QVERIFY(editor.start());
+    QWidget* window = EditorWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(editor.form().lineCount(), 150);
+    QCOMPARE(editor.form().line(0), QStringLiteral("0000 - 武将0"));
+    QCOMPARE(editor.form().line(149), QStringLiteral("0149 - 武将149"));
+    QCOMPARE(editor.selectedLine(), 0);
+    QCOMPARE(gCurIndex, 0);
+    QCOMPARE(gCurBlock, 1);
+    QCOMPARE(gCurSlot, 0);
+    QCOMPARE(editor.furigana()->text(), QStringLiteral("ﾌﾞｼｮｳ0"));
+    QCOMPARE(editor.birthYear()->text(), QStringLiteral("1500～1600"));
+    QCOMPARE(editor.biography()->toPlainText(), QStringLiteral("一行目0\n二行目"));
+    QCOMPARE(window->focusWidget(), editor.search());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ"));
+    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(editor.platform.messages.empty());
+}
+
+void EditorStartup::placesEveryControl_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    // clang-format off
+    const struct { const char* name; const char* caption; QRect twips; } rows[] = {
+        {"txtSearch",   "",         {150, 150, 1515, 315}},
+        {"btnSearch",   "検索",     {1650, 150, 615, 315}},
+        {"btnImport",   "取込",     {2400, 150, 915, 315}},
+        {"btnExport",   "出力",     {3315, 150, 915, 315}},
+        {"lstName",     "",         {150, 600, 2115, 3300}},
+        {"frmRetData",  "データ",   {2400, 600, 4665, 1065}},
+        {"lblRetData0", "ふりがな", {180, 345, 585, 165}},
+        {"txtRetData0", "",         {900, 300, 2205, 270}},
+        {"lblRetData1", "生年",     {180, 705, 450, 165}},
+        {"txtRetData1", "",         {900, 660, 1005, 270}},
+        {"frmRetText",  "テキスト", {2400, 1800, 4665, 2115}},
+        {"lblRetText",  "列伝",     {150, 345, 450, 165}},
+        {"txtRetText",  "",         {900, 300, 3615, 1665}},
+        {"btnRegist",   "登録",     {300, 4020, 915, 315}},
+        {"btnDelete",   "削除",     {1200, 4020, 915, 315}},
+        {"btnSave",     "保存",     {4500, 4020, 1215, 315}},
+        {"btnExit",     "終了",     {5850, 4020, 1215, 315}},
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << QString::fromUtf8(row.caption) << row.twips;
+    }
+}
+
+QString CaptionOf(QWidget* control) {
+    if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) return frame->title();
+    return {};
+}
+
+void EditorStartup::placesEveryControl() {
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    Editor editor(1);
+    QVERIFY(editor.start());
+    QWidget* control = editor.control<QWidget>(QTest::currentDataTag());
+    QVERIFY(control);
+    const qreal dpi = EditorWindow()->logicalDpiX();
+    QCOMPARE(control->geometry(),
+             TwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), dpi));
+    QCOMPARE(CaptionOf(control), caption);
+}
+
+void EditorStartup::tabsInTheTableOrder() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    const char* order[] = {"txtSearch",   "btnSearch",  "lstName",   "btnRegist",
+                           "btnDelete",   "btnImport",  "btnExport", "txtRetData0",
+                           "txtRetData1", "txtRetText", "btnSave",   "btnExit"};
+    QWidget* widget = editor.search();
+    for (const char* name : order) {
+        QCOMPARE(widget->objectName(), QString::fromUtf8(name));
+        widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled()) {
+            widget = widget->nextInFocusChain();
+        }
+    }
+}
+
+void EditorStartup::hasFixedFrameWithoutMaximize() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    QWidget* window = EditorWindow();
+    const qreal dpi = window->logicalDpiX();
+    QCOMPARE(window->size(), QSize(TwipsToPixels(7215, dpi), TwipsToPixels(4500, dpi)));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(editor.furigana()->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(!editor.birthYear()->testAttribute(Qt::WA_InputMethodEnabled));
+    QCOMPARE(editor.biography()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(editor.biography()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(editor.biography()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void EditorStartup::endsBeforeAnyWindowOnBadArchives_data() {
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no archive") << QByteArray()
+                                << QStringLiteral("指定されたファイルは存在しません。") << 48
+                                << QStringLiteral("入力エラー");
+    EntryList shortBlock{{0x01}, Bytes(199, 0)};
+    const Bytes shortArchive = clsLS11().EncodeLS11(shortBlock);
+    QTest::newRow("block shorter than its index")
+        << QByteArray(reinterpret_cast<const char*>(shortArchive.data()),
+                      static_cast<qsizetype>(shortArchive.size()))
+        << QStringLiteral("入力ファイルが不正です。") << 16 << QStringLiteral("入力エラー");
+    const Bytes headOnly = clsLS11().EncodeLS11(EntryList{{0x01}});
+    QTest::newRow("entry 0 only") << QByteArray(reinterpret_cast<const char*>(headOnly.data()),
+                                                static_cast<qsizetype>(headOnly.size()))
+                                  << QString() << 16 << QStringLiteral("予期せぬエラー");
+}
+
+void EditorStartup::endsBeforeAnyWindowOnBadArchives() {
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(QString, title);
+    Editor editor(1);
+    QFile::remove(editor.archivePath());
+    if (!archive.isEmpty())
+        fixture::WriteFile(editor.archivePath(), Bytes(archive.begin(), archive.end()));
+    QVERIFY(!editor.start());
+    QCOMPARE(editor.platform.endCount, 1);
+    QVERIFY(!EditorWindow() || !EditorWindow()->isVisible());
+    for (QWidget* widget : QApplication::topLevelWidgets()) QVERIFY(!widget->isVisible());
+    QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+    const auto& shown = editor.platform.messages.front();
+    if (!message.isEmpty()) QCOMPARE(shown.prompt, message);
+    QVERIFY(shown.prompt.startsWith(
+        message.isEmpty() ? QStringLiteral("予期せぬエラーが発生しました。\r\n") : message));
+    QCOMPARE(shown.buttons, icon);
+    QCOMPARE(shown.title, title);
+}
+
+void EditorStartup::closingReleasesStateWithoutQuestion_data() {
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("exit button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void EditorStartup::closingReleasesStateWithoutQuestion() {
+    QFETCH(bool, byExitButton);
+    Editor editor(2);
+    QVERIFY(editor.start());
+    const QByteArray before = fixture::ReadFile(editor.archivePath());
+    editor.furigana()->setText(QStringLiteral("へんしゅう"));
+    QPointer<QWidget> window = EditorWindow();
+    if (byExitButton) {
+        editor.click("btnExit");
+    } else {
+        QVERIFY(window->close());
+    }
+    QVERIFY(!window || !window->isVisible());
+    QCOMPARE(gProcName, "GSub_End");
+    QVERIFY(!gCodec);
+    QVERIFY(gHeadEntry.empty());
+    QVERIFY(gRetBlocks.empty());
+    QVERIFY(editor.platform.messages.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    QCOMPARE(fixture::ReadFile(editor.archivePath()), before);
+}
+
+TORVA_GUI_TEST_MAIN(EditorStartup)
+#include "tst_EditorStartup.moc"
