@@ -1,0 +1,239 @@
+#include "biography/Archive.h"
+
+#include <QDir>
+
+#include "ArchiveFixture.h"
+#include "biography/SampleArchive.h"
+#include "common/UnexpectedError.h"
+
+namespace {
+
+const QString kInvalidInput = QStringLiteral("入力ファイルが不正です。");
+const QString kInputError = QStringLiteral("入力エラー");
+const QString kUnexpectedTitle = QString::fromUtf8(kUnexpectedErrorTitle);
+
+Bytes NumberedBlock(const std::string& prefix, bool last) {
+    return NormalBlock(NumberedRecords(prefix), NumberedTextStarts(prefix), last);
+}
+
+using ArchiveTest = ArchiveFixture;
+
+TEST_F(ArchiveTest, SavingWithoutEditsWritesTheLoadedEntriesBack) {
+    const EntryList entries = MakeSampleEntries(3);
+    writeArchive(entries);
+    LoadArchiveFrom(archivePath());
+    ASSERT_EQ(gRetBlocks.size(), 3u);
+    EXPECT_EQ(gRetBlocks[0].Records[10].Name, QStringLiteral("*朧月霞城道円"));
+    ASSERT_TRUE(GSub_SaveBfile());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(savedEntries(), entries);
+    EXPECT_EQ(ReadBytes(archivePath()), Container(entries));
+}
+
+TEST_F(ArchiveTest, LoadCallsTheListFillingOnceTheStateIsComplete) {
+    writeArchive({{0x01}, NumberedBlock("A", true)});
+    std::size_t blocksSeen = 0;
+    Sub_ReadBfile([&] { blocksSeen = gRetBlocks.size(); });
+    EXPECT_EQ(blocksSeen, 1u);
+    EXPECT_EQ(gHeadEntry, Bytes{0x01});
+}
+
+TEST_F(ArchiveTest, RecordsAreReadWhereverTheIndexPointsAndSavedInTheNormalLayout) {
+    // Slot s points at record 49 - s, and slots 40 to 49 share one record; TextStart is junk.
+    const std::vector<Bytes> records = NumberedRecords("R");
+    std::array<RetOffset, kSlotsPerBlock> index{};
+    std::vector<std::int32_t> positions;
+    Bytes body(7, 0xEE);  // bytes that no record reaches
+    for (const Bytes& record : records) {
+        positions.push_back(static_cast<std::int32_t>(kBlockIndexSize + body.size()));
+        AppendTo(body, record);
+    }
+    for (int s = 0; s < kSlotsPerBlock; ++s)
+        index[s] = {positions[static_cast<std::size_t>(s < 40 ? 49 - s : 0)], 0xBEEF};
+    writeArchive({{0x7F}, BlockEntry(index, body), NumberedBlock("B", true)});
+
+    LoadArchiveFrom(archivePath());
+    ASSERT_EQ(gRetBlocks.size(), 2u);
+    EXPECT_EQ(gRetBlocks[0].Records[0].Name, QStringLiteral("R49"));
+    EXPECT_EQ(gRetBlocks[0].Records[39].Name, QStringLiteral("R10"));
+    EXPECT_EQ(gRetBlocks[0].Records[45].Name, QStringLiteral("R00"));
+    EXPECT_EQ(gRetBlocks[0].Offsets[3].TextStart, 0xBEEF);
+
+    ASSERT_TRUE(GSub_SaveBfile());
+    std::vector<Bytes> expected;
+    for (int s = 0; s < kSlotsPerBlock; ++s)
+        expected.push_back(records[static_cast<std::size_t>(s < 40 ? 49 - s : 0)]);
+    const EntryList saved = savedEntries();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0], Bytes{0x7F});
+    EXPECT_EQ(saved[1], NormalBlock(expected, NumberedTextStarts("R"), false));
+    EXPECT_EQ(saved[2], NumberedBlock("B", true));
+    EXPECT_EQ(gRetBlocks[0].Offsets[0].RecordStart, 200);
+    EXPECT_EQ(gRetBlocks[0].Offsets[0].TextStart, 200 + NumberedTextStarts("R")[0]);
+}
+
+TEST_F(ArchiveTest, ARegisteredBlockSavesAsTheNewLastBlock) {
+    writeArchive({{0x01, 0x02}, NumberedBlock("A", true)});
+    LoadArchiveFrom(archivePath());
+    gRetBlocks.push_back(NewRegisteredBlock());
+    ASSERT_TRUE(GSub_SaveBfile());
+
+    const EntryList saved = savedEntries();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[1], NumberedBlock("A", false));
+    ASSERT_EQ(saved[2].size(), 2273u + 1u);
+    EXPECT_EQ(saved[2].back(), 0x00);
+    // clang-format off
+    const std::array<std::pair<std::size_t, std::array<std::uint8_t, 4>>, 2> pairs{{
+        {0,  {200 & 0xFF, 200 >> 8, 230 & 0xFF, 230 >> 8}},
+        {49, {2231 & 0xFF, 2231 >> 8, 2264 & 0xFF, 2264 >> 8}},
+    }};
+    // clang-format on
+    for (const auto& [slot, bytes] : pairs) {
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(saved[2][4 * slot + i], bytes[i]) << slot;
+    }
+    EXPECT_EQ(gRetBlocks[1].Offsets[49].TextStart, 2264);
+}
+
+struct BadArchive {
+    const char* what;
+    EntryList entries;
+};
+
+Bytes WithIndexPointing(Bytes block, std::int32_t recordStart) {
+    block[4 * 7] = static_cast<std::uint8_t>(recordStart);
+    block[4 * 7 + 1] = static_cast<std::uint8_t>(recordStart >> 8);
+    return block;
+}
+
+Bytes WithoutLastTerminator(Bytes block) {
+    block.resize(block.size() - 2);  // the final 0x00 and one 0x05 of TextEnd
+    return block;
+}
+
+// clang-format off
+const std::array<BadArchive, 5> kBadArchives{{
+    {"a block of 199 bytes",          {{0x00}, NumberedBlock("A", false), Bytes(199, 0x00)}},
+    {"an index past the block",       {{0x00}, WithIndexPointing(NumberedBlock("A", true), 4000)}},
+    {"an index on the final byte",    {{0x00}, WithIndexPointing(NumberedBlock("A", true),
+                                                                 NumberedBlock("A", true).size() - 1)}},
+    {"a record without its TextEnd",  {{0x00}, WithoutLastTerminator(NumberedBlock("A", true))}},
+    {"a bad second block",            {{0x00}, NumberedBlock("A", false),
+                                       WithIndexPointing(NumberedBlock("B", true), 0xFFFF)}},
+}};
+// clang-format on
+
+class BadArchiveTest : public ArchiveFixture, public testing::WithParamInterface<BadArchive> {};
+
+TEST_P(BadArchiveTest, EndsWithTheInputErrorAndLeavesNoState) {
+    writeArchive(GetParam().entries);
+    const Bytes before = ReadBytes(archivePath());
+    EXPECT_THROW(LoadArchiveFrom(archivePath()), ProgramEnded) << GetParam().what;
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, kInvalidInput);
+    EXPECT_EQ(platform.messages[0].buttons, 16);
+    EXPECT_EQ(platform.messages[0].title, kInputError);
+    EXPECT_TRUE(gRetBlocks.empty());
+    EXPECT_TRUE(gHeadEntry.empty());
+    EXPECT_EQ(ReadBytes(archivePath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, BadArchiveTest, testing::ValuesIn(kBadArchives));
+
+TEST_F(ArchiveTest, ASingleEntryArchiveIsAnUnexpectedError) {
+    writeArchive({NumberedBlock("A", true)});
+    EXPECT_THROW(Sub_ReadBfile({}), ProgramEnded);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].prompt.startsWith(
+        QStringLiteral("予期せぬエラーが発生しました。\r\n")));
+    EXPECT_TRUE(platform.messages[0].prompt.endsWith(QStringLiteral("\r\nGFnc_GetDword\r\n")));
+    EXPECT_EQ(platform.messages[0].buttons, 16);
+    EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
+    EXPECT_TRUE(gRetBlocks.empty());
+}
+
+TEST_F(ArchiveTest, AMissingArchiveEndsTheProgram) {
+    EXPECT_THROW(Sub_ReadBfile({}), ProgramEnded);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, QStringLiteral("指定されたファイルは存在しません。"));
+    EXPECT_EQ(platform.messages[0].buttons, 48);
+    EXPECT_EQ(platform.messages[0].title, kInputError);
+}
+
+// Block 2 filled so that TextStart of its slot 49 is exactly 65535: records of 13 + t bytes,
+// slot 49's text-start offset 10, so records 0 to 48 hold 65535 - 200 - 10 bytes.
+class FullBlockTest : public ArchiveFixture {
+protected:
+    void SetUp() override {
+        ArchiveFixture::SetUp();
+        std::vector<Bytes> records;
+        std::size_t left = 65535 - 200 - 10 - 49 * 13;
+        for (int s = 0; s < 49; ++s) {
+            const std::size_t text = s == 0 ? left - 48 * (left / 49) : left / 49;
+            records.push_back(RecordBytes("N", "", "", std::string(text, 'x')));
+        }
+        records.push_back(RecordBytes("N", "", "", std::string(300, 'y')));  // may run past 65535
+        writeArchive({{0x00},
+                      NumberedBlock("A", false),
+                      NormalBlock(records, std::vector<std::int32_t>(kSlotsPerBlock, 10), true)});
+        LoadArchiveFrom(archivePath());
+        ASSERT_EQ(gRetBlocks.size(), 2u);
+        before = ReadBytes(archivePath());
+    }
+    Bytes before;
+};
+
+TEST_F(FullBlockTest, SavesWithTheLargestOffset) {
+    ASSERT_TRUE(GSub_SaveBfile());
+    EXPECT_EQ(gRetBlocks[1].Offsets[49].TextStart, 65535);
+    EXPECT_EQ(savedEntries()[2][4 * 49 + 2], 0xFF);
+    EXPECT_EQ(savedEntries()[2][4 * 49 + 3], 0xFF);
+}
+
+TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
+    // clang-format off
+    const std::array<std::pair<std::size_t, QString RetRecord::*>, 5> grown{{
+        {0, &RetRecord::Text}, {48, &RetRecord::Text},
+        {49, &RetRecord::Name}, {49, &RetRecord::Furigana}, {49, &RetRecord::BirthYear},
+    }};
+    // clang-format on
+    for (const auto& [slot, field] : grown) {
+        platform.messages.clear();
+        const std::vector<RetBlock> loaded = gRetBlocks;
+        gRetBlocks[1].Records[slot].*field += u'z';
+        const std::vector<RetBlock> edited = gRetBlocks;
+
+        EXPECT_FALSE(GSub_SaveBfile()) << slot;
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const QString& report = platform.messages[0].prompt;
+        EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("ブロック 2"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("レコード 0099"))) << report.toStdString();
+        EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
+        EXPECT_EQ(platform.endCount, 0);
+        EXPECT_EQ(ReadBytes(archivePath()), before);
+        EXPECT_TRUE(gRetBlocks[1].Records == edited[1].Records);
+        EXPECT_EQ(gRetBlocks[1].Offsets[49].TextStart, loaded[1].Offsets[49].TextStart);
+        gRetBlocks = loaded;
+    }
+}
+
+TEST_F(ArchiveTest, AFailedWriteIsReportedAndKeepsTheEdits) {
+    writeArchive({{0x00}, NumberedBlock("A", true)});
+    Sub_ReadBfile({});
+    gRetBlocks[0].Records[3].Text = QStringLiteral("書き換えた列伝");
+    // The archive's place is taken by a directory, which no write can replace.
+    ASSERT_TRUE(QFile::remove(archivePath()));
+    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("bfile.qdt")));
+
+    EXPECT_FALSE(GSub_SaveBfile());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].prompt.endsWith(QStringLiteral("\r\nGSub_SaveFile\r\n")));
+    EXPECT_EQ(platform.messages[0].buttons, 16);
+    EXPECT_EQ(platform.endCount, 0);
+    EXPECT_EQ(gRetBlocks[0].Records[3].Text, QStringLiteral("書き換えた列伝"));
+    EXPECT_TRUE(QFileInfo(archivePath()).isDir());
+}
+
+}  // namespace
