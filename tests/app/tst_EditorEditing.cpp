@@ -1,0 +1,257 @@
+#include <QTest>
+
+#include "EditorFixture.h"
+
+using fixture::Editor;
+
+class EditorEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selectionNamesBlockAndSlot_data();
+    void selectionNamesBlockAndSlot();
+    void keyboardAndMouseSelect();
+    void showingNeverChangesRecord_data();
+    void showingNeverChangesRecord();
+    void typingStoresAtOnce();
+    void renames_data();
+    void renames();
+    void searches_data();
+    void searches();
+    void enterInSearchBoxSearchesAndReachesTheBox();
+    void savesAndReportsCompletion();
+    void failedSaveKeepsEdits();
+};
+
+void EditorEditing::selectionNamesBlockAndSlot_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("slot");
+    // clang-format off
+    QTest::newRow("49")  << 49  << 1 << 49;
+    QTest::newRow("50")  << 50  << 2 << 0;
+    QTest::newRow("137") << 137 << 3 << 37;
+    // clang-format on
+}
+
+void EditorEditing::selectionNamesBlockAndSlot() {
+    QFETCH(int, line);
+    QFETCH(int, block);
+    QFETCH(int, slot);
+    Editor editor(3);
+    QVERIFY(editor.start());
+    editor.select(line);
+    QCOMPARE(gProcName, "txtRetText_Change");
+    QCOMPARE(gCurIndex, line);
+    QCOMPARE(gCurBlock, block);
+    QCOMPARE(gCurSlot, slot);
+    const RetRecord expected = fixture::TestRecord(line);
+    QCOMPARE(editor.furigana()->text(), expected.Furigana);
+    QCOMPARE(editor.birthYear()->text(), expected.BirthYear);
+    QCOMPARE(editor.biography()->toPlainText(), expected.Text);
+}
+
+void EditorEditing::keyboardAndMouseSelect() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    QListView* list = editor.list();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(gCurIndex, 1);
+    QCOMPARE(editor.furigana()->text(), QStringLiteral("ﾌﾞｼｮｳ1"));
+    const QRect third = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(gCurIndex, 2);
+    QCOMPARE(editor.birthYear()->text(), QStringLiteral("1502～1600"));
+}
+
+void EditorEditing::showingNeverChangesRecord_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("two lines")       << QStringLiteral("上\n下")     << QStringLiteral("上\n下");
+    QTest::newRow("empty lines")     << QStringLiteral("\n\n末\n")   << QStringLiteral("\n\n末\n");
+    QTest::newRow("CR LF in memory") << QStringLiteral("上\r\n下")   << QStringLiteral("上␍\n下");
+    QTest::newRow("lone CR")         << QStringLiteral("上\r下")     << QStringLiteral("上␍下");
+    QTest::newRow("no-break space")  << QStringLiteral("上\u00A0下") << QStringLiteral("上 下");
+    // clang-format on
+}
+
+void EditorEditing::showingNeverChangesRecord() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    Editor editor(2);
+    QVERIFY(editor.start());
+    gRetBlocks[1].Records[3].Text = text;
+    const QString longField(40000, QLatin1Char('x'));
+    gRetBlocks[1].Records[3].Furigana = longField;
+    const RetRecord before = gRetBlocks[1].Records[3];
+    editor.select(53);
+    QCOMPARE(editor.biography()->toPlainText(), shown);
+    QCOMPARE(editor.biography()->document()->blockCount(), shown.count(QLatin1Char('\n')) + 1);
+    QCOMPARE(gRetBlocks[1].Records[3], before);
+    editor.select(0);
+    editor.select(53);
+    QCOMPARE(gRetBlocks[1].Records[3], before);
+}
+
+void EditorEditing::typingStoresAtOnce() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    editor.select(4);
+    QPlainTextEdit* box = editor.biography();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    QCOMPARE(SelectedRecord().Text, QStringLiteral("一行目4\n二行目\nab"));
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(SelectedRecord().Text, QStringLiteral("一行目4\n二行目\nab\n"));
+
+    editor.furigana()->setFocus();
+    editor.furigana()->selectAll();
+    QTest::keyClick(editor.furigana(), Qt::Key_Delete);
+    QCOMPARE(SelectedRecord().Furigana, QString());
+    QTest::keyClicks(editor.birthYear(), QStringLiteral("?"));
+    QCOMPARE(SelectedRecord().BirthYear, QStringLiteral("1504～1600?"));
+    QCOMPARE(gRetBlocks[0].Records[3], fixture::TestRecord(3));
+}
+
+void EditorEditing::renames_data() {
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    // clang-format off
+    QTest::newRow("cancel")        << std::optional<QString>()          << "武将7"   << "0007 - 武将7";
+    QTest::newRow("spaces only")   << std::optional<QString>("   ")     << "武将7"   << "0007 - 武将7";
+    QTest::newRow("unchanged")     << std::optional<QString>("武将7")   << "武将7"   << "0007 - 武将7";
+    QTest::newRow("new name")      << std::optional<QString>("真田幸村") << "真田幸村" << "0007 - 真田幸村";
+    QTest::newRow("leading space") << std::optional<QString>(" 幸村 ")  << " 幸村 "  << "0007 -  幸村 ";
+    // clang-format on
+}
+
+void EditorEditing::renames() {
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    Editor editor(1);
+    QVERIFY(editor.start());
+    editor.select(7);
+    editor.platform.inputAnswers.push_back(answer);
+    QListView* list = editor.list();
+    const QPoint at = list->visualRect(list->model()->index(7, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(editor.platform.inputPrompts.size(), std::size_t{1});
+    QCOMPARE(editor.platform.inputPrompts[0].prompt,
+             QStringLiteral("武将の名前を入力してください。"));
+    QCOMPARE(editor.platform.inputPrompts[0].title, QStringLiteral("武将名変更"));
+    QCOMPARE(editor.platform.inputDefaults[0], QStringLiteral("武将7"));
+    QCOMPARE(gRetBlocks[0].Records[7].Name, name);
+    QCOMPARE(editor.form().line(7), line);
+    QCOMPARE(list->model()->index(7, 0).data().toString(), line);
+}
+
+void EditorEditing::searches_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("found");
+    // Lines 3 and 12 hold the only names with "ＡＢ" in some form.
+    // clang-format off
+    QTest::newRow("next match")        << 10  << "AB"   << 12;
+    QTest::newRow("wraps to the top")  << 12  << "AB"   << 3;
+    QTest::newRow("from the last line") << 49 << "AB"   << 3;
+    QTest::newRow("lower case")        << 10  << "ab"   << 12;
+    QTest::newRow("full width")        << 0   << "ＡＢ" << 3;
+    QTest::newRow("number not searched") << 0 << "0012" << 0;
+    QTest::newRow("no match")          << 5   << "XYZ"  << 5;
+    QTest::newRow("empty text")        << 5   << ""     << 5;
+    // clang-format on
+}
+
+void EditorEditing::searches() {
+    QFETCH(int, selected);
+    QFETCH(QString, text);
+    QFETCH(int, found);
+    std::vector<RetBlock> blocks = fixture::TestBlocks(1);
+    blocks[0].Records[3].Name = QStringLiteral("ＡＢ丸");
+    blocks[0].Records[12].Name = QStringLiteral("ab丸");
+    Editor editor(fixture::ArchiveBytes(std::move(blocks)));
+    QVERIFY(editor.start());
+    editor.select(selected);
+    editor.search()->setText(text);
+    editor.click("btnSearch");
+    QCOMPARE(editor.selectedLine(), found);
+    QCOMPARE(gCurIndex, found);
+    QVERIFY(editor.platform.messages.empty());
+}
+
+void EditorEditing::enterInSearchBoxSearchesAndReachesTheBox() {
+    Editor editor(4);
+    QVERIFY(editor.start());
+    editor.search()->setFocus();
+    editor.search()->setText(QStringLiteral("武将"));
+    QTest::keyClicks(editor.search(), QStringLiteral("19"));
+    QCOMPARE(editor.selectedLine(), 0);
+    QTest::keyClick(editor.search(), Qt::Key_Return);
+    QCOMPARE(editor.selectedLine(), 19);
+    QTest::keyClick(editor.search(), Qt::Key_Return);
+    QCOMPARE(editor.selectedLine(), 190);
+    QListView* list = editor.list();
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    QTest::keyClick(editor.search(), Qt::Key_Enter);
+    QCOMPARE(editor.selectedLine(), 191);
+    QCOMPARE(editor.search()->text(), QStringLiteral("武将19"));
+}
+
+void EditorEditing::savesAndReportsCompletion() {
+    Editor editor(2);
+    QVERIFY(editor.start());
+    editor.select(60);
+    editor.birthYear()->setText(QStringLiteral("1560～1615"));
+    editor.click("btnSave");
+    QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+    QCOMPARE(editor.platform.messages[0].prompt, QStringLiteral("保存が完了しました。"));
+    QCOMPARE(editor.platform.messages[0].buttons, 64);
+    QCOMPARE(editor.platform.messages[0].title, QStringLiteral("完了"));
+    std::vector<RetBlock> expected = fixture::TestBlocks(2);
+    expected[1].Records[10].BirthYear = QStringLiteral("1560～1615");
+    const Bytes expectedArchive = [&] {
+        const auto loaded = gRetBlocks;
+        const Bytes bytes = fixture::ArchiveBytes(expected);
+        gRetBlocks = loaded;
+        gHeadEntry = Bytes{0x01, 0x02, 0x03};
+        return bytes;
+    }();
+    const QByteArray written = fixture::ReadFile(editor.archivePath());
+    QCOMPARE(written, QByteArray(reinterpret_cast<const char*>(expectedArchive.data()),
+                                 static_cast<qsizetype>(expectedArchive.size())));
+}
+
+void EditorEditing::failedSaveKeepsEdits() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    const QByteArray before = fixture::ReadFile(editor.archivePath());
+    editor.select(2);
+    const QString tooLong(70000, QLatin1Char('x'));
+    editor.furigana()->setText(tooLong);
+    editor.click("btnSave");
+    QCOMPARE(editor.platform.endCount, 0);
+    QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+    const auto& report = editor.platform.messages[0];
+    QVERIFY(report.prompt.startsWith(QStringLiteral("予期せぬエラーが発生しました。\r\n")));
+    QVERIFY(report.prompt.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")));
+    QCOMPARE(report.buttons, 16);
+    QCOMPARE(report.title, QStringLiteral("予期せぬエラー"));
+    QCOMPARE(fixture::ReadFile(editor.archivePath()), before);
+    QCOMPARE(gRetBlocks[0].Records[2].Furigana, tooLong);
+    QCOMPARE(editor.furigana()->text(), tooLong);
+
+    editor.furigana()->setText(QStringLiteral("ﾐｼﾞｶｸ"));
+    editor.click("btnSave");
+    QCOMPARE(editor.platform.messages.back().prompt, QStringLiteral("保存が完了しました。"));
+    QVERIFY(fixture::ReadFile(editor.archivePath()) != before);
+}
+
+TORVA_GUI_TEST_MAIN(EditorEditing)
+#include "tst_EditorEditing.moc"
