@@ -28,7 +28,10 @@ inline void AppendBigEndian(Bytes& out, std::uint32_t value) {
 inline Bytes BuildContainer(
     const std::vector<Row>& rows, const Bytes& data,
     const std::array<std::uint8_t, 256>& dictionary = IdentityDictionary()) {
-    Bytes out = {'L', 'S', '1', '1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Bytes out;
+    out.reserve(276 + 12 * rows.size() + data.size());
+    out.insert(out.end(), {'L', 'S', '1', '1'});
+    out.resize(16, 0);
     out.insert(out.end(), dictionary.begin(), dictionary.end());
     for (const Row& row : rows) {
         AppendBigEndian(out, row.packedSize);
