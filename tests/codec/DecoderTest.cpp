@@ -3,8 +3,11 @@
 #include <QStringList>
 
 #include <array>
+#include <cstring>
+#include <random>
 #include <string>
 
+#include "codec/BackReferenceWriter.h"
 #include "codec/clsLS11.h"
 #include "common/ProcName.h"
 #include "common/UnexpectedError.h"
@@ -233,5 +236,30 @@ TEST_P(DecodeFailures, ReportNamesTheLastOperationAndEndsTheProgram) {
     EXPECT_EQ(platform.endCount, 1);
 }
 INSTANTIATE_TEST_SUITE_P(Failures, DecodeFailures, testing::ValuesIn(kFailureCases));
+
+}  // namespace
+
+namespace {
+
+// Text-like entries with many repeats at every distance, decoded from back-reference streams.
+TEST(Decode, BackReferenceContainersRoundTrip) {
+    std::mt19937 random(7);
+    const char* words[] = {"alpha ",           "beta ",           "gamma ", "delta ",
+                           "\x93\xfa\x96\x7b", "\x82\xa0\x82\xa2"};
+    for (int round = 0; round < 50; ++round) {
+        EntryList entries(1 + random() % 4);
+        for (Bytes& entry : entries) {
+            const std::size_t wordCount = 1 + random() % 400;
+            for (std::size_t w = 0; w < wordCount; ++w) {
+                const char* word = words[random() % 6];
+                entry.insert(entry.end(), word, word + std::strlen(word));
+                if (random() % 7 == 0) entry.push_back(static_cast<std::uint8_t>(random()));
+                if (random() % 11 == 0) entry.insert(entry.end(), 1 + random() % 40, 'x');
+            }
+        }
+        const Bytes container = EncodeWithBackReferences(entries);
+        ASSERT_EQ(clsLS11().DecodeLS11(container), entries) << "round " << round;
+    }
+}
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "codec/BackReferenceWriter.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "codec/Ls11Dictionary.h"
+#include "codec/Ls11Layout.h"
+
+namespace {
+
+constexpr std::size_t kMinMatch = 4;
+constexpr unsigned kHashBits = 15;
+
+// Appends Weyl codes MSB first; the top `count_` bits of window_ are pending.
+class WeylWriter {
+public:
+    explicit WeylWriter(Bytes& out) : out_(out) {}
+
+    void put(std::uint32_t value) {
+        unsigned n = 1;
+        while (value > (std::uint64_t{1} << (n + 1)) - 3) ++n;
+        const std::uint64_t weyl = (std::uint64_t{1} << n) - 2;
+        const std::uint64_t prefix = ((std::uint64_t{1} << (n - 1)) - 1) << 1;
+        putBits((prefix << n) | (value - weyl), 2 * n);
+    }
+    // Pads the last byte with zero bits, which decode as index-0 literals beyond the entry's
+    // size and are cut away.
+    void close() {
+        if (count_ > 0) out_.push_back(static_cast<std::uint8_t>(window_ >> 56));
+    }
+
+private:
+    void putBits(std::uint64_t bits, unsigned length) {
+        if (length > 32) {
+            putBits(bits >> 32, length - 32);
+            bits &= 0xFFFFFFFF;
+            length = 32;
+        }
+        count_ += length;
+        window_ |= bits << (64 - count_);
+        while (count_ >= 8) {
+            out_.push_back(static_cast<std::uint8_t>(window_ >> 56));
+            window_ <<= 8;
+            count_ -= 8;
+        }
+    }
+
+    Bytes& out_;
+    std::uint64_t window_ = 0;
+    unsigned count_ = 0;
+};
+
+std::uint32_t Hash4(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return (v * 2654435761u) >> (32 - kHashBits);
+}
+
+Bytes PackEntry(const Bytes& entry, const std::array<std::uint8_t, 256>& positionOf) {
+    Bytes out;
+    out.reserve(entry.size() + 16);
+    WeylWriter writer(out);
+    std::vector<std::int64_t> lastSeen(std::size_t{1} << kHashBits, -1);
+    const std::uint8_t* p = entry.data();
+    const std::size_t size = entry.size();
+    std::size_t i = 0;
+    while (i < size) {
+        std::size_t length = 0;
+        std::size_t distance = 0;
+        if (i + kMinMatch <= size) {
+            const std::uint32_t h = Hash4(p + i);
+            const std::int64_t candidate = lastSeen[h];
+            lastSeen[h] = static_cast<std::int64_t>(i);
+            if (candidate >= 0) {
+                const auto from = static_cast<std::size_t>(candidate);
+                while (i + length < size && p[from + length] == p[i + length]) ++length;
+                distance = i - from;
+            }
+        }
+        if (length >= kMinMatch) {
+            writer.put(static_cast<std::uint32_t>(256 + distance));
+            writer.put(static_cast<std::uint32_t>(length - 3));
+            for (std::size_t k = 1; k < length && i + k + kMinMatch <= size; ++k)
+                lastSeen[Hash4(p + i + k)] = static_cast<std::int64_t>(i + k);
+            i += length;
+        } else {
+            writer.put(positionOf[p[i]]);
+            ++i;
+        }
+    }
+    writer.close();
+    return out;
+}
+
+void AppendBigEndian(Bytes& out, std::size_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+}  // namespace
+
+Bytes EncodeWithBackReferences(const EntryList& entries) {
+    const char* procName = "";
+    const Dictionary dictionary = FrequencyOrderedDictionary(entries, procName);
+    std::array<std::uint8_t, 256> positionOf{};
+    for (unsigned position = 0; position < 256; ++position)
+        positionOf[dictionary[position]] = static_cast<std::uint8_t>(position);
+
+    std::vector<Bytes> packed;
+    packed.reserve(entries.size());
+    for (const Bytes& entry : entries) packed.push_back(PackEntry(entry, positionOf));
+
+    std::size_t total = ls11::kFixedSize + ls11::kTableRowSize * entries.size();
+    for (const Bytes& data : packed) total += data.size();
+    Bytes container;
+    container.reserve(total);
+    container.insert(container.end(), ls11::kHeaderString, ls11::kHeaderString + ls11::kHeaderSize);
+    container.insert(container.end(), dictionary.begin(), dictionary.end());
+    std::size_t offset = ls11::kFixedSize + ls11::kTableRowSize * entries.size();
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        AppendBigEndian(container, packed[k].size());
+        AppendBigEndian(container, entries[k].size());
+        AppendBigEndian(container, offset);
+        offset += packed[k].size();
+    }
+    AppendBigEndian(container, 0);
+    for (const Bytes& data : packed) container.insert(container.end(), data.begin(), data.end());
+    return container;
+}
