@@ -41,6 +41,12 @@ EntryList BuildEntries(const Bytes& head, const std::vector<RetBlock>& blocks,
     for (std::size_t k = 1; k <= blocks.size(); ++k) {
         const RetBlock& block = blocks[k - 1];
         Bytes& entry = entries[k];
+        std::size_t estimate = kBlockIndexSize + 1;
+        for (const RetRecord& record : block.Records)
+            estimate +=
+                12 + 2 * static_cast<std::size_t>(record.Name.size() + record.Furigana.size() +
+                                                  record.BirthYear.size() + record.Text.size());
+        entry.reserve(estimate);
         entry.assign(kBlockIndexSize, 0x00);
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
             std::int32_t textStart = 0;

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -114,13 +115,13 @@ const Tables& CodeTables() {
     return *tables;
 }
 
-inline QChar* Put(QChar* out, char32_t character) {
+inline char16_t* Put(char16_t* out, char32_t character) {
     if (character < 0x10000) {
-        *out++ = QChar(static_cast<char16_t>(character));
+        *out++ = static_cast<char16_t>(character);
         return out;
     }
-    *out++ = QChar(QChar::highSurrogate(character));
-    *out++ = QChar(QChar::lowSurrogate(character));
+    *out++ = QChar::highSurrogate(character);
+    *out++ = QChar::lowSurrogate(character);
     return out;
 }
 
@@ -129,9 +130,14 @@ inline QChar* Put(QChar* out, char32_t character) {
 QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return {};
     const Tables& tables = CodeTables();
-    // Each byte gives at most two UTF-16 units (a one-byte escape).
-    QString text(static_cast<qsizetype>(size * 2), Qt::Uninitialized);
-    QChar* out = text.data();
+    // Converted into a buffer first, so that the text is allocated once at its exact size; each
+    // byte gives at most two UTF-16 units (a one-byte escape). Fields of usual size reuse one.
+    constexpr std::size_t kReusedUnits = 1 << 16;
+    thread_local std::vector<char16_t> reused(kReusedUnits);
+    std::vector<char16_t> large;
+    if (size * 2 > kReusedUnits) large.resize(size * 2);
+    char16_t* const begin = large.empty() ? reused.data() : large.data();
+    char16_t* out = begin;
     const std::uint8_t* end = data + size;
     while (data != end) {
         const std::uint8_t byte = *data;
@@ -151,17 +157,21 @@ QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
             ++data;
         }
     }
-    text.truncate(out - text.constData());
-    return text;
+    return QString(reinterpret_cast<const QChar*>(begin), out - begin);
 }
 
 void AppendCp932(const QString& text, Bytes& out) {
     const Tables& tables = CodeTables();
     const char16_t* unit = reinterpret_cast<const char16_t*>(text.constData());
-    const char16_t* end = unit + text.size();
-    out.reserve(out.size() + static_cast<std::size_t>(text.size()) * 2);
+    const char16_t* const end = unit + text.size();
+    // Written through a pointer into room for two bytes per unit, then cut to what was written.
+    const std::size_t start = out.size();
+    const std::size_t needed = start + static_cast<std::size_t>(text.size()) * 2;
+    if (needed > out.capacity()) out.reserve(std::max(needed, out.capacity() * 2));
+    out.resize(needed);
+    std::uint8_t* to = out.data() + start;
     while (unit != end) {
-        char32_t character = *unit++;
+        const char32_t character = *unit++;
         std::uint32_t code = kUnrepresentable;
         if (QChar::isHighSurrogate(character)) {
             if (unit != end && QChar::isLowSurrogate(*unit)) {
@@ -175,14 +185,15 @@ void AppendCp932(const QString& text, Bytes& out) {
             code = tables.encode[character];
         }
         if (code == kUnrepresentable) {
-            out.push_back('?');
+            *to++ = '?';
         } else if (code < 0x100) {
-            out.push_back(static_cast<std::uint8_t>(code));
+            *to++ = static_cast<std::uint8_t>(code);
         } else {
-            out.push_back(static_cast<std::uint8_t>(code >> 8));
-            out.push_back(static_cast<std::uint8_t>(code));
+            *to++ = static_cast<std::uint8_t>(code >> 8);
+            *to++ = static_cast<std::uint8_t>(code);
         }
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 Bytes UnicodeToCp932(const QString& text) {

@@ -1,0 +1,105 @@
+// Reading and writing a full archive of 200 sample blocks, against iconv converting the same
+// text in one call and zlib deflating the same decoded bytes at level 1.
+#include <benchmark/benchmark.h>
+#include <iconv.h>
+#include <zlib.h>
+
+#include <algorithm>
+
+#include "biography/Archive.h"
+#include "biography/ModTorva.h"
+#include "biography/SampleArchive.h"
+#include "codec/clsLS11.h"
+
+namespace {
+
+constexpr int kBlocks = 200;
+
+const EntryList& SampleEntries() {
+    static const EntryList entries = MakeSampleEntries(kBlocks);
+    return entries;
+}
+
+std::int64_t DecodedSize() {
+    std::int64_t size = 0;
+    for (const Bytes& entry : SampleEntries()) size += static_cast<std::int64_t>(entry.size());
+    return size;
+}
+
+// The records of every block, back to back: the text that a load converts. The two special
+// surname codes, which iconv refuses, are blanked.
+Bytes RecordText() {
+    Bytes text;
+    for (std::size_t k = 1; k < SampleEntries().size(); ++k) {
+        const Bytes& entry = SampleEntries()[k];
+        text.insert(text.end(), entry.begin() + 200, entry.end());
+    }
+    for (const Bytes& codes :
+         {Bytes{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E}, Bytes{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E}}) {
+        auto at = std::search(text.begin(), text.end(), codes.begin(), codes.end());
+        if (at != text.end()) std::fill_n(at, codes.size(), std::uint8_t{' '});
+    }
+    return text;
+}
+
+void BM_ParseBlocks(benchmark::State& state) {
+    const EntryList& entries = SampleEntries();
+    Sub_ReadData(entries);
+    if (gRetBlocks.size() != kBlocks || gRetBlocks[0].Records[10].Name.size() != 7)
+        state.SkipWithError("the sample archive did not parse");
+    for (auto _ : state) {
+        Sub_ReadData(entries);
+        benchmark::DoNotOptimize(gRetBlocks.data());
+    }
+    state.SetBytesProcessed(state.iterations() * DecodedSize());
+}
+BENCHMARK(BM_ParseBlocks)->Unit(benchmark::kMillisecond);
+
+void BM_Cp932Decode(benchmark::State& state) {
+    Bytes text = RecordText();
+    std::vector<char> out(text.size() * 2 + 16);
+    iconv_t converter = iconv_open("UTF-16LE", "CP932");
+    for (auto _ : state) {
+        char* in = reinterpret_cast<char*>(text.data());
+        char* to = out.data();
+        std::size_t inLeft = text.size();
+        std::size_t outLeft = out.size();
+        if (iconv(converter, &in, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1)) {
+            state.SkipWithError("iconv refused the sample text");
+            break;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    iconv_close(converter);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_Cp932Decode)->Unit(benchmark::kMillisecond);
+
+void BM_Resave(benchmark::State& state) {
+    clsLS11 codec;
+    const Bytes container = codec.EncodeLS11(SampleEntries());
+    if (codec.DecodeLS11(container) != SampleEntries()) state.SkipWithError("no round trip");
+    for (auto _ : state) {
+        Sub_ReadData(codec.DecodeLS11(container));
+        const Bytes saved = codec.EncodeLS11(Fnc_PutData());
+        benchmark::DoNotOptimize(saved.data());
+    }
+    state.SetBytesProcessed(state.iterations() * DecodedSize());
+}
+BENCHMARK(BM_Resave)->Unit(benchmark::kMillisecond);
+
+void BM_ZlibDeflate1Sample(benchmark::State& state) {
+    Bytes decoded;
+    for (const Bytes& entry : SampleEntries())
+        decoded.insert(decoded.end(), entry.begin(), entry.end());
+    std::vector<Bytef> out(compressBound(static_cast<uLong>(decoded.size())));
+    for (auto _ : state) {
+        uLongf size = static_cast<uLongf>(out.size());
+        compress2(out.data(), &size, decoded.data(), static_cast<uLong>(decoded.size()), 1);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(decoded.size()));
+}
+BENCHMARK(BM_ZlibDeflate1Sample)->Unit(benchmark::kMillisecond);
+
+}  // namespace
