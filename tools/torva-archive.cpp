@@ -1,0 +1,60 @@
+// torva-archive: the archive's entries as files and back, from the command line.
+#include <QCoreApplication>
+#include <cstdio>
+#include <exception>
+#include <iterator>
+
+#include "common/Failure.h"
+#include "common/Platform.h"
+#include "common/ProcName.h"
+#include "common/UnexpectedError.h"
+#include "tools/ArchiveVerbs.h"
+
+namespace {
+
+// clang-format off
+constexpr ArchiveVerb kVerbs[] = {
+    {"unpack", "ARCHIVE DIR", "write every entry as DIR/0000.bin, DIR/0001.bin, ...", 2, 2, RunUnpack},
+    {"pack",   "DIR ARCHIVE", "encode the .bin files of DIR, in name order, into ARCHIVE", 2, 2, RunPack},
+};
+// clang-format on
+
+void PrintUsage(std::FILE* to) {
+    std::fputs("usage: torva-archive VERB ARGUMENTS\n       torva-archive --help\n\n", to);
+    for (const ArchiveVerb& verb : kVerbs)
+        std::fprintf(to, "  %-7s %-16s %s\n", verb.name, verb.arguments, verb.summary);
+}
+
+int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
+    try {
+        return verb.run(arguments);
+    } catch (const FailureReported&) {
+        return 1;
+    } catch (const std::exception& failure) {
+        ShowUnexpectedError(DescribeFailure(failure), gProcName);
+        EndProgramAtOnce();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (!arguments.isEmpty()) {
+        const QString name = arguments.takeFirst();
+        for (const ArchiveVerb& verb : kVerbs) {
+            if (name != QLatin1String(verb.name)) continue;
+            if (arguments.size() >= verb.minArguments && arguments.size() <= verb.maxArguments)
+                return RunVerb(verb, arguments);
+            std::fprintf(stderr, "usage: torva-archive %s %s\n", verb.name, verb.arguments);
+            return 2;
+        }
+    }
+    PrintUsage(stderr);
+    return 2;
+}
