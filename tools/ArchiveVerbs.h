@@ -17,3 +17,5 @@ struct ArchiveVerb {
 // Each verb lives in its own file, tools/torva-archive-<verb>.cpp.
 int RunUnpack(const QStringList& arguments);
 int RunPack(const QStringList& arguments);
+int RunResave(const QStringList& arguments);
+int RunSample(const QStringList& arguments);

@@ -16,6 +16,8 @@ namespace {
 constexpr ArchiveVerb kVerbs[] = {
     {"unpack", "ARCHIVE DIR", "write every entry as DIR/0000.bin, DIR/0001.bin, ...", 2, 2, RunUnpack},
     {"pack",   "DIR ARCHIVE", "encode the .bin files of DIR, in name order, into ARCHIVE", 2, 2, RunPack},
+    {"resave", "ARCHIVE OUT", "load ARCHIVE and save it unchanged to OUT, as the editor does", 2, 2, RunResave},
+    {"sample", "OUT [BLOCKS]", "write an archive of BLOCKS (3) blocks of made-up records", 1, 2, RunSample},
 };
 // clang-format on
 

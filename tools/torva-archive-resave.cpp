@@ -1,0 +1,8 @@
+#include "biography/Archive.h"
+#include "tools/ArchiveVerbs.h"
+
+// Loads and saves exactly as the editor does without edits; OUT is written only on success.
+int RunResave(const QStringList& arguments) {
+    LoadArchiveFrom(arguments[0]);
+    return SaveArchiveTo(arguments[1]) ? 0 : 1;
+}

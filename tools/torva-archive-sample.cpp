@@ -1,0 +1,22 @@
+#include "biography/SampleArchive.h"
+#include "common/FileIo.h"
+#include "common/MessageBox.h"
+#include "tools/ArchiveVerbs.h"
+
+// Writes an archive of made-up records: BLOCKS blocks of 50, 3 unless given.
+int RunSample(const QStringList& arguments) {
+    constexpr int kMostBlocks = 200;
+    int blocks = 3;
+    if (arguments.size() > 1) {
+        bool isNumber = false;
+        blocks = arguments[1].toInt(&isNumber);
+        if (!isNumber || blocks < 1 || blocks > kMostBlocks) {
+            GFnc_ShowMessage(QStringLiteral("ブロック数は 1 から %1 までの整数で指定してください。")
+                                 .arg(kMostBlocks),
+                             kIconExclamation, QStringLiteral("入力エラー"));
+            return 2;
+        }
+    }
+    GSub_SaveFile(MakeSampleArchive(blocks), arguments[0], false);
+    return 0;
+}
