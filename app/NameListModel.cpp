@@ -30,12 +30,12 @@ void NameListModel::appendLines(const QStringList& lines) {
     endInsertRows();
 }
 
-void NameListModel::removeLastLine() {
-    const int last = rowCount() - 1;
-    if (last < 0) return;
-    beginRemoveRows({}, last, last);
-    lines_.removeLast();
-    if (folded_) foldedNames_.removeLast();
+void NameListModel::removeLastLines(int count) {
+    const int first = rowCount() - count;
+    if (count <= 0 || first < 0) return;
+    beginRemoveRows({}, first, rowCount() - 1);
+    lines_.resize(first);
+    if (folded_) foldedNames_.resize(first);
     endRemoveRows();
 }
 

@@ -17,7 +17,7 @@ public:
     const QStringList& lines() const { return lines_; }
     void setLines(QStringList lines);
     void appendLines(const QStringList& lines);
-    void removeLastLine();
+    void removeLastLines(int count);
     void replaceLine(int row, const QString& line);
 
     const QStringList& foldedNames();

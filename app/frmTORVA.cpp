@@ -245,10 +245,10 @@ void frmTORVA::GSub_AddDetail() {
 
 void frmTORVA::GSub_DeleteDetail() {
     gProcName = "GSub_DeleteDetail";
-    for (int s = 0; s < kSlotsPerBlock; ++s) {
-        names_->removeLastLine();
-        selectLine(lineCount() - 1);
-    }
+    // The line that will be last is selected while the block still exists, then the block's lines
+    // go in one step: the same end as removing them one at a time, without showing 50 records.
+    selectLine(lineCount() - 1 - kSlotsPerBlock);
+    names_->removeLastLines(kSlotsPerBlock);
     gRetBlocks.pop_back();
 }
 

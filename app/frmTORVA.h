@@ -26,7 +26,7 @@ public:
     void GSub_OutDetail();
     // Appends a block of 50 new records with their lines and selects the last line.
     void GSub_AddDetail();
-    // Removes the last block with its lines, selecting the line that is last at each step.
+    // Removes the last block with its lines and selects the line that is then last.
     void GSub_DeleteDetail();
 
     void Form_Load();

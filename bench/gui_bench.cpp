@@ -1,0 +1,101 @@
+// The editor window with a full list of 10,000 lines, on the offscreen platform: filling the
+// list is the reference that searching, selecting and registering are measured against.
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "app/Main.h"
+#include "app/frmTORVA.h"
+#include "biography/Archive.h"
+#include "biography/ModTorva.h"
+#include "biography/SampleArchive.h"
+#include "codec/clsLS11.h"
+#include "common/Platform.h"
+#include "common/ProgramDirectory.h"
+
+namespace {
+
+constexpr int kFullBlocks = 200;
+
+// Every box is answered at once; nothing here may end the program.
+class SilentPlatform : public Platform {
+public:
+    int messageBox(const QString&, int, const QString&) override { return 1; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    OpenFileOutcome openFileDialog(const OpenFileRequest&) override { return {}; }
+    [[noreturn]] void endProgram() override { std::abort(); }
+};
+
+const EntryList& SampleEntries() {
+    static const EntryList entries = MakeSampleEntries(kFullBlocks);
+    return entries;
+}
+
+// The window, shown, with the sample archive's first blocks loaded and listed.
+frmTORVA& EditorWithBlocks(int blocks) {
+    static SilentPlatform platform;
+    static QTemporaryDir directory;
+    InstallPlatform(&platform);
+    SetProgramDirectory(directory.path());
+    if (!gCodec) gCodec = std::make_unique<clsLS11>();
+    gRetBlocks.resize(SampleEntries().size() - 1);
+    Sub_ReadData(SampleEntries());
+    gRetBlocks.resize(static_cast<std::size_t>(blocks));
+    frmTORVA& form = EditorForm();
+    form.Sub_AddLstName();
+    form.show();
+    return form;
+}
+
+void BM_FillList(benchmark::State& state) {
+    frmTORVA& form = EditorWithBlocks(kFullBlocks);
+    for (auto _ : state) form.Sub_AddLstName();
+    if (form.lineCount() != kFullBlocks * kSlotsPerBlock) state.SkipWithError("list not filled");
+}
+BENCHMARK(BM_FillList)->Unit(benchmark::kMicrosecond);
+
+void BM_SearchWrap(benchmark::State& state) {
+    frmTORVA& form = EditorWithBlocks(kFullBlocks);
+    form.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("該当者なし"));
+    form.btnSearch_Click();  // folds the names once
+    for (auto _ : state) form.btnSearch_Click();
+    if (gCurIndex != 0) state.SkipWithError("the search found a line");
+}
+BENCHMARK(BM_SearchWrap)->Unit(benchmark::kMicrosecond);
+
+void BM_SelectRecord(benchmark::State& state) {
+    frmTORVA& form = EditorWithBlocks(kFullBlocks);
+    auto* list = form.findChild<QListView*>(QStringLiteral("lstName"));
+    int line = 0;
+    for (auto _ : state) {
+        line = (line + 4999) % form.lineCount();
+        list->setCurrentIndex(list->model()->index(line, 0));
+    }
+    if (gCurIndex != line) state.SkipWithError("the selection did not follow");
+}
+BENCHMARK(BM_SelectRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_Save200(benchmark::State& state) {
+    frmTORVA& form = EditorWithBlocks(kFullBlocks);
+    for (auto _ : state) form.btnSave_Click();
+    if (!QFileInfo(PathInProgramDirectory(QStringLiteral("bfile.qdt"))).isFile())
+        state.SkipWithError("nothing saved");
+}
+BENCHMARK(BM_Save200)->Unit(benchmark::kMillisecond);
+
+void BM_RegisterDelete(benchmark::State& state) {
+    frmTORVA& form = EditorWithBlocks(kFullBlocks - 1);
+    for (auto _ : state) {
+        form.btnRegist_Click();
+        form.btnDelete_Click();
+    }
+    if (gRetBlocks.size() != kFullBlocks - 1) state.SkipWithError("blocks not restored");
+}
+BENCHMARK(BM_RegisterDelete)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
