@@ -86,103 +86,103 @@ void CopyBack(std::uint8_t* out, std::size_t at, std::size_t distance, std::size
     }
 }
 
-// One entry's token stream. Output is counted in full (the logical length of the decoded
-// entry) but only its first `capacity` bytes are stored, already mapped through the dictionary.
-class EntryDecoder {
-public:
-    EntryDecoder(const std::uint8_t* dictionary, std::uint8_t* out, std::size_t capacity,
-                 const char*& procName)
-        : dictionary_(dictionary), out_(out), capacity_(capacity), procName_(procName) {}
+// Reads a value whose prefix is too long for the fast path, or any value near the end of the
+// stream. The reader goes in and comes back by value, so that the caller's stays in registers.
+struct LongValue {
+    MsbBitReader reader;
+    bool complete;  // false: the stream ended inside the token, which is dropped
+    std::uint32_t value;
+};
 
-    // Returns the logical number of indices the entry decodes to.
-    std::int64_t run(const std::uint8_t* packed, std::size_t size) {
-        MsbBitReader reader(packed, size);
-        std::uint32_t value;
-        while (nextValue(reader, value)) {
-            if (pending_ != 0) {
-                putDictVal(pending_, value);
-                pending_ = 0;
-            } else if (value < 256) {
-                putNoDictVal(value);
-            } else {
-                pending_ = value - 256;  // 256 leaves none pending
-            }
+[[gnu::noinline]] LongValue ReadLongValue(MsbBitReader reader, const char*& procName) {
+    std::uint64_t ones = 0;
+    for (;;) {
+        reader.refill();
+        const unsigned available = reader.count();
+        const unsigned run = std::min<unsigned>(std::countl_one(reader.window()), available);
+        if (run < available) {
+            ones += run;
+            reader.consume(run + 1);
+            break;
         }
-        return outCount_;
+        ones += run;
+        reader.consume(run);
+        // The prefix's bit count is 8-bit: 256 bits overflow it, finished or not.
+        if (ones >= 256) FailOverflow(procName, "Fnc_GetWeylVal");
+        if (available == 0) return {reader, false, 0};
     }
+    const std::uint64_t n = ones + 1;
+    if (n >= 256) FailOverflow(procName, "Fnc_GetWeylVal");
+    if (n > ls11::kMaxPrefixBits) FailOutOfRange(procName, "Fnc_GetWeylVal");
+    reader.refill();
+    const auto bits = static_cast<unsigned>(n);
+    if (reader.count() < bits) return {reader, false, 0};
+    const std::int64_t value =
+        ls11::WeylVal(bits) + static_cast<std::int64_t>(reader.window() >> (64 - bits));
+    reader.consume(bits);
+    if (value > kLongMax) FailOverflow(procName, "Fnc_GetPosVal");
+    return {reader, true, static_cast<std::uint32_t>(value)};
+}
 
-private:
-    // Reads one Weyl-coded value; false when the stream ends inside it (the token is dropped).
-    bool nextValue(MsbBitReader& reader, std::uint32_t& value) {
+// Where the entry's output goes: every index is counted (the logical length of the decoded
+// entry), but only the first `capacity` are stored, already mapped through the dictionary.
+struct Output {
+    const std::uint8_t* dictionary;
+    std::uint8_t* bytes;
+    std::uint64_t capacity;
+};
+
+// A back-reference of distance over lengthValue + 3 indices; returns the new output count.
+[[gnu::noinline]] std::int64_t PutDictVal(const Output& output, std::int64_t count,
+                                          std::int64_t distance, std::int64_t lengthValue,
+                                          const char*& procName) {
+    const std::int64_t length = lengthValue + 3;
+    if (length > kLongMax) FailOverflow(procName, "Sub_PutDictVal");
+    if (distance > count) FailOutOfRange(procName, "Sub_PutDictVal");
+    if (length > kLongMax - count) FailOverflow(procName, "Sub_PutDictVal");
+    const auto at = static_cast<std::uint64_t>(count);
+    if (at < output.capacity) {
+        const std::uint64_t stored = std::min<std::uint64_t>(length, output.capacity - at);
+        CopyBack(output.bytes, at, static_cast<std::size_t>(distance), stored);
+    }
+    return count + length;
+}
+
+// Decodes one entry's token stream; returns the logical number of indices.
+std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std::size_t size,
+                          const char*& procName) {
+    MsbBitReader reader(packed, size);
+    const std::uint8_t* const dictionary = output.dictionary;
+    std::uint8_t* const bytes = output.bytes;
+    const std::uint64_t capacity = output.capacity;
+    std::int64_t count = 0;
+    std::uint32_t pending = 0;
+    for (;;) {
         if (reader.count() < 32) reader.refill();
+        std::uint32_t value;
         const std::uint64_t window = reader.window();
-        const unsigned n = std::countl_one(window) + 1;
-        if (n <= 15 && 2 * n <= reader.count()) {
+        const unsigned n = static_cast<unsigned>(std::countl_one(window)) + 1;
+        if (n <= 15 && 2 * n <= reader.count()) [[likely]] {
             value = static_cast<std::uint32_t>(ls11::WeylVal(n) + ((window << n) >> (64 - n)));
             reader.consume(2 * n);
-            return true;
+        } else {
+            const LongValue read = ReadLongValue(reader, procName);
+            if (!read.complete) return count;
+            reader = read.reader;
+            value = read.value;
         }
-        return nextValueSlow(reader, value);
-    }
-
-    // Any prefix length, and the end of the stream.
-    bool nextValueSlow(MsbBitReader& reader, std::uint32_t& value) {
-        std::uint64_t ones = 0;
-        for (;;) {
-            reader.refill();
-            const unsigned available = reader.count();
-            const unsigned run = std::min<unsigned>(std::countl_one(reader.window()), available);
-            if (run < available) {
-                ones += run;
-                reader.consume(run + 1);
-                break;
-            }
-            ones += run;
-            reader.consume(run);
-            // The prefix's bit count is 8-bit: 256 bits overflow it, finished or not.
-            if (ones >= 256) FailOverflow(procName_, "Fnc_GetWeylVal");
-            if (available == 0) return false;
+        if (pending == 0 && value < 256) [[likely]] {
+            if (count == kLongMax) FailOverflow(procName, "Sub_PutNoDictVal");
+            if (static_cast<std::uint64_t>(count) < capacity) bytes[count] = dictionary[value];
+            ++count;
+        } else if (pending == 0) {
+            pending = value - 256;  // 256 leaves none pending
+        } else {
+            count = PutDictVal(output, count, pending, value, procName);
+            pending = 0;
         }
-        const std::uint64_t n = ones + 1;
-        if (n >= 256) FailOverflow(procName_, "Fnc_GetWeylVal");
-        if (n > ls11::kMaxPrefixBits) FailOutOfRange(procName_, "Fnc_GetWeylVal");
-        reader.refill();
-        const auto bits = static_cast<unsigned>(n);
-        if (reader.count() < bits) return false;
-        const std::int64_t full =
-            ls11::WeylVal(bits) + static_cast<std::int64_t>(reader.window() >> (64 - bits));
-        reader.consume(bits);
-        if (full > kLongMax) FailOverflow(procName_, "Fnc_GetPosVal");
-        value = static_cast<std::uint32_t>(full);
-        return true;
     }
-
-    void putNoDictVal(std::uint32_t index) {
-        if (outCount_ == kLongMax) FailOverflow(procName_, "Sub_PutNoDictVal");
-        if (static_cast<std::uint64_t>(outCount_) < capacity_) out_[outCount_] = dictionary_[index];
-        ++outCount_;
-    }
-
-    void putDictVal(std::int64_t distance, std::int64_t lengthValue) {
-        const std::int64_t length = lengthValue + 3;
-        if (length > kLongMax) FailOverflow(procName_, "Sub_PutDictVal");
-        if (distance > outCount_) FailOutOfRange(procName_, "Sub_PutDictVal");
-        if (length > kLongMax - outCount_) FailOverflow(procName_, "Sub_PutDictVal");
-        const auto at = static_cast<std::uint64_t>(outCount_);
-        if (at < capacity_) {
-            const std::uint64_t stored = std::min<std::uint64_t>(length, capacity_ - at);
-            CopyBack(out_, at, static_cast<std::size_t>(distance), stored);
-        }
-        outCount_ += length;
-    }
-
-    const std::uint8_t* dictionary_;
-    std::uint8_t* out_;
-    std::size_t capacity_;
-    const char*& procName_;
-    std::int64_t outCount_ = 0;
-    std::uint32_t pending_ = 0;
-};
+}
 
 Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_t* dictionary,
                   const char*& procName) {
@@ -199,13 +199,13 @@ Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_
         entry.resize(unpackedSize);
     } catch (const std::bad_alloc&) {
         // Without room for the result, the tokens still decide which failure comes first.
-        EntryDecoder(dictionary, nullptr, 0, procName).run(packed, packedSize);
+        DecodeTokens({dictionary, nullptr, 0}, packed, packedSize, procName);
         procName = "Fnc_DecodeDictVal";
         throw;
     }
     procName = "Fnc_DecodeLS11";
     const std::int64_t decoded =
-        EntryDecoder(dictionary, entry.data(), unpackedSize, procName).run(packed, packedSize);
+        DecodeTokens({dictionary, entry.data(), unpackedSize}, packed, packedSize, procName);
     procName = "Fnc_DecodeDictVal";
     if (decoded == 0 || unpackedSize == 0) RaiseOutOfRange();
     return entry;
