@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The most output a fuzz input's entry table may claim in total; larger claims are skipped,
+// since the decoder rightly allocates whatever UnpackedSize an entry states.
+constexpr std::uint64_t kMaxClaimedBytes = 64u << 20;
+
+// The sum of UnpackedSize over the table as the decoder reads it (0 when there is no table).
+inline std::uint64_t ClaimedBytes(const std::uint8_t* data, std::size_t size) {
+    auto value = [&](std::size_t o) {
+        return std::uint64_t{data[o]} << 24 | data[o + 1] << 16 | data[o + 2] << 8 | data[o + 3];
+    };
+    if (size < 284) return 0;
+    const std::uint64_t end = value(280) - 4;  // the table ends before this offset
+    std::uint64_t total = 0;
+    for (std::size_t row = 272; row + 12 <= end && row + 12 <= size; row += 12)
+        total += value(row + 4);
+    return total;
+}

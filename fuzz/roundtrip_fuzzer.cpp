@@ -1,0 +1,20 @@
+// Arbitrary bytes cut into entries: encoding twice gives the same container, and decoding it
+// gives the entries back. The first byte picks where the cuts go.
+#include <cstdlib>
+
+#include "codec/BackReferenceWriter.h"
+#include "codec/Ls11Codec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return -1;
+    const std::size_t piece = 1 + data[0] * 4;
+    EntryList entries;
+    for (std::size_t at = 1; at < size; at += piece)
+        entries.emplace_back(data + at, data + std::min(size, at + piece));
+
+    const Bytes container = EncodeLs11OrThrow(entries);
+    if (EncodeLs11OrThrow(entries) != container) std::abort();
+    if (DecodeLs11OrThrow(container) != entries) std::abort();
+    if (DecodeLs11OrThrow(EncodeWithBackReferences(entries)) != entries) std::abort();
+    return 0;
+}
