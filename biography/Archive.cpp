@@ -50,6 +50,7 @@ RetBlock ReadBlock(const Bytes& entry) {
 void LoadArchive(const QString& name, bool inProgramDirectory,
                  const std::function<void()>& addLstName) {
     gProcName = "Sub_ReadBfile";
+    ClearArchive();  // a load that fails leaves nothing behind
     try {
         EntryList entries;
         {
