@@ -1,6 +1,8 @@
 #include "codec/BackReferenceWriter.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -10,7 +12,7 @@
 namespace {
 
 constexpr std::size_t kMinMatch = 4;
-constexpr unsigned kHashBits = 15;
+constexpr unsigned kMaxHashBits = 15;
 
 // Appends Weyl codes MSB first; the top `count_` bits of window_ are pending.
 class WeylWriter {
@@ -51,17 +53,20 @@ private:
     unsigned count_ = 0;
 };
 
-std::uint32_t Hash4(const std::uint8_t* p) {
+std::uint32_t Hash4(const std::uint8_t* p, unsigned hashBits) {
     std::uint32_t v;
     std::memcpy(&v, p, 4);
-    return (v * 2654435761u) >> (32 - kHashBits);
+    return (v * 2654435761u) >> (32 - hashBits);
 }
 
 Bytes PackEntry(const Bytes& entry, const std::array<std::uint8_t, 256>& positionOf) {
     Bytes out;
     out.reserve(entry.size() + 16);
     WeylWriter writer(out);
-    std::vector<std::int64_t> lastSeen(std::size_t{1} << kHashBits, -1);
+    // A table no larger than the entry needs, so that small entries stay cheap.
+    const unsigned hashBits =
+        std::clamp<unsigned>(static_cast<unsigned>(std::bit_width(entry.size())), 4, kMaxHashBits);
+    std::vector<std::int64_t> lastSeen(std::size_t{1} << hashBits, -1);
     const std::uint8_t* p = entry.data();
     const std::size_t size = entry.size();
     std::size_t i = 0;
@@ -69,7 +74,7 @@ Bytes PackEntry(const Bytes& entry, const std::array<std::uint8_t, 256>& positio
         std::size_t length = 0;
         std::size_t distance = 0;
         if (i + kMinMatch <= size) {
-            const std::uint32_t h = Hash4(p + i);
+            const std::uint32_t h = Hash4(p + i, hashBits);
             const std::int64_t candidate = lastSeen[h];
             lastSeen[h] = static_cast<std::int64_t>(i);
             if (candidate >= 0) {
@@ -82,7 +87,7 @@ Bytes PackEntry(const Bytes& entry, const std::array<std::uint8_t, 256>& positio
             writer.put(static_cast<std::uint32_t>(256 + distance));
             writer.put(static_cast<std::uint32_t>(length - 3));
             for (std::size_t k = 1; k < length && i + k + kMinMatch <= size; ++k)
-                lastSeen[Hash4(p + i + k)] = static_cast<std::int64_t>(i + k);
+                lastSeen[Hash4(p + i + k, hashBits)] = static_cast<std::int64_t>(i + k);
             i += length;
         } else {
             writer.put(positionOf[p[i]]);

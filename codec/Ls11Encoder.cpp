@@ -2,7 +2,7 @@
 
 #include <bit>
 #include <cstring>
-#include <memory>
+#include <vector>
 
 #include "codec/Ls11Dictionary.h"
 #include "codec/Ls11Layout.h"
@@ -42,11 +42,8 @@ void StoreBigEndian32(std::uint8_t* at, std::uint32_t value) {
     }
 }
 
-// The most bytes an entry of size bytes can pack to, plus room for the writer's 8-byte stores.
+// Room for the writer's 8-byte stores past the last packed byte.
 constexpr std::size_t kStoreSlack = 8;
-std::size_t PackedBound(std::size_t size) {
-    return 2 * size + 1;
-}
 
 // Writes the codes of one entry, MSB first. State: the top `count` bits of `window` are the
 // bits not yet stored, everything below them is zero; `out` is where they go. Each flush
@@ -89,47 +86,57 @@ std::size_t PackEntry(const Bytes& entry, const std::array<Code, 256>& codeOfByt
 }  // namespace
 
 Bytes EncodeContainer(const EntryList& entries, const char*& procName) {
-    procName = "EncodeLS11";
-    const Dictionary dictionary = FrequencyOrderedDictionary(entries, procName);
+    procName = "Sub_CountBin";
+    const std::size_t n = entries.size();
+    std::vector<ByteCounts> entryCounts;
+    entryCounts.reserve(n);
+    ByteCounts total{};
+    for (const Bytes& entry : entries) {
+        entryCounts.push_back(CountBytes(entry));
+        for (std::size_t b = 0; b < 256; ++b) total[b] += entryCounts.back()[b];
+    }
+    const Dictionary dictionary = OrderByFrequency(total);
     std::array<Code, 256> codeOfByte{};
     for (unsigned position = 0; position < 256; ++position)
         codeOfByte[dictionary[position]] = kCodeOfPosition[position];
 
+    // Every entry's packed size is known from its counts: its code bits, whole bytes, plus
+    // the always-appended last byte.
     procName = "Sub_InitHeaderPos";
-    const std::size_t n = entries.size();
-    std::size_t bound = 0;
-    for (const Bytes& entry : entries) {
-        if (entry.size() > static_cast<std::size_t>(kLongMax)) RaiseOverflow();
-        bound += PackedBound(entry.size());
-    }
-
-    const std::size_t dataStart = ls11::kFixedSize + ls11::kTableRowSize * n;
-    std::unique_ptr<std::uint8_t[]> work(new std::uint8_t[dataStart + bound + kStoreSlack]);
-    std::uint8_t* const data = work.get() + dataStart;
-    std::vector<std::uint32_t> packedSizes(n);
-    std::size_t dataSize = 0;
+    std::vector<std::uint64_t> packedSizes(n);
+    std::uint64_t dataSize = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        procName = "Sub_PutCode";  // the last operation entered while an entry is packed
-        const std::size_t packed = PackEntry(entries[k], codeOfByte, data + dataSize);
-        dataSize += packed;
-        if (dataSize > static_cast<std::size_t>(kLongMax)) RaiseOverflow();
-        packedSizes[k] = static_cast<std::uint32_t>(packed);
+        if (entries[k].size() > static_cast<std::size_t>(kLongMax)) RaiseOverflow();
+        std::uint64_t bits = 0;
+        for (std::size_t b = 0; b < 256; ++b) bits += entryCounts[k][b] * codeOfByte[b].length;
+        packedSizes[k] = bits / 8 + 1;
+        dataSize += packedSizes[k];
     }
-
+    procName = "Sub_PutCode";  // the last operation entered while the entries are packed
+    if (dataSize > static_cast<std::uint64_t>(kLongMax)) RaiseOverflow();
     procName = "Sub_CreateHeaderPos";
-    if (dataStart + dataSize > static_cast<std::size_t>(kLongMax)) RaiseOverflow();
-    std::uint8_t* row = work.get() + ls11::kTableOffset;
+    const std::size_t dataStart = ls11::kFixedSize + ls11::kTableRowSize * n;
+    if (dataStart + dataSize > static_cast<std::uint64_t>(kLongMax)) RaiseOverflow();
+
+    const std::size_t size = dataStart + static_cast<std::size_t>(dataSize);
+    Bytes container;
+    container.reserve(size + kStoreSlack);
+    container.resize(size + kStoreSlack);
+    std::uint8_t* row = container.data() + ls11::kTableOffset;
     std::size_t offset = dataStart;
     for (std::size_t k = 0; k < n; ++k, row += ls11::kTableRowSize) {
-        StoreBigEndian32(row, packedSizes[k]);
+        StoreBigEndian32(row, static_cast<std::uint32_t>(packedSizes[k]));
         StoreBigEndian32(row + 4, static_cast<std::uint32_t>(entries[k].size()));
         StoreBigEndian32(row + 8, static_cast<std::uint32_t>(offset));
         offset += packedSizes[k];
     }
 
     procName = "Fnc_CombineEncodeVal";
-    std::memcpy(work.get(), ls11::kHeaderString, ls11::kHeaderSize);
-    std::memcpy(work.get() + ls11::kDictionaryOffset, dictionary.data(), ls11::kDictionarySize);
-    std::memset(row, 0, ls11::kTableEndSize);
-    return Bytes(work.get(), work.get() + dataStart + dataSize);
+    std::memcpy(container.data(), ls11::kHeaderString, ls11::kHeaderSize);
+    std::memcpy(container.data() + ls11::kDictionaryOffset, dictionary.data(),
+                ls11::kDictionarySize);
+    std::uint8_t* data = container.data() + dataStart;
+    for (std::size_t k = 0; k < n; ++k) data += PackEntry(entries[k], codeOfByte, data);
+    container.resize(size);
+    return container;
 }
