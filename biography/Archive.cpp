@@ -47,6 +47,27 @@ RetBlock ReadBlock(const Bytes& entry) {
     return block;
 }
 
+// Sub_ReadData with entry 0 handed over, so that it is not copied.
+void ReadEntries(Bytes head, const EntryList& entries) {
+    gProcName = "Sub_ReadData";
+    try {
+        if (entries.empty()) RaiseOutOfRange();
+        // Parsed aside and moved in only when every block has parsed.
+        std::vector<RetBlock> blocks;
+        blocks.reserve(entries.size() - 1);
+        for (std::size_t k = 1; k < entries.size(); ++k) blocks.push_back(ReadBlock(entries[k]));
+        gHeadEntry = std::move(head);
+        gRetBlocks = std::move(blocks);
+    } catch (const std::bad_alloc& failure) {
+        ReportAndEnd(failure);
+    } catch (const std::exception&) {
+        ClearArchive();
+        GFnc_ShowMessage(QStringLiteral("入力ファイルが不正です。"), kIconCritical,
+                         QStringLiteral("入力エラー"));
+        EndProgramAtOnce();
+    }
+}
+
 void LoadArchive(const QString& name, bool inProgramDirectory,
                  const std::function<void()>& addLstName) {
     gProcName = "Sub_ReadBfile";
@@ -59,7 +80,8 @@ void LoadArchive(const QString& name, bool inProgramDirectory,
         }
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
-        Sub_ReadData(entries);
+        Bytes head = std::move(entries.front());
+        ReadEntries(std::move(head), entries);
         entries.clear();
         if (addLstName) addLstName();
     } catch (const std::exception& failure) {
@@ -92,24 +114,7 @@ void Sub_ReadBfile(const std::function<void()>& addLstName) {
 }
 
 void Sub_ReadData(const EntryList& entries) {
-    gProcName = "Sub_ReadData";
-    try {
-        if (entries.empty()) RaiseOutOfRange();
-        // Parsed aside and moved in only when every block has parsed.
-        Bytes head = entries.front();
-        std::vector<RetBlock> blocks;
-        blocks.reserve(entries.size() - 1);
-        for (std::size_t k = 1; k < entries.size(); ++k) blocks.push_back(ReadBlock(entries[k]));
-        gHeadEntry = std::move(head);
-        gRetBlocks = std::move(blocks);
-    } catch (const std::bad_alloc& failure) {
-        ReportAndEnd(failure);
-    } catch (const std::exception&) {
-        ClearArchive();
-        GFnc_ShowMessage(QStringLiteral("入力ファイルが不正です。"), kIconCritical,
-                         QStringLiteral("入力エラー"));
-        EndProgramAtOnce();
-    }
+    ReadEntries(entries.empty() ? Bytes() : entries.front(), entries);
 }
 
 EntryList Fnc_PutData() {
