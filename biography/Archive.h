@@ -12,7 +12,7 @@
 // at all.
 void Sub_ReadBfile(const std::function<void()>& addLstName);
 
-// Fills gHeadEntry and the blocks of gRetBlocks from the entries (gRetBlocks already sized).
+// Fills gHeadEntry and gRetBlocks from the entries: parsed aside, moved in only when all parse.
 void Sub_ReadData(const EntryList& entries);
 
 // Rebuilds every block, encodes the archive and replaces bfile.qdt. A failure shows the
