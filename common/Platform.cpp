@@ -1,5 +1,7 @@
 #include "common/Platform.h"
 
+#include <cstdlib>
+
 #include "common/ConsolePlatform.h"
 
 namespace {
@@ -13,4 +15,7 @@ Platform& CurrentPlatform() {
 
 void InstallPlatform(Platform* platform) { installedPlatform = platform; }
 
-void EndProgramAtOnce() { CurrentPlatform().endProgram(); }
+void EndProgramAtOnce() {
+    CurrentPlatform().endProgram();
+    std::abort();  // endProgram never returns; this keeps the promise if one ever did
+}
