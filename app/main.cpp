@@ -2,9 +2,11 @@
 
 #include "app/Main.h"
 #include "app/QtPlatform.h"
+#include "app/QtTranslations.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    InstallJapaneseQtTranslations();
     QtPlatform platform;
     InstallPlatform(&platform);
     Main();

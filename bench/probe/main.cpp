@@ -11,6 +11,7 @@
 #include "ExitAfterFirstPaint.h"
 #include "app/Main.h"
 #include "app/QtPlatform.h"
+#include "app/QtTranslations.h"
 #include "common/ProgramDirectory.h"
 
 namespace {
@@ -34,6 +35,7 @@ QWidget* ShowFloorWindow() {
 
 QWidget* ShowEditor(const char* directory) {
     SetProgramDirectory(QString::fromLocal8Bit(directory));
+    InstallJapaneseQtTranslations();
     static QtPlatform platform;
     InstallPlatform(&platform);
     Main();
