@@ -227,6 +227,8 @@ void frmTORVA::GSub_OutDetail() {
     gProcName = "GSub_OutDetail";
     txtRetData[0]->setText(SelectedRecord().Furigana);
     txtRetData[1]->setText(SelectedRecord().BirthYear);
+    // A shown record reads from its first character, not scrolled to its end.
+    for (QLineEdit* box : txtRetData) box->setCursorPosition(0);
     txtRetText->setPlainText(BiographyForBox(SelectedRecord().Text));
 }
 

@@ -63,6 +63,8 @@ void EditorEditing::keyboardAndMouseSelect() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(gCurIndex, 2);
     QCOMPARE(editor.birthYear()->text(), QStringLiteral("1502～1600"));
+    QCOMPARE(editor.birthYear()->cursorPosition(), 0);
+    QCOMPARE(editor.furigana()->cursorPosition(), 0);
 }
 
 void EditorEditing::showingNeverChangesRecord_data() {
@@ -112,6 +114,7 @@ void EditorEditing::typingStoresAtOnce() {
     editor.furigana()->selectAll();
     QTest::keyClick(editor.furigana(), Qt::Key_Delete);
     QCOMPARE(SelectedRecord().Furigana, QString());
+    QTest::keyClick(editor.birthYear(), Qt::Key_End);
     QTest::keyClicks(editor.birthYear(), QStringLiteral("?"));
     QCOMPARE(SelectedRecord().BirthYear, QStringLiteral("1504～1600?"));
     QCOMPARE(gRetBlocks[0].Records[3], fixture::TestRecord(3));
