@@ -23,7 +23,9 @@ constexpr bool IsTrailByte(unsigned byte) {
     return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
 }
 
-// One iconv descriptor, converting one character per call while the tables are built.
+// One iconv descriptor, converting one character per call while the tables are built. Both
+// sides of every conversion here are stateless, so a call needs neither a reset nor a flush,
+// except after a refusal.
 class Converter {
 public:
     Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
@@ -37,14 +39,15 @@ public:
 
     // Converts all of input; the number of output bytes, or -1 when iconv refuses any of it.
     int convert(const void* input, std::size_t size, void* output, std::size_t capacity) {
-        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
         char* in = static_cast<char*>(const_cast<void*>(input));
         char* out = static_cast<char*>(output);
         std::size_t inLeft = size;
         std::size_t outLeft = capacity;
         if (iconv(descriptor_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
-            iconv(descriptor_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
+            inLeft != 0) {
+            iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
             return -1;
+        }
         return static_cast<int>(capacity - outLeft);
     }
 
@@ -52,65 +55,72 @@ private:
     iconv_t descriptor_;
 };
 
-// The mapping of the C library's code page 932, read out of iconv once.
-struct Tables {
+// The code of one UTF-16 unit (a byte below 0x100, else lead << 8 | trail), or kUnrepresentable.
+std::uint16_t EncodeOne(Converter& toCp932, char32_t unit) {
+    const std::uint8_t in[2] = {static_cast<std::uint8_t>(unit),
+                                static_cast<std::uint8_t>(unit >> 8)};
+    std::uint8_t out[8];
+    const int length = toCp932.convert(in, 2, out, sizeof out);
+    if (length == 1) return out[0];
+    if (length == 2 && IsLeadByte(out[0])) return static_cast<std::uint16_t>(out[0] << 8 | out[1]);
+    return kUnrepresentable;
+}
+
+// The mapping of the C library's code page 932 to Unicode, read out of iconv once, at the
+// first conversion.
+struct DecodeTables {
     // Per byte: the character of a single byte, or kLead.
     std::array<char32_t, 256> singles{};
     // Per lead byte (as its row) and trail byte: the character, or 0 when the trail is not one
     // (then the lead byte stands alone).
     std::vector<char32_t> pairs = std::vector<char32_t>(256 * 256, 0);
-    // Per UTF-16 unit: the code (a byte below 0x100, else lead << 8 | trail), or kUnrepresentable.
-    std::vector<std::uint16_t> encode = std::vector<std::uint16_t>(0x10000, kUnrepresentable);
 
-    Tables() {
+    DecodeTables() {
         Converter toUnicode("UTF-16LE", "CP932");
         Converter toCp932("CP932", "UTF-16LE");
-        if (toUnicode.valid() && toCp932.valid()) fillEncode(toCp932);
-        fillDecode(toUnicode);
-    }
-
-    void fillEncode(Converter& toCp932) {
-        for (char32_t unit = 0; unit < 0x10000; ++unit) {
-            if (unit >= 0xD800 && unit <= 0xDFFF) continue;
-            const std::uint8_t in[2] = {static_cast<std::uint8_t>(unit),
-                                        static_cast<std::uint8_t>(unit >> 8)};
-            std::uint8_t out[8];
-            const int length = toCp932.convert(in, 2, out, sizeof out);
-            if (length == 1) encode[unit] = out[0];
-            if (length == 2 && IsLeadByte(out[0]))
-                encode[unit] = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            const std::uint8_t code[1] = {static_cast<std::uint8_t>(byte)};
+            singles[byte] = IsLeadByte(byte) ? kLead : decodeOne(toUnicode, toCp932, code, 1);
+            if (!IsLeadByte(byte)) continue;
+            for (unsigned trail = 0; trail < 256; ++trail) {
+                if (!IsTrailByte(trail)) continue;
+                const std::uint8_t pair[2] = {code[0], static_cast<std::uint8_t>(trail)};
+                pairs[byte << 8 | trail] = decodeOne(toUnicode, toCp932, pair, 2);
+            }
         }
     }
 
     // A code's character, or its escape when iconv refuses it or it would not encode back to
     // itself.
-    char32_t decodeOne(Converter& toUnicode, const std::uint8_t* code, int size) {
+    static char32_t decodeOne(Converter& toUnicode, Converter& toCp932, const std::uint8_t* code,
+                              int size) {
         const std::uint16_t wanted = size == 1 ? code[0] : code[0] << 8 | code[1];
         const char32_t escape = kEscapeBase + wanted;
-        if (!toUnicode.valid()) return escape;
+        if (!toUnicode.valid() || !toCp932.valid()) return escape;
         std::uint8_t out[8];
         if (toUnicode.convert(code, static_cast<std::size_t>(size), out, sizeof out) != 2)
             return escape;
         const char32_t unit = out[0] | out[1] << 8;
         if (unit >= 0xD800 && unit <= 0xDFFF) return escape;
-        return encode[unit] == wanted ? unit : escape;
+        return EncodeOne(toCp932, unit) == wanted ? unit : escape;
     }
+};
 
-    void fillDecode(Converter& toUnicode) {
-        for (unsigned byte = 0; byte < 256; ++byte) {
-            const std::uint8_t code[1] = {static_cast<std::uint8_t>(byte)};
-            singles[byte] = IsLeadByte(byte) ? kLead : decodeOne(toUnicode, code, 1);
-            if (!IsLeadByte(byte)) continue;
-            for (unsigned trail = 0; trail < 256; ++trail) {
-                if (!IsTrailByte(trail)) continue;
-                const std::uint8_t pair[2] = {code[0], static_cast<std::uint8_t>(trail)};
-                pairs[byte << 8 | trail] = decodeOne(toUnicode, pair, 2);
-            }
+// The mapping back, per UTF-16 unit: read out of iconv at the first save.
+struct EncodeTables {
+    std::vector<std::uint16_t> codes = std::vector<std::uint16_t>(0x10000, kUnrepresentable);
+
+    EncodeTables() {
+        Converter toCp932("CP932", "UTF-16LE");
+        if (!toCp932.valid()) return;
+        for (char32_t unit = 0; unit < 0x10000; ++unit) {
+            if (unit < 0xD800 || unit > 0xDFFF) codes[unit] = EncodeOne(toCp932, unit);
         }
     }
 };
 
-const Tables& CodeTables() {
+template <class Tables>
+const Tables& BuiltOnce() {
     static const std::unique_ptr<const Tables> tables = std::make_unique<const Tables>();
     return *tables;
 }
@@ -129,7 +139,7 @@ inline char16_t* Put(char16_t* out, char32_t character) {
 
 QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return {};
-    const Tables& tables = CodeTables();
+    const DecodeTables& tables = BuiltOnce<DecodeTables>();
     // Converted into a buffer first, so that the text is allocated once at its exact size; each
     // byte gives at most two UTF-16 units (a one-byte escape). Fields of usual size reuse one.
     constexpr std::size_t kReusedUnits = 1 << 16;
@@ -161,7 +171,7 @@ QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
 }
 
 void AppendCp932(const QString& text, Bytes& out) {
-    const Tables& tables = CodeTables();
+    const std::vector<std::uint16_t>& codes = BuiltOnce<EncodeTables>().codes;
     const char16_t* unit = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* const end = unit + text.size();
     // Written through a pointer into room for two bytes per unit, then cut to what was written.
@@ -182,7 +192,7 @@ void AppendCp932(const QString& text, Bytes& out) {
                     code = escaped;
             }
         } else if (!QChar::isLowSurrogate(character)) {
-            code = tables.encode[character];
+            code = codes[character];
         }
         if (code == kUnrepresentable) {
             *to++ = '?';
