@@ -52,6 +52,16 @@ QLabel* MakeLabel(const char* name, const char* caption, QWidget* parent) {
     return label;
 }
 
+// A caption wider than its label (a fallback font is wider than the intended one) is narrowed
+// to fit rather than cut off.
+void NarrowCaptionToFit(QLabel* label) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed <= label->width()) return;
+    QFont font = label->font();
+    font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * label->width() / needed));
+    label->setFont(font);
+}
+
 QLineEdit* MakeLineEdit(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromUtf8(name));
@@ -115,10 +125,12 @@ void frmTORVA::buildControls() {
     place(frmRetData, 2400, 600, 4665, 1065);
     lblRetData[0] = MakeLabel("lblRetData0", "ふりがな", frmRetData);
     place(lblRetData[0], 180, 345, 585, 165);
+    NarrowCaptionToFit(lblRetData[0]);
     txtRetData[0] = MakeLineEdit("txtRetData0", frmRetData);
     place(txtRetData[0], 900, 300, 2205, 270);
     lblRetData[1] = MakeLabel("lblRetData1", "生年", frmRetData);
     place(lblRetData[1], 180, 705, 450, 165);
+    NarrowCaptionToFit(lblRetData[1]);
     txtRetData[1] = MakeLineEdit("txtRetData1", frmRetData);
     place(txtRetData[1], 900, 660, 1005, 270);
     // The birth year is typed without an input method.
@@ -130,6 +142,7 @@ void frmTORVA::buildControls() {
     place(frmRetText, 2400, 1800, 4665, 2115);
     lblRetText = MakeLabel("lblRetText", "列伝", frmRetText);
     place(lblRetText, 150, 345, 450, 165);
+    NarrowCaptionToFit(lblRetText);
     txtRetText = new QPlainTextEdit(frmRetText);
     txtRetText->setObjectName(QStringLiteral("txtRetText"));
     txtRetText->setFont(BiographyFont());

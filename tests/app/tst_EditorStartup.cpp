@@ -91,6 +91,8 @@ void EditorStartup::placesEveryControl() {
     QCOMPARE(control->geometry(),
              TwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), dpi));
     QCOMPARE(CaptionOf(control), caption);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QVERIFY(label->fontMetrics().horizontalAdvance(caption) <= label->width());
 }
 
 void EditorStartup::tabsInTheTableOrder() {
