@@ -148,6 +148,36 @@ struct Output {
     return count + length;
 }
 
+struct Value {
+    bool complete;  // false: the stream ended inside the token, which is dropped
+    std::uint32_t value;
+};
+
+inline Value ReadValue(MsbBitReader& reader, const char*& procName) {
+    if (reader.count() < 32) reader.refill();
+    const std::uint64_t window = reader.window();
+    const unsigned n = static_cast<unsigned>(std::countl_one(window)) + 1;
+    if (n <= 15 && 2 * n <= reader.count()) [[likely]] {
+        reader.consume(2 * n);
+        return {true, static_cast<std::uint32_t>(ls11::WeylVal(n) + ((window << n) >> (64 - n)))};
+    }
+    const LongValue read = ReadLongValue(reader, procName);
+    reader = read.reader;
+    return {read.complete, read.value};
+}
+
+// Takes the next token if it is a literal whose code the window holds whole.
+inline bool TakeLiteral(MsbBitReader& reader, const std::uint8_t* dictionary, std::uint8_t* out) {
+    const std::uint64_t window = reader.window();
+    const unsigned n = static_cast<unsigned>(std::countl_one(window)) + 1;
+    if (n > 8) return false;  // the longest literal code has n = 8
+    const auto value = static_cast<std::uint32_t>(ls11::WeylVal(n) + ((window << n) >> (64 - n)));
+    if (value >= 256) return false;
+    *out = dictionary[value];
+    reader.consume(2 * n);
+    return true;
+}
+
 // Decodes one entry's token stream; returns the logical number of indices.
 std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std::size_t size,
                           const char*& procName) {
@@ -156,31 +186,38 @@ std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std:
     std::uint8_t* const bytes = output.bytes;
     const std::uint64_t capacity = output.capacity;
     std::int64_t count = 0;
-    std::uint32_t pending = 0;
     for (;;) {
-        if (reader.count() < 32) reader.refill();
-        std::uint32_t value;
-        const std::uint64_t window = reader.window();
-        const unsigned n = static_cast<unsigned>(std::countl_one(window)) + 1;
-        if (n <= 15 && 2 * n <= reader.count()) [[likely]] {
-            value = static_cast<std::uint32_t>(ls11::WeylVal(n) + ((window << n) >> (64 - n)));
-            reader.consume(2 * n);
-        } else {
-            const LongValue read = ReadLongValue(reader, procName);
-            if (!read.complete) return count;
-            reader = read.reader;
-            value = read.value;
+        // A refill from a whole word leaves at least 56 bits, enough for three literal codes of
+        // at most 16 bits each. While they fit the output, count stays below capacity, which
+        // is at most 2^31 - 1, so it cannot overflow here.
+        while (reader.hasWord() && static_cast<std::uint64_t>(count) + 3 <= capacity) {
+            reader.refillWord();
+            std::uint8_t* out = bytes + count;
+            if (!TakeLiteral(reader, dictionary, out)) break;
+            if (!TakeLiteral(reader, dictionary, out + 1)) {
+                count += 1;
+                break;
+            }
+            if (!TakeLiteral(reader, dictionary, out + 2)) {
+                count += 2;
+                break;
+            }
+            count += 3;
         }
-        if (pending == 0 && value < 256) [[likely]] {
+
+        const Value token = ReadValue(reader, procName);
+        if (!token.complete) return count;
+        if (token.value < 256) {
             if (count == kLongMax) FailOverflow(procName, "Sub_PutNoDictVal");
-            if (static_cast<std::uint64_t>(count) < capacity) bytes[count] = dictionary[value];
+            if (static_cast<std::uint64_t>(count) < capacity)
+                bytes[count] = dictionary[token.value];
             ++count;
-        } else if (pending == 0) {
-            pending = value - 256;  // 256 leaves none pending
-        } else {
-            count = PutDictVal(output, count, pending, value, procName);
-            pending = 0;
+        } else if (token.value > 256) {
+            const Value length = ReadValue(reader, procName);
+            if (!length.complete) return count;  // a distance without its length is dropped
+            count = PutDictVal(output, count, token.value - 256, length.value, procName);
         }
+        // 256 makes a distance of 0 pending, which counts as none.
     }
 }
 

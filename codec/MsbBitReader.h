@@ -18,11 +18,16 @@ public:
 
     MsbBitReader(const std::uint8_t* data, std::size_t size) : next_(data), end_(data + size) {}
 
+    // True while a whole 8-byte word is left to load, so refillWord() may be used.
+    bool hasWord() const { return end_ - next_ >= 8; }
+    void refillWord() {
+        window_ |= LoadBigEndian64(next_) >> count_;
+        next_ += (63 - count_) >> 3;
+        count_ |= 56;
+    }
     void refill() {
-        if (end_ - next_ >= 8) {
-            window_ |= LoadBigEndian64(next_) >> count_;
-            next_ += (63 - count_) >> 3;
-            count_ |= 56;
+        if (hasWord()) {
+            refillWord();
             return;
         }
         while (count_ <= 55 && next_ < end_) {
