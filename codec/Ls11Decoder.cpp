@@ -132,6 +132,8 @@ struct Output {
     std::uint64_t capacity;
 };
 
+constexpr std::int64_t kChunk = 16;
+
 // A back-reference of distance over lengthValue + 3 indices; returns the new output count.
 [[gnu::noinline]] std::int64_t PutDictVal(const Output& output, std::int64_t count,
                                           std::int64_t distance, std::int64_t lengthValue,
@@ -141,7 +143,13 @@ struct Output {
     if (distance > count) FailOutOfRange(procName, "Sub_PutDictVal");
     if (length > kLongMax - count) FailOverflow(procName, "Sub_PutDictVal");
     const auto at = static_cast<std::uint64_t>(count);
-    if (at < output.capacity) {
+    if (distance >= kChunk && at + length + kChunk <= output.capacity) {
+        // Whole chunks, each read from output that is already complete; the last one may
+        // write past the copy, where later output or the final zero fill replaces it.
+        std::uint8_t* dst = output.bytes + at;
+        for (std::int64_t done = 0; done < length; done += kChunk)
+            std::memcpy(dst + done, dst + done - distance, kChunk);
+    } else if (at < output.capacity) {
         const std::uint64_t stored = std::min<std::uint64_t>(length, output.capacity - at);
         CopyBack(output.bytes, at, static_cast<std::size_t>(distance), stored);
     }
@@ -245,6 +253,9 @@ Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_
         DecodeTokens({dictionary, entry.data(), unpackedSize}, packed, packedSize, procName);
     procName = "Fnc_DecodeDictVal";
     if (decoded == 0 || unpackedSize == 0) RaiseOutOfRange();
+    // A short entry ends in 0x00 bytes, also where a chunked copy wrote beyond its output.
+    if (static_cast<std::uint64_t>(decoded) < unpackedSize)
+        std::memset(entry.data() + decoded, 0, unpackedSize - static_cast<std::size_t>(decoded));
     return entry;
 }
 

@@ -97,6 +97,9 @@ const TokenCase kTokenCases[] = {
      BitWriter().weyl(1).weyl(2147483646).bytes(), 1, {1}},
     {"a 31-bit prefix takes the value bits 0...01",
      BitWriter().weyl(1).weyl(2147483647).bytes(), 1, {1}},
+    {"an entry left short after a long copy still ends in zero bytes",
+     BitWriter().weyls({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 276, 17}).bytes(), 80,
+     [] { Bytes b; for (int r = 0; r < 2; ++r) for (int i = 1; i <= 20; ++i) b.push_back(i); b.resize(80, 0); return b; }()},
     {"a huge length beyond UnpackedSize is counted, not held, and later distances see it",
      BitWriter().weyls({1, 257, 1000000000, 256 + 999999000, 0, 2}).bytes(), 4, {1, 1, 1, 1}},
 };
