@@ -174,21 +174,28 @@ inline Value ReadValue(MsbBitReader& reader, const char*& procName) {
     return {read.complete, read.value};
 }
 
-// Takes the next token if it is a literal whose code the window holds whole.
+// Left-aligned codes compare like the values they stand for; this is the code of 256.
+constexpr std::uint64_t kFirstNonLiteralCode = std::uint64_t{0xFE02} << 48;
+
+// Takes the next token if it is a literal; the window must hold at least 16 bits.
 inline bool TakeLiteral(MsbBitReader& reader, const std::uint8_t* dictionary, std::uint8_t* out) {
     const std::uint64_t window = reader.window();
-    const unsigned n = static_cast<unsigned>(std::countl_one(window)) + 1;
-    if (n > 8) return false;  // the longest literal code has n = 8
+    if (window >= kFirstNonLiteralCode) return false;
+    const auto ones = static_cast<unsigned>(__builtin_clzll(~window));  // ~window is not 0
+    const unsigned n = ones + 1;
     const auto value = static_cast<std::uint32_t>(ls11::WeylVal(n) + ((window << n) >> (64 - n)));
-    if (value >= 256) return false;
     *out = dictionary[value];
-    reader.consume(2 * n);
+    // Two shifts, so that only the second waits for the count of ones.
+    reader.consume(2);
+    reader.consume(2 * ones);
     return true;
 }
 
 // Decodes one entry's token stream; returns the logical number of indices.
-std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std::size_t size,
-                          const char*& procName) {
+[[gnu::always_inline]] inline std::int64_t DecodeTokensWith(const Output& output,
+                                                            const std::uint8_t* packed,
+                                                            std::size_t size,
+                                                            const char*& procName) {
     MsbBitReader reader(packed, size);
     const std::uint8_t* const dictionary = output.dictionary;
     std::uint8_t* const bytes = output.bytes;
@@ -228,6 +235,32 @@ std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std:
         // 256 makes a distance of 0 pending, which counts as none.
     }
 }
+
+// Counting leading ones is on the loop's critical path; where the processor has lzcnt and
+// the BMI2 shifts, a copy of the loop built for them runs instead.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("lzcnt,bmi2")]] std::int64_t DecodeTokensBitCounting(const Output& output,
+                                                                   const std::uint8_t* packed,
+                                                                   std::size_t size,
+                                                                   const char*& procName) {
+    return DecodeTokensWith(output, packed, size, procName);
+}
+
+std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std::size_t size,
+                          const char*& procName) {
+    static const bool hasBitCounting = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("lzcnt") && __builtin_cpu_supports("bmi2");
+    }();
+    if (hasBitCounting) return DecodeTokensBitCounting(output, packed, size, procName);
+    return DecodeTokensWith(output, packed, size, procName);
+}
+#else
+std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std::size_t size,
+                          const char*& procName) {
+    return DecodeTokensWith(output, packed, size, procName);
+}
+#endif
 
 Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_t* dictionary,
                   const char*& procName) {
