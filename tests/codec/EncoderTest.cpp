@@ -194,6 +194,24 @@ TEST(Encode, MatchesTheStepByStepEncoderAndRoundTrips) {
     }
 }
 
+// Large enough for the packer that takes bytes two at a time; uniform bytes give runs of 14-
+// and 16-bit codes, too long for two pairs between stores, and odd lengths leave tails.
+TEST(Encode, LargeInputMatchesTheStepByStepEncoder) {
+    std::mt19937 random(4711);
+    EntryList entries;
+    for (const std::size_t length : {150001u, 3u, 120002u, 1u, 100003u}) {
+        Bytes entry(length);
+        const bool uniform = entries.size() % 2 == 0;
+        for (auto& b : entry)
+            b = static_cast<std::uint8_t>(uniform ? random() : random() % 7 * (random() % 3));
+        entries.push_back(std::move(entry));
+    }
+    clsLS11 codec;
+    const Bytes container = codec.EncodeLS11(entries);
+    ASSERT_EQ(container, ReferenceEncode(entries));
+    ASSERT_EQ(codec.DecodeLS11(container), entries);
+}
+
 TEST(Encode, SingleByteEntriesOfEveryValue) {
     clsLS11 codec;
     for (int b = 0; b < 256; ++b) {
