@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "codec/LiteralLookup.h"
 #include "codec/Ls11Layout.h"
 #include "codec/MsbBitReader.h"
 #include "common/DwordBytes.h"
@@ -128,6 +129,7 @@ struct LongValue {
 // entry), but only the first `capacity` are stored, already mapped through the dictionary.
 struct Output {
     const std::uint8_t* dictionary;
+    const std::uint8_t* literalByLeadingBits;
     std::uint8_t* bytes;
     std::uint64_t capacity;
 };
@@ -174,20 +176,33 @@ inline Value ReadValue(MsbBitReader& reader, const char*& procName) {
     return {read.complete, read.value};
 }
 
-// Left-aligned codes compare like the values they stand for; this is the code of 256.
-constexpr std::uint64_t kFirstNonLiteralCode = std::uint64_t{0xFE02} << 48;
+// The reader's window inverted, its bits past the count zero: its leading zeros are the
+// window's leading ones, counted without first inverting the window on the critical path.
+class InvertedWindow {
+public:
+    explicit InvertedWindow(const MsbBitReader& reader)
+        : bits_(~reader.window() & ~(~std::uint64_t{0} >> reader.count())) {}
+
+    unsigned leadingZeros() const { return static_cast<unsigned>(__builtin_clzll(bits_)); }
+    void consume(unsigned n) { bits_ <<= n; }
+    void add(std::uint64_t word, unsigned countBefore) { bits_ |= ~word >> countBefore; }
+
+private:
+    std::uint64_t bits_;
+};
 
 // Takes the next token if it is a literal; the window must hold at least 16 bits.
-inline bool TakeLiteral(MsbBitReader& reader, const std::uint8_t* dictionary, std::uint8_t* out) {
+inline bool TakeLiteral(MsbBitReader& reader, InvertedWindow& inverted,
+                        const std::uint8_t* literalByLeadingBits, std::uint8_t* out) {
     const std::uint64_t window = reader.window();
     if (window >= kFirstNonLiteralCode) return false;
-    const auto ones = static_cast<unsigned>(__builtin_clzll(~window));  // ~window is not 0
-    const unsigned n = ones + 1;
-    const auto value = static_cast<std::uint32_t>(ls11::WeylVal(n) + ((window << n) >> (64 - n)));
-    *out = dictionary[value];
+    const unsigned ones = inverted.leadingZeros();  // the window holds a zero-bit
+    *out = literalByLeadingBits[window >> 48];
     // Two shifts, so that only the second waits for the count of ones.
     reader.consume(2);
     reader.consume(2 * ones);
+    inverted.consume(2);
+    inverted.consume(2 * ones);
     return true;
 }
 
@@ -198,6 +213,7 @@ inline bool TakeLiteral(MsbBitReader& reader, const std::uint8_t* dictionary, st
                                                             const char*& procName) {
     MsbBitReader reader(packed, size);
     const std::uint8_t* const dictionary = output.dictionary;
+    const std::uint8_t* const literalByLeadingBits = output.literalByLeadingBits;
     std::uint8_t* const bytes = output.bytes;
     const std::uint64_t capacity = output.capacity;
     std::int64_t count = 0;
@@ -205,15 +221,17 @@ inline bool TakeLiteral(MsbBitReader& reader, const std::uint8_t* dictionary, st
         // A refill from a whole word leaves at least 56 bits, enough for three literal codes of
         // at most 16 bits each. While they fit the output, count stays below capacity, which
         // is at most 2^31 - 1, so it cannot overflow here.
+        InvertedWindow inverted(reader);
         while (reader.hasWord() && static_cast<std::uint64_t>(count) + 3 <= capacity) {
-            reader.refillWord();
+            const unsigned countBefore = reader.count();
+            inverted.add(reader.refillWord(), countBefore);
             std::uint8_t* out = bytes + count;
-            if (!TakeLiteral(reader, dictionary, out)) break;
-            if (!TakeLiteral(reader, dictionary, out + 1)) {
+            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out)) break;
+            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 1)) {
                 count += 1;
                 break;
             }
-            if (!TakeLiteral(reader, dictionary, out + 2)) {
+            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 2)) {
                 count += 2;
                 break;
             }
@@ -263,7 +281,7 @@ std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std:
 #endif
 
 Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_t* dictionary,
-                  const char*& procName) {
+                  const std::uint8_t* literalByLeadingBits, const char*& procName) {
     // An entry's data must hold at least one byte and lie inside the container.
     if (row.packedSize == 0) RaiseOutOfRange();
     if (row.dataOffset + row.packedSize > static_cast<std::int64_t>(container.size()))
@@ -277,13 +295,14 @@ Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_
         entry.resize(unpackedSize);
     } catch (const std::bad_alloc&) {
         // Without room for the result, the tokens still decide which failure comes first.
-        DecodeTokens({dictionary, nullptr, 0}, packed, packedSize, procName);
+        DecodeTokens({dictionary, literalByLeadingBits, nullptr, 0}, packed, packedSize, procName);
         procName = "Fnc_DecodeDictVal";
         throw;
     }
     procName = "Fnc_DecodeLS11";
     const std::int64_t decoded =
-        DecodeTokens({dictionary, entry.data(), unpackedSize}, packed, packedSize, procName);
+        DecodeTokens({dictionary, literalByLeadingBits, entry.data(), unpackedSize}, packed,
+                     packedSize, procName);
     procName = "Fnc_DecodeDictVal";
     if (decoded == 0 || unpackedSize == 0) RaiseOutOfRange();
     // A short entry ends in 0x00 bytes, also where a chunked copy wrote beyond its output.
@@ -302,9 +321,11 @@ EntryList DecodeContainer(const Bytes& container, const char*& procName) {
     std::memcpy(dictionary, container.data() + ls11::kDictionaryOffset, sizeof dictionary);
 
     const std::vector<TableRow> rows = ReadEntryTable(container, procName);
+    const std::vector<std::uint8_t> literalByLeadingBits = LiteralBytesByLeadingBits(dictionary);
     EntryList entries;
     entries.reserve(rows.size());
     for (const TableRow& row : rows)
-        entries.push_back(DecodeEntry(container, row, dictionary, procName));
+        entries.push_back(
+            DecodeEntry(container, row, dictionary, literalByLeadingBits.data(), procName));
     return entries;
 }

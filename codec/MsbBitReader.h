@@ -20,10 +20,13 @@ public:
 
     // True while a whole 8-byte word is left to load, so refillWord() may be used.
     bool hasWord() const { return end_ - next_ >= 8; }
-    void refillWord() {
-        window_ |= LoadBigEndian64(next_) >> count_;
+    // Returns the word loaded, before it was shifted into place behind the count() bits.
+    std::uint64_t refillWord() {
+        const std::uint64_t word = LoadBigEndian64(next_);
+        window_ |= word >> count_;
         next_ += (63 - count_) >> 3;
         count_ |= 56;
+        return word;
     }
     void refill() {
         if (hasWord()) {
