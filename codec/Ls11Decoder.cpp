@@ -11,6 +11,10 @@
 #include "common/DwordBytes.h"
 #include "common/Failure.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
+
 namespace {
 
 using ls11::kLongMax;
@@ -267,8 +271,9 @@ inline bool TakeLiteral(MsbBitReader& reader, InvertedWindow& inverted,
 std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std::size_t size,
                           const char*& procName) {
     static const bool hasBitCounting = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("lzcnt") && __builtin_cpu_supports("bmi2");
+        unsigned a, b, c, d;
+        if (!__get_cpuid(0x80000001, &a, &b, &c, &d) || !(c & bit_LZCNT)) return false;
+        return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_BMI2) != 0;
     }();
     if (hasBitCounting) return DecodeTokensBitCounting(output, packed, size, procName);
     return DecodeTokensWith(output, packed, size, procName);
