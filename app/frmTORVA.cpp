@@ -318,7 +318,7 @@ void frmTORVA::btnSearch_Click() {
     gProcName = "btnSearch_Click";
     const QString text = txtSearch->text();
     if (text.isEmpty()) return;
-    const int found = FindNextFolded(names_->foldedNames(), selectedLine(), FoldForSearch(text));
+    const int found = FindNextMatch(names_->lines(), names_->foldedNames(), selectedLine(), text);
     if (found >= 0) selectLine(found);
 }
 

@@ -14,12 +14,13 @@ QString NameOfLine(const QString& line);
 QString RenamedLine(const QString& line, const QString& newName);
 
 // The next line, after the selected one and wrapping to the top, whose name contains text,
-// ignoring letter case and full-width/half-width forms; -1 when none does or text is empty.
+// ignoring letter case, or contains it once both are folded; -1 when none does or text is empty.
 int FindNextName(const QStringList& lines, int selected, const QString& text);
 
 // The form in which names and search texts are compared: compatibility forms folded to their
 // plain ones (full-width Latin and digits, half-width katakana) and letter case folded.
 QString FoldForSearch(const QString& text);
 
-// FindNextName over names already folded with FoldForSearch, one per line.
-int FindNextFolded(const QStringList& foldedNames, int selected, const QString& foldedText);
+// FindNextName with each line's name already folded with FoldForSearch.
+int FindNextMatch(const QStringList& lines, const QStringList& foldedNames, int selected,
+                  const QString& text);

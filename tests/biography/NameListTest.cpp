@@ -76,7 +76,8 @@ struct SearchCase {
     int found;
 };
 
-// Lines 3 and 12 of 20 hold the only names with "ABC" in some form; line 7 holds "0042".
+// Lines 3 and 12 of 20 hold the only names with "ABC" in some form; line 7 holds "0042"; line 16
+// holds half-width katakana with a voiced mark, which folding would join to one letter.
 // clang-format off
 constexpr std::array kSearchCases{
     SearchCase{"next after the selection",   10, "ABC",  12},
@@ -92,6 +93,8 @@ constexpr std::array kSearchCases{
     SearchCase{"no match",                    5, "XYZ",  -1},
     SearchCase{"empty text",                  5, "",     -1},
     SearchCase{"spaces are searched",         0, " ",     7},
+    SearchCase{"letter before a voiced mark", 12, "ｶ",    16},
+    SearchCase{"voiced mark alone",           0, "ﾞ",    16},
 };
 // clang-format on
 
@@ -100,7 +103,7 @@ class Search : public testing::TestWithParam<SearchCase> {};
 TEST_P(Search, FindsNextMatchingName) {
     const SearchCase& c = GetParam();
     const QStringList lines =
-        LinesWithNames(20, {{3, "ＡＢＣ12号"}, {7, "武 0042"}, {12, "abcカタカナ"}});
+        LinesWithNames(20, {{3, "ＡＢＣ12号"}, {7, "武 0042"}, {12, "abcカタカナ"}, {16, "ｶﾞﾓｳ"}});
     EXPECT_EQ(FindNextName(lines, c.selected, Q(c.text)), c.found) << c.what;
 }
 
