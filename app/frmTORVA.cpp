@@ -191,6 +191,14 @@ void frmTORVA::connectHandlers() {
                 [this, index] { RunHandler([&] { txtRetData_Change(index); }); });
     }
     txtSearch->installEventFilter(this);
+    // A single-selection list box always shows its line selected; Qt's list would let Ctrl with
+    // a click or Space take the selection away from the current line.
+    connect(lstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        QItemSelectionModel* selection = lstName->selectionModel();
+        const QModelIndex current = selection->currentIndex();
+        if (current.isValid() && !selection->isSelected(current))
+            selection->select(current, QItemSelectionModel::Select);
+    });
 }
 
 bool frmTORVA::eventFilter(QObject* watched, QEvent* event) {

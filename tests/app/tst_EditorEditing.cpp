@@ -11,6 +11,7 @@ private slots:
     void selectionNamesBlockAndSlot_data();
     void selectionNamesBlockAndSlot();
     void keyboardAndMouseSelect();
+    void selectedLineCannotBeDeselected();
     void showingNeverChangesRecord_data();
     void showingNeverChangesRecord();
     void typingStoresAtOnce();
@@ -65,6 +66,21 @@ void EditorEditing::keyboardAndMouseSelect() {
     QCOMPARE(editor.birthYear()->text(), QStringLiteral("1502～1600"));
     QCOMPARE(editor.birthYear()->cursorPosition(), 0);
     QCOMPARE(editor.furigana()->cursorPosition(), 0);
+}
+
+void EditorEditing::selectedLineCannotBeDeselected() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    editor.select(4);
+    QListView* list = editor.list();
+    const QPoint at = list->visualRect(list->model()->index(4, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+    QCOMPARE(editor.selectedLine(), 4);
+    QCOMPARE(gCurIndex, 4);
 }
 
 void EditorEditing::showingNeverChangesRecord_data() {
