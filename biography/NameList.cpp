@@ -22,8 +22,25 @@ QString RenamedLine(const QString& line, const QString& newName) {
     return line.left(NameStart(line)) + newName;
 }
 
+namespace {
+// The full-width space and the block of full-width and half-width forms.
+bool IsWidthForm(QChar c) {
+    return c.unicode() == 0x3000 || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+}
+}  // namespace
+
 QString FoldForSearch(const QString& text) {
-    return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype begin = 0; begin < text.size();) {
+        const bool widthForms = IsWidthForm(text[begin]);
+        qsizetype end = begin + 1;
+        while (end < text.size() && IsWidthForm(text[end]) == widthForms) ++end;
+        const QString run = text.mid(begin, end - begin);
+        folded += widthForms ? run.normalized(QString::NormalizationForm_KC) : run;
+        begin = end;
+    }
+    return folded.toCaseFolded();
 }
 
 int FindNextMatch(const QStringList& lines, const QStringList& foldedNames, int selected,

@@ -17,8 +17,9 @@ QString RenamedLine(const QString& line, const QString& newName);
 // ignoring letter case, or contains it once both are folded; -1 when none does or text is empty.
 int FindNextName(const QStringList& lines, int selected, const QString& text);
 
-// The form in which names and search texts are compared: compatibility forms folded to their
-// plain ones (full-width Latin and digits, half-width katakana) and letter case folded.
+// The form in which names and search texts are compared: full-width and half-width forms folded
+// to their plain ones (full-width Latin, digits and space, half-width katakana) and letter case
+// folded; other characters stay as they are.
 QString FoldForSearch(const QString& text);
 
 // FindNextName with each line's name already folded with FoldForSearch.

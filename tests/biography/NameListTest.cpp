@@ -77,7 +77,8 @@ struct SearchCase {
 };
 
 // Lines 3 and 12 of 20 hold the only names with "ABC" in some form; line 7 holds "0042"; line 16
-// holds half-width katakana with a voiced mark, which folding would join to one letter.
+// holds half-width katakana with a voiced mark, which folding would join to one letter; line 18
+// holds the Roman numeral Ⅱ, which is no width form of "II".
 // clang-format off
 constexpr std::array kSearchCases{
     SearchCase{"next after the selection",   10, "ABC",  12},
@@ -95,6 +96,9 @@ constexpr std::array kSearchCases{
     SearchCase{"spaces are searched",         0, " ",     7},
     SearchCase{"letter before a voiced mark", 12, "ｶ",    16},
     SearchCase{"voiced mark alone",           0, "ﾞ",    16},
+    SearchCase{"full width of the voiced",    0, "ガ",   16},
+    SearchCase{"Roman numeral is no letters", 0, "ii",   -1},
+    SearchCase{"Roman numeral as it is",      0, "Ⅱ",   18},
 };
 // clang-format on
 
@@ -102,8 +106,8 @@ class Search : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(Search, FindsNextMatchingName) {
     const SearchCase& c = GetParam();
-    const QStringList lines =
-        LinesWithNames(20, {{3, "ＡＢＣ12号"}, {7, "武 0042"}, {12, "abcカタカナ"}, {16, "ｶﾞﾓｳ"}});
+    const QStringList lines = LinesWithNames(
+        20, {{3, "ＡＢＣ12号"}, {7, "武 0042"}, {12, "abcカタカナ"}, {16, "ｶﾞﾓｳ"}, {18, "Ⅱ世"}});
     EXPECT_EQ(FindNextName(lines, c.selected, Q(c.text)), c.found) << c.what;
 }
 
