@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "common/ProgramDirectory.h"
 
@@ -65,6 +67,9 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
                                             const QString& defaultAnswer) {
     QInputDialog dialog(BoxParent());
     dialog.setInputMode(QInputDialog::TextInput);
+    // The line edit's default limit of 32767 characters would cut a long name it is offered.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);

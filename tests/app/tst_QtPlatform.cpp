@@ -53,6 +53,7 @@ private slots:
     void messageBoxShowsOneOkButton();
     void inputBoxOffersTheOldAnswer();
     void inputBoxCancelGivesNothing();
+    void inputBoxOffersALongNameWhole();
     void fileDialogChoosesATypedPath();
     void fileDialogCancelIsReported();
     void filtersWithoutTheirPatternGetIt();
@@ -162,6 +163,16 @@ void tst_QtPlatform::inputBoxCancelGivesNothing() {
     });
     QCOMPARE(platform.inputBox(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("d")),
              std::nullopt);
+}
+
+void tst_QtPlatform::inputBoxOffersALongNameWhole() {
+    // Longer than a line edit's default limit of 32767 characters.
+    const QString longName(40000, QChar(u'ｱ'));
+    WhenModalOpens<QInputDialog>([](QInputDialog* dialog) {
+        QTest::mouseClick(DialogButton(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QCOMPARE(platform.inputBox(QStringLiteral("p"), QStringLiteral("t"), longName),
+             std::optional<QString>(longName));
 }
 
 void tst_QtPlatform::fileDialogChoosesATypedPath() {
