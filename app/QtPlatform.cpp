@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,13 @@ QStringList NameFilters(const QString& filter) {
     return filters;
 }
 }  // namespace
+
+QtPlatform::QtPlatform() {
+    // Qt's file dialog records its history in the user's "QtProject" settings when it closes. A
+    // directory below /dev/null can never be created, so that write fails and nothing is kept.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral("/dev/null/none"));
+}
 
 int QtPlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
     QString text = prompt;

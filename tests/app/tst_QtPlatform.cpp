@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +58,7 @@ private slots:
     void inputBoxOffersALongNameWhole();
     void fileDialogChoosesATypedPath();
     void fileDialogCancelIsReported();
+    void fileDialogKeepsNoSettings();
     void filtersWithoutTheirPatternGetIt();
     void endProgramExitsAtOnce();
     void windowIconIsThirtyTwoSquareInSixteenColours();
@@ -215,6 +218,18 @@ void tst_QtPlatform::fileDialogCancelIsReported() {
         platform.openFileDialog({QStringLiteral("a (*.qdx)|*.qdx"), {}});
     QCOMPARE(outcome.kind, OpenFileOutcome::Kind::Cancelled);
     QVERIFY(outcome.path.isEmpty());
+}
+
+void tst_QtPlatform::fileDialogKeepsNoSettings() {
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    WhenModalOpens<QFileDialog>(
+        [](QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    platform.openFileDialog({QStringLiteral("a (*.qdx)|*.qdx"), directory.path()});
+    // Qt's dialog records its history in the settings of "QtProject" when it closes.
+    const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+    QVERIFY(!qtSettings.contains(QStringLiteral("FileDialog/lastVisited")));
+    QVERIFY(!QFileInfo::exists(qtSettings.fileName()));
 }
 
 void tst_QtPlatform::filtersWithoutTheirPatternGetIt() {
