@@ -8,6 +8,11 @@ qsizetype NameStart(const QString& line) {
     const qsizetype separator = line.indexOf(kSeparator);
     return separator < 0 ? line.size() : separator + kSeparator.size();
 }
+
+// The full-width space and the block of full-width and half-width forms.
+bool IsWidthForm(QChar c) {
+    return c.unicode() == 0x3000 || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+}
 }  // namespace
 
 QString FormatNameLine(int index, const QString& name) {
@@ -21,13 +26,6 @@ QString NameOfLine(const QString& line) {
 QString RenamedLine(const QString& line, const QString& newName) {
     return line.left(NameStart(line)) + newName;
 }
-
-namespace {
-// The full-width space and the block of full-width and half-width forms.
-bool IsWidthForm(QChar c) {
-    return c.unicode() == 0x3000 || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
-}
-}  // namespace
 
 QString FoldForSearch(const QString& text) {
     QString folded;
