@@ -4,8 +4,22 @@
 #include <cstdint>
 
 #include "common/DwordBytes.h"
+#include "common/Failure.h"
 
 namespace {
+
+constexpr std::int32_t kLargestOffset = 65535;
+
+// The overflow of an index value, told as the block and the record that no longer fit.
+[[noreturn]] void RaiseBlockTooLong(std::size_t block, std::size_t slot) {
+    const int record = static_cast<int>((block - 1) * kSlotsPerBlock + slot);
+    throw Failure(FailureKind::Overflow,
+                  QStringLiteral("ブロック %1 の列伝が長すぎます（レコード %2 の位置が %3 バイトを"
+                                 "超えます）。列伝を短くしてから保存してください。")
+                      .arg(block)
+                      .arg(record, 4, 10, QLatin1Char('0'))
+                      .arg(kLargestOffset));
+}
 
 // A position inside a block; far beyond the index's range it only has to stay out of it.
 std::int32_t ToOffset(std::size_t position) {
@@ -46,8 +60,13 @@ EntryList BuildEntries(const Bytes& head, const std::vector<RetBlock>& blocks,
     for (std::size_t k = 1; k <= blocks.size(); ++k) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
             const RetOffset& pair = offsets[k - 1][s];
-            WriteIndexValue(entries[k], 4 * s, pair.RecordStart);
-            WriteIndexValue(entries[k], 4 * s + 2, pair.TextStart);
+            try {
+                WriteIndexValue(entries[k], 4 * s, pair.RecordStart);
+                WriteIndexValue(entries[k], 4 * s + 2, pair.TextStart);
+            } catch (const Failure& failure) {
+                if (failure.kind() != FailureKind::Overflow) throw;
+                RaiseBlockTooLong(k, s);
+            }
         }
     }
     indexes = std::move(offsets);

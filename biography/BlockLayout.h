@@ -10,6 +10,6 @@ using BlockIndex = std::array<RetOffset, kSlotsPerBlock>;
 // The entries of an archive as a save writes them: entry 0 = head, then each block's fresh
 // index of 50 little-endian pairs and its records from offset 200 in slot order, and one 0x00
 // after the last block. indexes receives every block's offset pairs. An offset above 65535 is an
-// overflow Failure from GFnc_GetDwordByte, raised before any index is returned.
+// overflow Failure that names the block and the record, raised before any index is returned.
 EntryList BuildEntries(const Bytes& head, const std::vector<RetBlock>& blocks,
                        std::vector<BlockIndex>& indexes);

@@ -4,7 +4,6 @@
 
 #include "ArchiveFixture.h"
 #include "biography/SampleArchive.h"
-#include "common/Failure.h"
 #include "common/UnexpectedError.h"
 
 namespace {
@@ -12,14 +11,6 @@ namespace {
 const QString kInvalidInput = QStringLiteral("入力ファイルが不正です。");
 const QString kInputError = QStringLiteral("入力エラー");
 const QString kUnexpectedTitle = QString::fromUtf8(kUnexpectedErrorTitle);
-
-QString OverflowDescription() {
-    try {
-        RaiseOverflow();
-    } catch (const Failure& failure) {
-        return failure.description();
-    }
-}
 
 Bytes NumberedBlock(const std::string& prefix, bool last) {
     return NormalBlock(NumberedRecords(prefix), NumberedTextStarts(prefix), last);
@@ -214,9 +205,11 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
 
         EXPECT_FALSE(GSub_SaveBfile()) << slot;
         ASSERT_EQ(platform.messages.size(), 1u);
-        // The report of an arithmetic overflow, the same as anywhere else, naming the helper.
-        EXPECT_EQ(platform.messages[0].prompt.toStdString(),
-                  UnexpectedErrorText(OverflowDescription(), "GFnc_GetDwordByte").toStdString());
+        const QString& report = platform.messages[0].prompt;
+        EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("ブロック 2"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("レコード 0099"))) << report.toStdString();
         EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
         EXPECT_EQ(platform.endCount, 0);
         EXPECT_EQ(ReadBytes(archivePath()), before);
