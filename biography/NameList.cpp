@@ -47,11 +47,13 @@ int FindNextMatch(const QStringList& lines, const QStringList& foldedNames, int 
     if (text.isEmpty() || count == 0) return -1;
     const QString foldedText = FoldForSearch(text);
     // Folding may join letters (a half-width letter with its voiced mark), so a name that holds
-    // the text as it was typed matches as well.
+    // the text as it was typed matches as well; that can differ only for a text with width forms.
+    const bool typedFormMatters = foldedText != text.toCaseFolded();
     auto matches = [&](int line) {
+        if (foldedNames[line].contains(foldedText)) return true;
+        if (!typedFormMatters) return false;
         const QString& whole = lines[line];
-        return foldedNames[line].contains(foldedText) ||
-               QStringView(whole).mid(NameStart(whole)).contains(text, Qt::CaseInsensitive);
+        return QStringView(whole).mid(NameStart(whole)).contains(text, Qt::CaseInsensitive);
     };
     const int start = selected >= 0 && selected < count - 1 ? selected + 1 : 0;
     for (int line = start; line < count; ++line) {
