@@ -11,11 +11,9 @@
 // yet consumed. The bits below them are either zero or the true bits that follow in the stream
 // (a whole-word load brings in more than it counts), never anything else, so a later load may
 // OR the same bits in again. next_ is the first byte whose bits are not yet counted.
-// After refill(), count_ is at least kMinAfterRefill unless the stream has fewer bits left.
+// After refill(), count_ is at least 56 unless the stream has fewer bits left.
 class MsbBitReader {
 public:
-    static constexpr unsigned kMinAfterRefill = 56;
-
     MsbBitReader(const std::uint8_t* data, std::size_t size) : next_(data), end_(data + size) {}
 
     // True while a whole 8-byte word is left to load, so refillWord() may be used.
