@@ -6,26 +6,18 @@
 
 #include "codec/Ls11Dictionary.h"
 #include "codec/Ls11Layout.h"
+#include "codec/WeylCode.h"
 #include "common/Failure.h"
 
 namespace {
 
 using ls11::kLongMax;
 
-// The Weyl code of a dictionary position x: the prefix and the value bits, n bits each, as
-// one right-aligned field of 2n bits.
-struct Code {
-    std::uint32_t bits;
-    std::uint32_t length;
-};
+using Code = ls11::WeylCode;
 
 constexpr std::array<Code, 256> MakeCodeTable() {
     std::array<Code, 256> table{};
-    for (unsigned x = 0; x < 256; ++x) {
-        const unsigned n = std::bit_width(x + 2) - 1;  // the largest n with 2^n <= x + 2
-        const auto weyl = static_cast<unsigned>(ls11::WeylVal(n));
-        table[x] = {(weyl << n) | (x - weyl), 2 * n};
-    }
+    for (unsigned x = 0; x < 256; ++x) table[x] = ls11::WeylCodeOf(x);
     return table;
 }
 constexpr std::array<Code, 256> kCodeOfPosition = MakeCodeTable();
