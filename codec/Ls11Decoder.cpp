@@ -285,8 +285,16 @@ std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std:
 }
 #endif
 
+// What a decode does with an entry's indices.
+enum class Keeping {
+    All,     // stores them: the entry's bytes are the result
+    None,    // only checks the tokens and the count, for a decode that fails later anyway
+    NoRoom,  // there is no room for the result: checks the tokens, then fails for memory
+};
+
 Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_t* dictionary,
-                  const std::uint8_t* literalByLeadingBits, const char*& procName) {
+                  const std::uint8_t* literalByLeadingBits, Keeping keeping,
+                  const char*& procName) {
     // An entry's data must hold at least one byte and lie inside the container.
     if (row.packedSize == 0) RaiseOutOfRange();
     if (row.dataOffset + row.packedSize > static_cast<std::int64_t>(container.size()))
@@ -296,13 +304,21 @@ Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_
     const auto unpackedSize = static_cast<std::size_t>(row.unpackedSize);
 
     Bytes entry;
-    try {
-        entry.resize(unpackedSize);
-    } catch (const std::bad_alloc&) {
+    if (keeping == Keeping::All) {
+        try {
+            entry.resize(unpackedSize);
+        } catch (const std::bad_alloc&) {
+            keeping = Keeping::NoRoom;
+        }
+    }
+    if (keeping != Keeping::All) {
         // Without room for the result, the tokens still decide which failure comes first.
-        DecodeTokens({dictionary, literalByLeadingBits, nullptr, 0}, packed, packedSize, procName);
+        const std::int64_t decoded = DecodeTokens({dictionary, literalByLeadingBits, nullptr, 0},
+                                                  packed, packedSize, procName);
         procName = "Fnc_DecodeDictVal";
-        throw;
+        if (keeping == Keeping::NoRoom) throw std::bad_alloc();
+        if (decoded == 0 || unpackedSize == 0) RaiseOutOfRange();
+        return entry;
     }
     procName = "Fnc_DecodeLS11";
     const std::int64_t decoded =
@@ -316,9 +332,21 @@ Bytes DecodeEntry(const Bytes& container, const TableRow& row, const std::uint8_
     return entry;
 }
 
+// The first entry whose UnpackedSize, added to those before it, exceeds what the machine can
+// give; the number of entries when all fit.
+std::size_t FirstEntryWithoutRoom(const std::vector<TableRow>& rows, std::uint64_t available) {
+    std::uint64_t claimed = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        claimed += static_cast<std::uint64_t>(rows[k].unpackedSize);
+        if (claimed > available) return k;
+    }
+    return rows.size();
+}
+
 }  // namespace
 
-EntryList DecodeContainer(const Bytes& container, const char*& procName) {
+EntryList DecodeContainer(const Bytes& container, const char*& procName,
+                          std::uint64_t memoryLimit) {
     procName = "DecodeLS11";
     procName = "Sub_SetHeaderDict";
     if (container.size() < ls11::kTableOffset) RaiseOutOfRange();
@@ -327,10 +355,15 @@ EntryList DecodeContainer(const Bytes& container, const char*& procName) {
 
     const std::vector<TableRow> rows = ReadEntryTable(container, procName);
     const std::vector<std::uint8_t> literalByLeadingBits = LiteralBytesByLeadingBits(dictionary);
+    // A claim beyond the machine's memory is refused before anything is allocated for it; the
+    // entries before the first one without room are only checked, so that the failure is the
+    // one an allocation that fails there would give.
+    const std::size_t withoutRoom = FirstEntryWithoutRoom(rows, memoryLimit);
+    const Keeping keeping = withoutRoom < rows.size() ? Keeping::None : Keeping::All;
     EntryList entries;
     entries.reserve(rows.size());
-    for (const TableRow& row : rows)
-        entries.push_back(
-            DecodeEntry(container, row, dictionary, literalByLeadingBits.data(), procName));
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        entries.push_back(DecodeEntry(container, rows[k], dictionary, literalByLeadingBits.data(),
+                                      k == withoutRoom ? Keeping::NoRoom : keeping, procName));
     return entries;
 }

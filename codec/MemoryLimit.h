@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+
+// The most memory this process can be given: the machine's physical memory, or the limit on
+// the process's address space where one is set and lower.
+std::uint64_t AvailableMemory();

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+
+#include "codec/Ls11Decoder.h"
+#include "common/Failure.h"
+#include "support/BitWriter.h"
+#include "tests/codec/ContainerBuilder.h"
+
+namespace {
+
+// How a decode allowed `limit` bytes in all ended: "ok", or the failure and its name line.
+std::string Outcome(const Bytes& container, std::uint64_t limit) {
+    const char* procName = "";
+    try {
+        DecodeContainer(container, procName, limit);
+        return "ok";
+    } catch (const std::bad_alloc&) {
+        return std::string("memory at ") + procName;
+    } catch (const Failure& failure) {
+        const char* kind = failure.kind() == FailureKind::OutOfRange ? "range" : "overflow";
+        return std::string(kind) + " at " + procName;
+    }
+}
+
+const Bytes kGood = BitWriter().weyl(1).bytes();
+const Bytes kBackReferenceFirst = BitWriter().weyls({257, 0}).bytes();
+const Bytes kNoIndex = BitWriter().ones(8).bytes();
+
+// Three entries with the given packed data and claims; the limit is 100 bytes.
+Bytes ThreeEntries(const Bytes& first, std::uint32_t claim0, const Bytes& second,
+                   std::uint32_t claim1, const Bytes& third, std::uint32_t claim2) {
+    Bytes data = first;
+    data.insert(data.end(), second.begin(), second.end());
+    data.insert(data.end(), third.begin(), third.end());
+    const std::uint32_t base = 276 + 36;
+    const auto size0 = static_cast<std::uint32_t>(first.size());
+    const auto size1 = static_cast<std::uint32_t>(second.size());
+    const auto size2 = static_cast<std::uint32_t>(third.size());
+    return BuildContainer({{size0, claim0, base},
+                           {size1, claim1, base + size0},
+                           {size2, claim2, base + size0 + size1}},
+                          data);
+}
+
+struct ClaimCase {
+    const char* what;
+    Bytes container;
+    const char* outcome;
+};
+
+// clang-format off
+const ClaimCase kClaimCases[] = {
+    {"claims up to the limit decode",
+     ThreeEntries(kGood, 50, kGood, 30, kGood, 20), "ok"},
+    {"a claim past the limit is an allocation that fails",
+     ThreeEntries(kGood, 50, kGood, 30, kGood, 21), "memory at Fnc_DecodeDictVal"},
+    {"a bad entry before the one without room comes first",
+     ThreeEntries(kBackReferenceFirst, 50, kGood, 30, kGood, 21), "range at Sub_PutDictVal"},
+    {"an entry without an index before the one without room comes first",
+     ThreeEntries(kGood, 50, kNoIndex, 30, kGood, 21), "range at Fnc_DecodeDictVal"},
+    {"the tokens of the entry without room still come first",
+     ThreeEntries(kGood, 50, kGood, 30, kBackReferenceFirst, 21), "range at Sub_PutDictVal"},
+    {"an entry after the one without room is never reached",
+     ThreeEntries(kGood, 50, kGood, 51, kBackReferenceFirst, 1), "memory at Fnc_DecodeDictVal"},
+    {"an entry's data past the end before the one without room comes first",
+     BuildContainer({{1, 50, 312}, {9, 1, 313}, {1, 50, 312}}, kGood), "range at Fnc_DecodeDictVal"},
+};
+// clang-format on
+
+class MemoryClaims : public testing::TestWithParam<ClaimCase> {};
+
+TEST_P(MemoryClaims, AreComparedWithTheLimitBeforeAnythingIsAllocated) {
+    const ClaimCase& c = GetParam();
+    EXPECT_EQ(Outcome(c.container, 100), c.outcome) << c.what;
+}
+INSTANTIATE_TEST_SUITE_P(Claims, MemoryClaims, testing::ValuesIn(kClaimCases));
+
+}  // namespace
