@@ -6,9 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "codec/ContainerWriter.h"
 #include "codec/Ls11Dictionary.h"
-#include "codec/Ls11Layout.h"
+#include "codec/WeylCode.h"
 
+namespace ls11 {
 namespace {
 
 constexpr std::size_t kMinMatch = 4;
@@ -20,11 +22,8 @@ public:
     explicit WeylWriter(Bytes& out) : out_(out) {}
 
     void put(std::uint32_t value) {
-        unsigned n = 1;
-        while (value > (std::uint64_t{1} << (n + 1)) - 3) ++n;
-        const std::uint64_t weyl = (std::uint64_t{1} << n) - 2;
-        const std::uint64_t prefix = ((std::uint64_t{1} << (n - 1)) - 1) << 1;
-        putBits((prefix << n) | (value - weyl), 2 * n);
+        const WeylCode code = WeylCodeOf(value);
+        putBits(code.bits, code.length);
     }
     // Pads the last byte with zero bits, which decode as index-0 literals beyond the entry's
     // size and are cut away.
@@ -98,38 +97,25 @@ Bytes PackEntry(const Bytes& entry, const std::array<std::uint8_t, 256>& positio
     return out;
 }
 
-void AppendBigEndian(Bytes& out, std::size_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
 }  // namespace
 
 Bytes EncodeWithBackReferences(const EntryList& entries) {
-    const char* procName = "";
-    const Dictionary dictionary = FrequencyOrderedDictionary(entries, procName);
+    const Dictionary dictionary = FrequencyOrderedDictionary(CountEntryBytes(entries, 1));
     std::array<std::uint8_t, 256> positionOf{};
     for (unsigned position = 0; position < 256; ++position)
         positionOf[dictionary[position]] = static_cast<std::uint8_t>(position);
 
     std::vector<Bytes> packed;
     packed.reserve(entries.size());
-    for (const Bytes& entry : entries) packed.push_back(PackEntry(entry, positionOf));
-
-    std::size_t total = ls11::kFixedSize + ls11::kTableRowSize * entries.size();
-    for (const Bytes& data : packed) total += data.size();
-    Bytes container;
-    container.reserve(total);
-    container.insert(container.end(), ls11::kHeaderString, ls11::kHeaderString + ls11::kHeaderSize);
-    container.insert(container.end(), dictionary.begin(), dictionary.end());
-    std::size_t offset = ls11::kFixedSize + ls11::kTableRowSize * entries.size();
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        AppendBigEndian(container, packed[k].size());
-        AppendBigEndian(container, entries[k].size());
-        AppendBigEndian(container, offset);
-        offset += packed[k].size();
+    std::vector<std::uint64_t> packedSizes;
+    for (const Bytes& entry : entries) {
+        packed.push_back(PackEntry(entry, positionOf));
+        packedSizes.push_back(packed.back().size());
     }
-    AppendBigEndian(container, 0);
-    for (const Bytes& data : packed) container.insert(container.end(), data.begin(), data.end());
-    return container;
+    ContainerWriter writer(dictionary, entries, packedSizes);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        std::memcpy(writer.data(k).data(), packed[k].data(), packed[k].size());
+    return std::move(writer).take();
 }
+
+}  // namespace ls11

@@ -4,12 +4,16 @@
 
 #include "codec/WeylCode.h"
 
+namespace ls11 {
+
 std::vector<std::uint8_t> LiteralBytesByLeadingBits(const std::uint8_t* dictionary) {
     std::vector<std::uint8_t> table(std::size_t{1} << 16);
     for (unsigned x = 0; x < 256; ++x) {
-        const ls11::WeylCode code = ls11::WeylCodeOf(x);
+        const WeylCode code = WeylCodeOf(x);
         const unsigned spare = 16 - code.length;
         std::memset(table.data() + (code.bits << spare), dictionary[x], std::size_t{1} << spare);
     }
     return table;
 }
+
+}  // namespace ls11

@@ -1,14 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "codec/EntryList.h"
-#include "codec/MemoryLimit.h"
 #include "common/Bytes.h"
 
-// Decodes a whole container. Throws Failure (or std::bad_alloc); procName is kept at the name
-// of the codec operation that the specified step-by-step decoder would have entered last, so
-// that on a throw it is the report's name line, and after success it is "Fnc_DecodeDictVal".
-// Entries that claim more than memoryLimit bytes in all fail as an allocation that fails.
-EntryList DecodeContainer(const Bytes& container, const char*& procName,
-                          std::uint64_t memoryLimit = AvailableMemory());
+namespace ls11 {
+
+// Below this many bytes of output in all, starting threads costs more than they save.
+constexpr std::uint64_t kDecodeParallelFrom = 256 * 1024;
+
+struct DecodeOptions {
+    // At most this many threads; 0: as many as the hardware runs at once.
+    unsigned threads = 0;
+    // With less output than this in all, one thread decodes.
+    std::uint64_t parallelFrom = kDecodeParallelFrom;
+    // The most the entries may claim in all; none: what the machine can give (AvailableMemory).
+    std::optional<std::uint64_t> memoryLimit = std::nullopt;
+};
+
+// Decodes a whole container into its entries. Throws Failure: the header and the entry table
+// are checked first, then the entries, and of several bad entries the first in table order is
+// reported. Entries that claim more than the memory limit in all fail as an allocation that
+// fails for the first of them that does not fit, before any memory is given to them.
+EntryList Decode(const Bytes& container, const DecodeOptions& options = {});
+
+}  // namespace ls11

@@ -1,10 +1,15 @@
 #include "codec/Ls11Dictionary.h"
 
 #include <algorithm>
+#include <new>
 #include <numeric>
 
+#include "codec/FanOut.h"
+#include "codec/Ls11Failure.h"
 #include "codec/Ls11Layout.h"
-#include "common/Failure.h"
+
+namespace ls11 {
+namespace {
 
 ByteCounts CountBytes(const Bytes& entry) {
     // Four interleaved tables keep successive increments of the same value independent.
@@ -25,22 +30,32 @@ ByteCounts CountBytes(const Bytes& entry) {
     return counts;
 }
 
-Dictionary OrderByFrequency(const ByteCounts& counts) {
-    for (const std::uint64_t count : counts)
-        if (count > static_cast<std::uint64_t>(ls11::kLongMax)) RaiseOverflow();
+}  // namespace
+
+std::vector<ByteCounts> CountEntryBytes(const EntryList& entries, unsigned threads) {
+    std::vector<ByteCounts> counts;
+    try {
+        counts.resize(entries.size());
+    } catch (const std::bad_alloc&) {
+        Fail(FailureKind::OutOfMemory, Step::CountBin);
+    }
+    ForEachIndex(entries.size(), threads,
+                 [&](std::size_t k) { counts[k] = CountBytes(entries[k]); });
+    return counts;
+}
+
+Dictionary FrequencyOrderedDictionary(const std::vector<ByteCounts>& entryCounts) {
+    ByteCounts total{};
+    for (const ByteCounts& counts : entryCounts)
+        for (std::size_t b = 0; b < 256; ++b) total[b] += counts[b];
+    for (const std::uint64_t count : total)
+        if (count > static_cast<std::uint64_t>(kLongMax))
+            Fail(FailureKind::Overflow, Step::CountBin);
     Dictionary dictionary;
     std::iota(dictionary.begin(), dictionary.end(), 0);
     std::stable_sort(dictionary.begin(), dictionary.end(),
-                     [&](std::uint8_t a, std::uint8_t b) { return counts[a] > counts[b]; });
+                     [&](std::uint8_t a, std::uint8_t b) { return total[a] > total[b]; });
     return dictionary;
 }
 
-Dictionary FrequencyOrderedDictionary(const EntryList& entries, const char*& procName) {
-    procName = "Sub_CountBin";
-    ByteCounts total{};
-    for (const Bytes& entry : entries) {
-        const ByteCounts counts = CountBytes(entry);
-        for (std::size_t b = 0; b < 256; ++b) total[b] += counts[b];
-    }
-    return OrderByFrequency(total);
-}
+}  // namespace ls11

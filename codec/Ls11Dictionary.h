@@ -2,15 +2,22 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "codec/EntryList.h"
 
+namespace ls11 {
+
 // How often each byte value occurs.
 using ByteCounts = std::array<std::uint64_t, 256>;
-ByteCounts CountBytes(const Bytes& entry);
 
-// The dictionary the encoder writes: byte values by descending count, equal counts (also the
-// values that never occur) in ascending byte order. A count above 2^31 - 1 is an overflow.
+// The counts of every entry, the entries counted on up to `threads` threads.
+std::vector<ByteCounts> CountEntryBytes(const EntryList& entries, unsigned threads);
+
+// The dictionary the encoders write: byte values by descending count over all entries, equal
+// counts (also the values that never occur) in ascending byte order. A count above 2^31 - 1
+// fails with an overflow.
 using Dictionary = std::array<std::uint8_t, 256>;
-Dictionary OrderByFrequency(const ByteCounts& counts);
-Dictionary FrequencyOrderedDictionary(const EntryList& entries, const char*& procName);
+Dictionary FrequencyOrderedDictionary(const std::vector<ByteCounts>& entryCounts);
+
+}  // namespace ls11

@@ -1,41 +1,29 @@
 #include "codec/Ls11Encoder.h"
 
+#include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
+#include <new>
+#include <span>
 #include <vector>
 
+#include "codec/ContainerWriter.h"
+#include "codec/FanOut.h"
 #include "codec/Ls11Dictionary.h"
-#include "codec/Ls11Layout.h"
+#include "codec/Ls11Failure.h"
 #include "codec/WeylCode.h"
-#include "common/Failure.h"
 
+namespace ls11 {
 namespace {
 
-using ls11::kLongMax;
-
-using Code = ls11::WeylCode;
-
-constexpr std::array<Code, 256> MakeCodeTable() {
-    std::array<Code, 256> table{};
-    for (unsigned x = 0; x < 256; ++x) table[x] = ls11::WeylCodeOf(x);
-    return table;
-}
-constexpr std::array<Code, 256> kCodeOfPosition = MakeCodeTable();
+// Below this many packed bytes, building the pair table costs more than it saves.
+constexpr std::size_t kPairTableFrom = 256 * 1024;
 
 void StoreBigEndian64(std::uint8_t* at, std::uint64_t value) {
     if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
     std::memcpy(at, &value, sizeof value);
 }
-
-void StoreBigEndian32(std::uint8_t* at, std::uint32_t value) {
-    for (int i = 3; i >= 0; --i) {
-        at[i] = static_cast<std::uint8_t>(value);
-        value >>= 8;
-    }
-}
-
-// Room for the writer's 8-byte stores past the last packed byte.
-constexpr std::size_t kStoreSlack = 8;
 
 // Codes left-aligned in 64 bits, with their lengths, for one byte or for a pair of bytes.
 struct CodeTable {
@@ -43,10 +31,10 @@ struct CodeTable {
     std::vector<std::uint8_t> length;
 };
 
-CodeTable ByteCodes(const std::array<Code, 256>& codeOfByte) {
+CodeTable ByteCodes(const std::array<WeylCode, 256>& codeOfByte) {
     CodeTable table{std::vector<std::uint64_t>(256), std::vector<std::uint8_t>(256)};
     for (std::size_t b = 0; b < 256; ++b) {
-        table.bits[b] = std::uint64_t{codeOfByte[b].bits} << (64 - codeOfByte[b].length);
+        table.bits[b] = codeOfByte[b].bits << (64 - codeOfByte[b].length);
         table.length[b] = static_cast<std::uint8_t>(codeOfByte[b].length);
     }
     return table;
@@ -67,66 +55,78 @@ CodeTable PairCodes(const CodeTable& byteCodes) {
     return table;
 }
 
-// Below this many packed bytes, building the pair table costs more than it saves.
-constexpr std::size_t kPairTableFrom = 256 * 1024;
-
-// Writes codes MSB first. State: the top `count_` bits of window_ are the bits not yet stored,
-// everything below them is zero. Each flush stores whole bytes, leaving at most 7 bits, so
-// 57 more bits always fit.
+// Writes codes MSB first into an entry's exact share of the container. State: the top
+// `count_` bits of window_ are the bits not yet stored, everything below them is zero. A flush
+// stores whole bytes, leaving at most 7 bits, so 57 more bits always fit; a whole-word flush
+// also writes zero bytes beyond them, and may do so only while the word stays inside the
+// entry's bytes, which another thread may be writing next to it.
 class CodeWriter {
 public:
-    explicit CodeWriter(std::uint8_t* out) : out_(out) {}
+    explicit CodeWriter(std::span<std::uint8_t> out)
+        : out_(out.data()), end_(out.data() + out.size()) {}
 
     void put(std::uint64_t leftAligned, unsigned length) {
         window_ |= leftAligned >> count_;
         count_ += length;
     }
-    void flush() {
+    // Whether `words` whole-word flushes in a row stay inside the entry's bytes.
+    bool hasRoomForWords(std::size_t words) const {
+        return static_cast<std::size_t>(end_ - out_) >= 8 * words;
+    }
+    void flushWord() {
         StoreBigEndian64(out_, window_);
         out_ += count_ >> 3;
         window_ <<= count_ & ~7u;
         count_ &= 7;
     }
+    void flushBytes() {
+        for (; count_ >= 8; count_ -= 8) {
+            *out_++ = static_cast<std::uint8_t>(window_ >> 56);
+            window_ <<= 8;
+        }
+    }
     // The last byte always follows: the bits left over at its top, or 0x00 when none are.
-    std::uint8_t* finish() {
+    void finish() {
+        flushBytes();
         *out_++ = static_cast<std::uint8_t>(window_ >> 56);
-        return out_;
+        assert(out_ == end_);
     }
 
 private:
     std::uint8_t* out_;
+    std::uint8_t* const end_;
     std::uint64_t window_ = 0;
     unsigned count_ = 0;
 };
 
 // Three codes of at most 16 bits between flushes.
-std::uint8_t* PackByBytes(const Bytes& entry, const CodeTable& codes, std::uint8_t* out) {
+void PackByBytes(const Bytes& entry, const CodeTable& codes, std::span<std::uint8_t> out) {
     CodeWriter writer(out);
     auto put = [&](std::uint8_t byte) { writer.put(codes.bits[byte], codes.length[byte]); };
     const std::uint8_t* p = entry.data();
     const std::size_t size = entry.size();
     std::size_t i = 0;
-    for (; i + 3 <= size; i += 3) {
+    for (; i + 3 <= size && writer.hasRoomForWords(1); i += 3) {
         put(p[i]);
         put(p[i + 1]);
         put(p[i + 2]);
-        writer.flush();
+        writer.flushWord();
     }
     for (; i < size; ++i) {
         put(p[i]);
-        writer.flush();
+        writer.flushBytes();
     }
-    return writer.finish();
+    writer.finish();
 }
 
 // Two pairs of codes between flushes when they fit in 57 bits, as nearly all do.
-std::uint8_t* PackByPairs(const Bytes& entry, const CodeTable& byteCodes,
-                          const CodeTable& pairCodes, std::uint8_t* out) {
+void PackByPairs(const Bytes& entry, const CodeTable& byteCodes, const CodeTable& pairCodes,
+                 std::span<std::uint8_t> out) {
     CodeWriter writer(out);
     const std::uint8_t* p = entry.data();
     const std::size_t size = entry.size();
     std::size_t i = 0;
-    for (; i + 4 <= size; i += 4) {
+    for (; i + 4 <= size && writer.hasRoomForWords(2); i += 4) {
         std::uint16_t first;
         std::uint16_t second;
         std::memcpy(&first, p + i, 2);
@@ -139,77 +139,77 @@ std::uint8_t* PackByPairs(const Bytes& entry, const CodeTable& byteCodes,
         const unsigned secondLength = pairCodes.length[second];
         writer.put(pairCodes.bits[first], firstLength);
         if (firstLength + secondLength > 50) [[unlikely]]
-            writer.flush();
+            writer.flushWord();
         writer.put(pairCodes.bits[second], secondLength);
-        writer.flush();
+        writer.flushWord();
     }
     for (; i < size; ++i) {
         writer.put(byteCodes.bits[p[i]], byteCodes.length[p[i]]);
-        writer.flush();
+        writer.flushBytes();
     }
-    return writer.finish();
+    writer.finish();
+}
+
+// The code of every byte value: the Weyl code of its place in the dictionary.
+std::array<WeylCode, 256> CodeOfByte(const Dictionary& dictionary) {
+    std::array<WeylCode, 256> codeOfByte{};
+    for (unsigned position = 0; position < 256; ++position)
+        codeOfByte[dictionary[position]] = WeylCodeOf(position);
+    return codeOfByte;
+}
+
+// Every entry's packed size follows from its counts: its code bits, whole bytes, plus the
+// always-appended last byte.
+std::vector<std::uint64_t> PackedSizes(const std::vector<ByteCounts>& entryCounts,
+                                       const std::array<WeylCode, 256>& codeOfByte) {
+    std::vector<std::uint64_t> sizes;
+    try {
+        sizes.resize(entryCounts.size());
+    } catch (const std::bad_alloc&) {
+        Fail(FailureKind::OutOfMemory, Step::InitHeaderPos);
+    }
+    for (std::size_t k = 0; k < entryCounts.size(); ++k) {
+        std::uint64_t bits = 0;
+        for (std::size_t b = 0; b < 256; ++b) bits += entryCounts[k][b] * codeOfByte[b].length;
+        sizes[k] = bits / 8 + 1;
+    }
+    return sizes;
+}
+
+unsigned ThreadsFor(const EntryList& entries, const EncodeOptions& options) {
+    std::uint64_t size = 0;
+    for (const Bytes& entry : entries) size += entry.size();
+    if (size < options.parallelFrom) return 1;
+    return options.threads == 0 ? HardwareThreads() : options.threads;
 }
 
 }  // namespace
 
-Bytes EncodeContainer(const EntryList& entries, const char*& procName) {
-    procName = "Sub_CountBin";
-    const std::size_t n = entries.size();
-    std::vector<ByteCounts> entryCounts;
-    entryCounts.reserve(n);
-    ByteCounts total{};
-    for (const Bytes& entry : entries) {
-        entryCounts.push_back(CountBytes(entry));
-        for (std::size_t b = 0; b < 256; ++b) total[b] += entryCounts.back()[b];
-    }
-    const Dictionary dictionary = OrderByFrequency(total);
-    std::array<Code, 256> codeOfByte{};
-    for (unsigned position = 0; position < 256; ++position)
-        codeOfByte[dictionary[position]] = kCodeOfPosition[position];
+Bytes Encode(const EntryList& entries, const EncodeOptions& options) {
+    const unsigned threads = ThreadsFor(entries, options);
+    const std::vector<ByteCounts> entryCounts = CountEntryBytes(entries, threads);
+    const Dictionary dictionary = FrequencyOrderedDictionary(entryCounts);
+    const std::array<WeylCode, 256> codeOfByte = CodeOfByte(dictionary);
+    const std::vector<std::uint64_t> packedSizes = PackedSizes(entryCounts, codeOfByte);
+    ContainerWriter writer(dictionary, entries, packedSizes);
 
-    // Every entry's packed size is known from its counts: its code bits, whole bytes, plus
-    // the always-appended last byte.
-    procName = "Sub_InitHeaderPos";
-    std::vector<std::uint64_t> packedSizes(n);
     std::uint64_t dataSize = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (entries[k].size() > static_cast<std::size_t>(kLongMax)) RaiseOverflow();
-        std::uint64_t bits = 0;
-        for (std::size_t b = 0; b < 256; ++b) bits += entryCounts[k][b] * codeOfByte[b].length;
-        packedSizes[k] = bits / 8 + 1;
-        dataSize += packedSizes[k];
+    for (const std::uint64_t size : packedSizes) dataSize += size;
+    CodeTable byteCodes;
+    CodeTable pairCodes;
+    try {
+        byteCodes = ByteCodes(codeOfByte);
+        if (dataSize >= kPairTableFrom) pairCodes = PairCodes(byteCodes);
+    } catch (const std::bad_alloc&) {
+        Fail(FailureKind::OutOfMemory, Step::CombineEncodeVal);
     }
-    procName = "Sub_PutCode";  // the last operation entered while the entries are packed
-    if (dataSize > static_cast<std::uint64_t>(kLongMax)) RaiseOverflow();
-    procName = "Sub_CreateHeaderPos";
-    const std::size_t dataStart = ls11::kFixedSize + ls11::kTableRowSize * n;
-    if (dataStart + dataSize > static_cast<std::uint64_t>(kLongMax)) RaiseOverflow();
-
-    const std::size_t size = dataStart + static_cast<std::size_t>(dataSize);
-    Bytes container;
-    container.reserve(size + kStoreSlack);
-    container.resize(size + kStoreSlack);
-    std::uint8_t* row = container.data() + ls11::kTableOffset;
-    std::size_t offset = dataStart;
-    for (std::size_t k = 0; k < n; ++k, row += ls11::kTableRowSize) {
-        StoreBigEndian32(row, static_cast<std::uint32_t>(packedSizes[k]));
-        StoreBigEndian32(row + 4, static_cast<std::uint32_t>(entries[k].size()));
-        StoreBigEndian32(row + 8, static_cast<std::uint32_t>(offset));
-        offset += packedSizes[k];
-    }
-
-    procName = "Fnc_CombineEncodeVal";
-    std::memcpy(container.data(), ls11::kHeaderString, ls11::kHeaderSize);
-    std::memcpy(container.data() + ls11::kDictionaryOffset, dictionary.data(),
-                ls11::kDictionarySize);
-    std::uint8_t* data = container.data() + dataStart;
-    const CodeTable byteCodes = ByteCodes(codeOfByte);
-    if (dataSize >= kPairTableFrom) {
-        const CodeTable pairCodes = PairCodes(byteCodes);
-        for (const Bytes& entry : entries) data = PackByPairs(entry, byteCodes, pairCodes, data);
-    } else {
-        for (const Bytes& entry : entries) data = PackByBytes(entry, byteCodes, data);
-    }
-    container.resize(size);
-    return container;
+    ForEachIndex(entries.size(), threads, [&](std::size_t k) {
+        if (pairCodes.bits.empty())
+            PackByBytes(entries[k], byteCodes, writer.data(k));
+        else
+            PackByPairs(entries[k], byteCodes, pairCodes, writer.data(k));
+    });
+    return std::move(writer).take();
 }
+
+}  // namespace ls11

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace ls11 {
+
 std::uint64_t AvailableMemory() {
     std::uint64_t available = std::numeric_limits<std::uint64_t>::max();
     const long pages = sysconf(_SC_PHYS_PAGES);
@@ -17,3 +19,5 @@ std::uint64_t AvailableMemory() {
         available = std::min<std::uint64_t>(available, limit.rlim_cur);
     return available;
 }
+
+}  // namespace ls11

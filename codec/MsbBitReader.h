@@ -5,15 +5,23 @@
 #include <cstdint>
 #include <cstring>
 
+namespace ls11 {
+
 // Reads a byte stream as bits, most significant bit of each byte first.
 //
 // State: window_ holds the next stream bits left-aligned; its top count_ bits are the bits not
 // yet consumed. The bits below them are either zero or the true bits that follow in the stream
 // (a whole-word load brings in more than it counts), never anything else, so a later load may
 // OR the same bits in again. next_ is the first byte whose bits are not yet counted.
-// After refill(), count_ is at least 56 unless the stream has fewer bits left.
 class MsbBitReader {
 public:
+    // After refill() the window holds at least this many bits, unless the stream has fewer left.
+    static constexpr unsigned kRefilledBits = 56;
+    // The window never counts more bits than this, so a whole word fits in behind them.
+    static constexpr unsigned kMaxBits = 63;
+    // Whole bytes are counted: one more than kRefilledBits leaves would not fit.
+    static_assert(kRefilledBits + 8 > kMaxBits && kRefilledBits % 8 == 0);
+
     MsbBitReader(const std::uint8_t* data, std::size_t size) : next_(data), end_(data + size) {}
 
     // True while a whole 8-byte word is left to load, so refillWord() may be used.
@@ -22,8 +30,8 @@ public:
     std::uint64_t refillWord() {
         const std::uint64_t word = LoadBigEndian64(next_);
         window_ |= word >> count_;
-        next_ += (63 - count_) >> 3;
-        count_ |= 56;
+        next_ += (kMaxBits - count_) >> 3;
+        count_ |= kRefilledBits;
         return word;
     }
     void refill() {
@@ -31,8 +39,8 @@ public:
             refillWord();
             return;
         }
-        while (count_ <= 55 && next_ < end_) {
-            window_ |= std::uint64_t{*next_++} << (56 - count_);
+        while (count_ < kRefilledBits && next_ < end_) {
+            window_ |= std::uint64_t{*next_++} << (kRefilledBits - count_);
             count_ += 8;
         }
     }
@@ -54,7 +62,9 @@ private:
     }
 
     std::uint64_t window_ = 0;
-    unsigned count_ = 0;  // at most 63
+    unsigned count_ = 0;
     const std::uint8_t* next_;
     const std::uint8_t* end_;
 };
+
+}  // namespace ls11

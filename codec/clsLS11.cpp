@@ -1,35 +1,58 @@
 #include "codec/clsLS11.h"
 
-#include <new>
-
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
+#include "codec/Ls11Failure.h"
 #include "common/Failure.h"
 #include "common/Platform.h"
+#include "common/ProcName.h"
 #include "common/UnexpectedError.h"
 
-clsLS11::clsLS11() {
-    procName_ = "Sub_InitEncWeyl";
+namespace {
+
+FailureKind KindOf(const ls11::Failure& failure) {
+    switch (failure.kind()) {
+        case ls11::FailureKind::OutOfRange:
+            return FailureKind::OutOfRange;
+        case ls11::FailureKind::Overflow:
+            return FailureKind::Overflow;
+        case ls11::FailureKind::OutOfMemory:
+            break;
+    }
+    return FailureKind::OutOfMemory;
 }
+
+// Shows the report of a failure and keeps its step as the name line.
+void Report(const ls11::Failure& failure, const char*& procName) {
+    procName = ls11::StepName(failure.step());
+    ShowUnexpectedError(DescriptionOf(KindOf(failure)), procName);
+}
+
+}  // namespace
+
+clsLS11::clsLS11() : procName_(ls11::StepName(ls11::Step::InitEncWeyl)) {}
 
 EntryList clsLS11::DecodeLS11(const Bytes& container) {
     try {
-        return DecodeContainer(container, procName_);
-    } catch (const Failure& failure) {
-        ShowUnexpectedError(failure.description(), procName_);
-    } catch (const std::bad_alloc& failure) {
-        ShowUnexpectedError(DescribeFailure(failure), procName_);
+        EntryList entries = ls11::Decode(container);
+        procName_ = ls11::StepName(ls11::Step::DecodeDictVal);
+        // The entry table's values are read as GFnc_GetDword reads them, and gProcName is left
+        // as that helper leaves it.
+        gProcName = "GFnc_GetDword";
+        return entries;
+    } catch (const ls11::Failure& failure) {
+        Report(failure, procName_);
     }
     EndProgramAtOnce();
 }
 
 Bytes clsLS11::EncodeLS11(const EntryList& entries) {
     try {
-        return EncodeContainer(entries, procName_);
-    } catch (const Failure& failure) {
-        ShowUnexpectedError(failure.description(), procName_);
-    } catch (const std::bad_alloc& failure) {
-        ShowUnexpectedError(DescribeFailure(failure), procName_);
+        Bytes container = ls11::Encode(entries);
+        procName_ = ls11::StepName(ls11::Step::CombineEncodeVal);
+        return container;
+    } catch (const ls11::Failure& failure) {
+        Report(failure, procName_);
     }
     throw FailureReported();
 }

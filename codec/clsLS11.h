@@ -3,13 +3,15 @@
 #include "codec/EntryList.h"
 #include "common/Bytes.h"
 
-// The LS11 container codec. One object lives for the whole run.
+// The LS11 container codec as the program uses it: one object lives for the whole run. It
+// runs the codec library and turns its failures into the unexpected-error report.
 class clsLS11 {
 public:
-    clsLS11();  // builds the code tables
+    clsLS11();
 
-    // Decodes a whole container into its entries. Catch mode: any failure shows the
-    // unexpected-error report with ProcName() as its name line and ends the program at once.
+    // Decodes a whole container into its entries, on as many threads as the hardware offers.
+    // Catch mode: any failure shows the unexpected-error report with ProcName() as its name
+    // line and ends the program at once.
     EntryList DecodeLS11(const Bytes& container);
 
     // Encodes entries (at least one, none empty) into a literal-only container. Catch mode: a
@@ -17,9 +19,10 @@ public:
     // FailureReported so that the caller keeps the user's data.
     Bytes EncodeLS11(const EntryList& entries);
 
-    // The name of the operation of this class most recently entered.
+    // The name of the codec's step most recently entered: the step that failed, or after a
+    // success the last step of that operation.
     const char* ProcName() const { return procName_; }
 
 private:
-    const char* procName_ = "";
+    const char* procName_;
 };

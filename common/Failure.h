@@ -28,6 +28,10 @@ private:
     std::string utf8_;
 };
 
+// The fixed description of a failure of this kind; empty for a file failure, whose description
+// names the file.
+QString DescriptionOf(FailureKind kind);
+
 [[noreturn]] void RaiseOutOfRange();
 [[noreturn]] void RaiseOverflow();
 [[noreturn]] void RaiseFileFailure(const QString& description);

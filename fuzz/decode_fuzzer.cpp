@@ -1,18 +1,19 @@
-// Arbitrary bytes as a container: a decode either gives entries of their stated sizes or fails
-// with a name line, never anything else.
+// Arbitrary bytes as a container, decoded on one thread: a decode either gives entries of
+// their stated sizes or fails with a step, never anything else.
 #include <cstdlib>
 
-#include "codec/Ls11Codec.h"
+#include "codec/Ls11Decoder.h"
+#include "codec/Ls11Failure.h"
 #include "fuzz/FuzzLimits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (ClaimedBytes(data, size) > kMaxClaimedBytes) return -1;
     const Bytes container(data, data + size);
     try {
-        const EntryList entries = DecodeLs11OrThrow(container);
+        const EntryList entries = ls11::Decode(container, {.threads = 1});
         if (entries.empty()) std::abort();
-    } catch (const CodecFailure& failure) {
-        if (failure.nameLine() == nullptr || *failure.nameLine() == '\0') std::abort();
+    } catch (const ls11::Failure& failure) {
+        if (*ls11::StepName(failure.step()) == '\0') std::abort();
     }
     return 0;
 }

@@ -260,7 +260,7 @@ TEST(Decode, BackReferenceContainersRoundTrip) {
                 if (random() % 11 == 0) entry.insert(entry.end(), 1 + random() % 40, 'x');
             }
         }
-        const Bytes container = EncodeWithBackReferences(entries);
+        const Bytes container = ls11::EncodeWithBackReferences(entries);
         ASSERT_EQ(clsLS11().DecodeLS11(container), entries) << "round " << round;
     }
 }

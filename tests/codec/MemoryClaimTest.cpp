@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <new>
 #include <string>
 
 #include "codec/Ls11Decoder.h"
-#include "common/Failure.h"
+#include "codec/Ls11Failure.h"
 #include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
 
@@ -12,15 +11,13 @@ namespace {
 
 // How a decode allowed `limit` bytes in all ended: "ok", or the failure and its name line.
 std::string Outcome(const Bytes& container, std::uint64_t limit) {
-    const char* procName = "";
     try {
-        DecodeContainer(container, procName, limit);
+        ls11::Decode(container, {.memoryLimit = limit});
         return "ok";
-    } catch (const std::bad_alloc&) {
-        return std::string("memory at ") + procName;
-    } catch (const Failure& failure) {
-        const char* kind = failure.kind() == FailureKind::OutOfRange ? "range" : "overflow";
-        return std::string(kind) + " at " + procName;
+    } catch (const ls11::Failure& failure) {
+        const char* kinds[] = {"range", "overflow", "memory"};
+        return std::string(kinds[static_cast<int>(failure.kind())]) + " at " +
+               ls11::StepName(failure.step());
     }
 }
 

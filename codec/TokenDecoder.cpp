@@ -1,0 +1,243 @@
+#include "codec/TokenDecoder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstring>
+
+#include "codec/LiteralLookup.h"
+#include "codec/Ls11Failure.h"
+#include "codec/Ls11Layout.h"
+#include "codec/MsbBitReader.h"
+#include "codec/WeylCode.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
+
+namespace ls11 {
+namespace {
+
+// Appends n indices copied from distance back; the copy repeats with the period of distance
+// when it overlaps what it writes.
+void CopyBack(std::uint8_t* out, std::size_t at, std::size_t distance, std::size_t n) {
+    std::uint8_t* dst = out + at;
+    const std::uint8_t* src = dst - distance;
+    if (distance >= n) {
+        std::memcpy(dst, src, n);
+    } else if (distance == 1) {
+        std::memset(dst, *src, n);
+    } else {
+        // The written part grows by whole periods, so each chunk copies from a region already
+        // complete and never overlaps its destination.
+        std::size_t done = 0;
+        std::size_t chunk = distance;
+        while (done < n) {
+            const std::size_t c = std::min(chunk, n - done);
+            std::memcpy(dst + done, src, c);
+            done += c;
+            chunk = done + distance;
+        }
+    }
+}
+
+// Reads a value whose prefix is too long for the fast path, or any value near the end of the
+// stream. The reader goes in and comes back by value, so that the caller's stays in registers.
+struct LongValue {
+    MsbBitReader reader;
+    bool complete;  // false: the stream ended inside the token, which is dropped
+    std::uint32_t value;
+};
+
+[[gnu::noinline]] LongValue ReadLongValue(MsbBitReader reader) {
+    std::uint64_t ones = 0;
+    for (;;) {
+        reader.refill();
+        const unsigned available = reader.count();
+        const unsigned run = std::min<unsigned>(std::countl_one(reader.window()), available);
+        if (run < available) {
+            ones += run;
+            reader.consume(run + 1);
+            break;
+        }
+        ones += run;
+        reader.consume(run);
+        // The prefix's bit count is 8-bit: 256 bits overflow it, finished or not.
+        if (ones >= 256) Fail(FailureKind::Overflow, Step::GetWeylVal);
+        if (available == 0) return {reader, false, 0};
+    }
+    const std::uint64_t n = ones + 1;
+    if (n >= 256) Fail(FailureKind::Overflow, Step::GetWeylVal);
+    if (n > kMaxPrefixBits) Fail(FailureKind::OutOfRange, Step::GetWeylVal);
+    reader.refill();
+    const auto bits = static_cast<unsigned>(n);
+    if (reader.count() < bits) return {reader, false, 0};
+    const std::int64_t value =
+        WeylVal(bits) + static_cast<std::int64_t>(reader.window() >> (64 - bits));
+    reader.consume(bits);
+    if (value > kLongMax) Fail(FailureKind::Overflow, Step::GetPosVal);
+    return {reader, true, static_cast<std::uint32_t>(value)};
+}
+
+constexpr std::int64_t kChunk = 16;
+
+// A back-reference of distance over lengthValue + 3 indices; returns the new output count.
+[[gnu::noinline]] std::int64_t PutDictVal(const Output& output, std::int64_t count,
+                                          std::int64_t distance, std::int64_t lengthValue) {
+    const std::int64_t length = lengthValue + 3;
+    if (length > kLongMax) Fail(FailureKind::Overflow, Step::PutDictVal);
+    if (distance > count) Fail(FailureKind::OutOfRange, Step::PutDictVal);
+    if (length > kLongMax - count) Fail(FailureKind::Overflow, Step::PutDictVal);
+    const auto at = static_cast<std::uint64_t>(count);
+    if (distance >= kChunk && at + length + kChunk <= output.capacity) {
+        // Whole chunks, each read from output that is already complete; the last one may
+        // write past the copy, where later output or the final zero fill replaces it.
+        std::uint8_t* dst = output.bytes + at;
+        for (std::int64_t done = 0; done < length; done += kChunk)
+            std::memcpy(dst + done, dst + done - distance, kChunk);
+    } else if (at < output.capacity) {
+        const std::uint64_t stored = std::min<std::uint64_t>(length, output.capacity - at);
+        CopyBack(output.bytes, at, static_cast<std::size_t>(distance), stored);
+    }
+    return count + length;
+}
+
+// ReadValue takes a code of up to 30 bits (a prefix of up to 15) without further checks, after
+// a refill whenever fewer than 32 bits are left; ReadLongValue takes the value bits of a
+// prefix of up to 31 after one refill.
+constexpr unsigned kRefillBelow = 32;
+constexpr unsigned kShortPrefixBits = 15;
+static_assert(2 * kShortPrefixBits <= kRefillBelow && kRefillBelow <= MsbBitReader::kRefilledBits);
+static_assert(kMaxPrefixBits <= MsbBitReader::kRefilledBits);
+
+struct Value {
+    bool complete;  // false: the stream ended inside the token, which is dropped
+    std::uint32_t value;
+};
+
+inline Value ReadValue(MsbBitReader& reader) {
+    if (reader.count() < kRefillBelow) reader.refill();
+    const std::uint64_t window = reader.window();
+    const unsigned n = static_cast<unsigned>(std::countl_one(window)) + 1;
+    if (n <= kShortPrefixBits && 2 * n <= reader.count()) [[likely]] {
+        reader.consume(2 * n);
+        return {true, static_cast<std::uint32_t>(WeylVal(n) + ((window << n) >> (64 - n)))};
+    }
+    const LongValue read = ReadLongValue(reader);
+    reader = read.reader;
+    return {read.complete, read.value};
+}
+
+// The reader's window inverted, its bits past the count zero: its leading zeros are the
+// window's leading ones, counted without first inverting the window on the critical path.
+class InvertedWindow {
+public:
+    explicit InvertedWindow(const MsbBitReader& reader)
+        : bits_(~reader.window() & ~(~std::uint64_t{0} >> reader.count())) {}
+
+    unsigned leadingZeros() const { return static_cast<unsigned>(__builtin_clzll(bits_)); }
+    void consume(unsigned n) { bits_ <<= n; }
+    void add(std::uint64_t word, unsigned countBefore) { bits_ |= ~word >> countBefore; }
+    // Whether the bits the reader counts are exactly the inverse of this copy's.
+    bool mirrors(const MsbBitReader& reader) const {
+        const unsigned count = reader.count();
+        return count == 0 || ((bits_ ^ ~reader.window()) >> (64 - count)) == 0;
+    }
+
+private:
+    std::uint64_t bits_;
+};
+
+// A literal's code has at most 16 bits; three of them fit the window after one refill.
+constexpr unsigned kMaxLiteralBits = WeylCodeOf(255).length;
+static_assert(3 * kMaxLiteralBits <= MsbBitReader::kRefilledBits);
+
+// Takes the next token if it is a literal; the window must hold at least kMaxLiteralBits.
+inline bool TakeLiteral(MsbBitReader& reader, InvertedWindow& inverted,
+                        const std::uint8_t* literalByLeadingBits, std::uint8_t* out) {
+    assert(inverted.mirrors(reader) && reader.count() >= kMaxLiteralBits);
+    const std::uint64_t window = reader.window();
+    if (window >= kFirstNonLiteralCode) return false;
+    const unsigned ones = inverted.leadingZeros();  // the window holds a zero-bit
+    *out = literalByLeadingBits[window >> 48];
+    // Two shifts, so that only the second waits for the count of ones.
+    reader.consume(2);
+    reader.consume(2 * ones);
+    inverted.consume(2);
+    inverted.consume(2 * ones);
+    return true;
+}
+
+// Decodes one entry's token stream; returns the logical number of indices.
+[[gnu::always_inline]] inline std::int64_t DecodeTokensWith(const Output& output,
+                                                            const std::uint8_t* packed,
+                                                            std::size_t size) {
+    MsbBitReader reader(packed, size);
+    const std::uint8_t* const dictionary = output.dictionary;
+    const std::uint8_t* const literalByLeadingBits = output.literalByLeadingBits;
+    std::uint8_t* const bytes = output.bytes;
+    const std::uint64_t capacity = output.capacity;
+    std::int64_t count = 0;
+    for (;;) {
+        // One refill from a whole word for three literals. While they fit the output, count stays
+        // below capacity, which is at most 2^31 - 1, so it cannot overflow here.
+        InvertedWindow inverted(reader);
+        while (reader.hasWord() && static_cast<std::uint64_t>(count) + 3 <= capacity) {
+            const unsigned countBefore = reader.count();
+            inverted.add(reader.refillWord(), countBefore);
+            std::uint8_t* out = bytes + count;
+            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out)) break;
+            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 1)) {
+                count += 1;
+                break;
+            }
+            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 2)) {
+                count += 2;
+                break;
+            }
+            count += 3;
+        }
+
+        const Value token = ReadValue(reader);
+        if (!token.complete) return count;
+        if (token.value < 256) {
+            if (count == kLongMax) Fail(FailureKind::Overflow, Step::PutNoDictVal);
+            if (static_cast<std::uint64_t>(count) < capacity)
+                bytes[count] = dictionary[token.value];
+            ++count;
+        } else if (token.value > 256) {
+            const Value length = ReadValue(reader);
+            if (!length.complete) return count;  // a distance without its length is dropped
+            count = PutDictVal(output, count, token.value - 256, length.value);
+        }
+        // 256 makes a distance of 0 pending, which counts as none.
+    }
+}
+
+}  // namespace
+
+// Counting leading ones is on the loop's critical path; where the processor has lzcnt and
+// the BMI2 shifts, a copy of the loop built for them runs instead.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("lzcnt,bmi2")]] std::int64_t DecodeTokensBitCounting(const Output& output,
+                                                                   const std::uint8_t* packed,
+                                                                   std::size_t size) {
+    return DecodeTokensWith(output, packed, size);
+}
+
+std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std::size_t size) {
+    static const bool hasBitCounting = [] {
+        unsigned a, b, c, d;
+        if (!__get_cpuid(0x80000001, &a, &b, &c, &d) || !(c & bit_LZCNT)) return false;
+        return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_BMI2) != 0;
+    }();
+    if (hasBitCounting) return DecodeTokensBitCounting(output, packed, size);
+    return DecodeTokensWith(output, packed, size);
+}
+#else
+std::int64_t DecodeTokens(const Output& output, const std::uint8_t* packed, std::size_t size) {
+    return DecodeTokensWith(output, packed, size);
+}
+#endif
+
+}  // namespace ls11
