@@ -103,7 +103,7 @@ void BM_DecodeFirstEntries(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ls11::Decode(packed, options));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * size);
 }
-BENCHMARK(BM_DecodeFirstEntries)->ArgsProduct({{2, 4, 8, 16, 32}, {1, 0}})->UseRealTime();
+BENCHMARK(BM_DecodeFirstEntries)->ArgsProduct({{4, 16, 32, 64, 96, 128, 201}, {1, 0}})->UseRealTime();
 
 // The same for the encoder.
 void BM_EncodeFirstEntries(benchmark::State& state) {
@@ -117,7 +117,7 @@ void BM_EncodeFirstEntries(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(entries, options));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * size);
 }
-BENCHMARK(BM_EncodeFirstEntries)->ArgsProduct({{2, 4, 8, 16, 32}, {1, 0}})->UseRealTime();
+BENCHMARK(BM_EncodeFirstEntries)->ArgsProduct({{4, 16, 32, 64, 96, 128, 201}, {1, 0}})->UseRealTime();
 
 void BM_ZlibInflate(benchmark::State& state) {
     const Bytes& packed = Input().zlibLevel6;

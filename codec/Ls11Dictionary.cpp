@@ -1,6 +1,7 @@
 #include "codec/Ls11Dictionary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <numeric>
 
@@ -12,16 +13,23 @@ namespace ls11 {
 namespace {
 
 ByteCounts CountBytes(const Bytes& entry) {
-    // Four interleaved tables keep successive increments of the same value independent.
+    // Four interleaved tables keep successive increments of the same value independent; the
+    // bytes come eight at a time from one load.
     std::array<std::array<std::uint32_t, 256>, 4> partial{};
     const std::uint8_t* p = entry.data();
     const std::size_t size = entry.size();
     std::size_t i = 0;
-    for (; i + 4 <= size; i += 4) {
-        ++partial[0][p[i]];
-        ++partial[1][p[i + 1]];
-        ++partial[2][p[i + 2]];
-        ++partial[3][p[i + 3]];
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        ++partial[0][word & 0xFF];
+        ++partial[1][word >> 8 & 0xFF];
+        ++partial[2][word >> 16 & 0xFF];
+        ++partial[3][word >> 24 & 0xFF];
+        ++partial[0][word >> 32 & 0xFF];
+        ++partial[1][word >> 40 & 0xFF];
+        ++partial[2][word >> 48 & 0xFF];
+        ++partial[3][word >> 56];
     }
     for (; i < size; ++i) ++partial[0][p[i]];
     ByteCounts counts{};

@@ -31,6 +31,17 @@ struct CodeTable {
     std::vector<std::uint8_t> length;
 };
 
+// A table as the packers read it: by value, so that the compiler need not load the pointers
+// again after every store of a packed byte, which could alias anything.
+struct Codes {
+    const std::uint64_t* bits;
+    const std::uint8_t* length;
+};
+
+Codes View(const CodeTable& table) {
+    return {table.bits.data(), table.length.data()};
+}
+
 CodeTable ByteCodes(const std::array<WeylCode, 256>& codeOfByte) {
     CodeTable table{std::vector<std::uint64_t>(256), std::vector<std::uint8_t>(256)};
     for (std::size_t b = 0; b < 256; ++b) {
@@ -100,7 +111,7 @@ private:
 };
 
 // Three codes of at most 16 bits between flushes.
-void PackByBytes(const Bytes& entry, const CodeTable& codes, std::span<std::uint8_t> out) {
+void PackByBytes(const Bytes& entry, Codes codes, std::span<std::uint8_t> out) {
     CodeWriter writer(out);
     auto put = [&](std::uint8_t byte) { writer.put(codes.bits[byte], codes.length[byte]); };
     const std::uint8_t* p = entry.data();
@@ -120,7 +131,7 @@ void PackByBytes(const Bytes& entry, const CodeTable& codes, std::span<std::uint
 }
 
 // Two pairs of codes between flushes when they fit in 57 bits, as nearly all do.
-void PackByPairs(const Bytes& entry, const CodeTable& byteCodes, const CodeTable& pairCodes,
+void PackByPairs(const Bytes& entry, Codes byteCodes, Codes pairCodes,
                  std::span<std::uint8_t> out) {
     CodeWriter writer(out);
     const std::uint8_t* p = entry.data();
@@ -205,9 +216,9 @@ Bytes Encode(const EntryList& entries, const EncodeOptions& options) {
     }
     ForEachIndex(entries.size(), threads, [&](std::size_t k) {
         if (pairCodes.bits.empty())
-            PackByBytes(entries[k], byteCodes, writer.data(k));
+            PackByBytes(entries[k], View(byteCodes), writer.data(k));
         else
-            PackByPairs(entries[k], byteCodes, pairCodes, writer.data(k));
+            PackByPairs(entries[k], View(byteCodes), View(pairCodes), writer.data(k));
     });
     return std::move(writer).take();
 }
