@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "app/Main.h"
+#include "app/Startup.h"
 #include "app/frmTORVA.h"
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"

@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "ExitAfterFirstPaint.h"
-#include "app/Main.h"
 #include "app/QtPlatform.h"
 #include "app/QtTranslations.h"
+#include "app/Startup.h"
 #include "common/ProgramDirectory.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/Main.h"
+#include "app/Startup.h"
 #include "app/frmTORVA.h"
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
