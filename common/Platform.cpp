@@ -13,7 +13,9 @@ Platform& CurrentPlatform() {
     return installedPlatform ? *installedPlatform : console;
 }
 
-void InstallPlatform(Platform* platform) { installedPlatform = platform; }
+void InstallPlatform(Platform* platform) {
+    installedPlatform = platform;
+}
 
 void EndProgramAtOnce() {
     CurrentPlatform().endProgram();
