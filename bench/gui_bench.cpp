@@ -35,7 +35,7 @@ frmTORVA& EditorWithBlocks(int blocks) {
     gCodec = std::make_unique<clsLS11>();
     Sub_ReadData(SampleEntries());
     gRetBlocks.resize(static_cast<std::size_t>(blocks));
-    frmTORVA& form = EditorForm();
+    frmTORVA& form = EnsureEditorForm();
     form.Sub_AddLstName();
     form.show();
     return form;

@@ -39,7 +39,7 @@ QWidget* ShowEditor(const char* directory) {
     static QtPlatform platform;
     InstallPlatform(&platform);
     Main();
-    return EditorWindow();
+    return ExistingEditorWindow();
 }
 
 // Leaves without tearing anything down: the figure wanted is the start-up alone.

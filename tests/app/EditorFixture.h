@@ -74,7 +74,7 @@ class Editor {
 public:
     explicit Editor(int blocks = 3) : Editor(ArchiveBytes(TestBlocks(blocks))) {}
     explicit Editor(const Bytes& archive) { WriteFile(archivePath(), archive); }
-    ~Editor() { delete EditorWindow(); }
+    ~Editor() { delete ExistingEditorWindow(); }
 
     // Runs the start-up; false when it ended the program.
     bool start() {
@@ -86,7 +86,7 @@ public:
         }
     }
 
-    frmTORVA& form() { return EditorForm(); }
+    frmTORVA& form() { return EnsureEditorForm(); }
     template <typename T>
     T* control(const char* name) {
         return form().findChild<T*>(QString::fromUtf8(name));
