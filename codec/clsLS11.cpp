@@ -1,5 +1,7 @@
 #include "codec/clsLS11.h"
 
+#include <exception>
+
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
 #include "codec/Ls11Failure.h"
@@ -22,10 +24,14 @@ FailureKind KindOf(const ls11::Failure& failure) {
     return FailureKind::OutOfMemory;
 }
 
-// Shows the report of a failure and keeps its step as the name line.
-void Report(const ls11::Failure& failure, const char*& procName) {
-    procName = ls11::StepName(failure.step());
-    ShowUnexpectedError(DescriptionOf(KindOf(failure)), procName);
+// Shows the report of a failure; a codec failure's step becomes the name line.
+void Report(const std::exception& failure, const char*& procName) {
+    if (auto codecFailure = dynamic_cast<const ls11::Failure*>(&failure)) {
+        procName = ls11::StepName(codecFailure->step());
+        ShowUnexpectedError(DescriptionOf(KindOf(*codecFailure)), procName);
+    } else {
+        ShowUnexpectedError(DescribeFailure(failure), procName);
+    }
 }
 
 }  // namespace
@@ -40,7 +46,7 @@ EntryList clsLS11::DecodeLS11(const Bytes& container) {
         // as that helper leaves it.
         gProcName = "GFnc_GetDword";
         return entries;
-    } catch (const ls11::Failure& failure) {
+    } catch (const std::exception& failure) {
         Report(failure, procName_);
     }
     EndProgramAtOnce();
@@ -51,7 +57,7 @@ Bytes clsLS11::EncodeLS11(const EntryList& entries) {
         Bytes container = ls11::Encode(entries);
         procName_ = ls11::StepName(ls11::Step::CombineEncodeVal);
         return container;
-    } catch (const ls11::Failure& failure) {
+    } catch (const std::exception& failure) {
         Report(failure, procName_);
     }
     throw FailureReported();

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <string_view>
 
 #include "codec/clsLS11.h"
 #include "support/RecordingPlatform.h"
@@ -46,7 +47,17 @@ void Check(bool condition, const char* what) {
 
 }  // namespace
 
-int main() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+int main(int argc, char** argv) {
+    // The sanitizers cannot start under the limit; the test asks first.
+    if (argc > 1 && std::string_view(argv[1]) == "--sanitized") return kSanitized ? 0 : 1;
     RecordingPlatform platform;
     const long residentBefore = PeakResidentKiB();
     try {
