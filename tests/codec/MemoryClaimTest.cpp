@@ -1,25 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "codec/Ls11Decoder.h"
-#include "codec/Ls11Failure.h"
 #include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
+#include "tests/codec/DecodeOutcome.h"
 
 namespace {
-
-// How a decode allowed `limit` bytes in all ended: "ok", or the failure and its name line.
-std::string Outcome(const Bytes& container, std::uint64_t limit) {
-    try {
-        ls11::Decode(container, {.memoryLimit = limit});
-        return "ok";
-    } catch (const ls11::Failure& failure) {
-        const char* kinds[] = {"range", "overflow", "memory"};
-        return std::string(kinds[static_cast<int>(failure.kind())]) + " at " +
-               ls11::StepName(failure.step());
-    }
-}
 
 const Bytes kGood = BitWriter().weyl(1).bytes();
 const Bytes kBackReferenceFirst = BitWriter().weyls({257, 0}).bytes();
@@ -70,7 +55,7 @@ class MemoryClaims : public testing::TestWithParam<ClaimCase> {};
 
 TEST_P(MemoryClaims, AreComparedWithTheLimitBeforeAnythingIsAllocated) {
     const ClaimCase& c = GetParam();
-    EXPECT_EQ(Outcome(c.container, 100), c.outcome) << c.what;
+    EXPECT_EQ(DecodeOutcome(c.container, {.memoryLimit = 100}), c.outcome) << c.what;
 }
 INSTANTIATE_TEST_SUITE_P(Claims, MemoryClaims, testing::ValuesIn(kClaimCases));
 
