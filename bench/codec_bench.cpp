@@ -89,35 +89,44 @@ void BM_EncodeParallel(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeParallel)->UseRealTime();
 
-// The first range(0) entries of the literal container, on one thread (range(1) 1) or on all
-// (range(1) 0) however small they are: where threads begin to pay.
+// The first n entries of the input, and their size in bytes.
+struct FirstEntries {
+    EntryList entries;
+    std::int64_t size = 0;
+
+    explicit FirstEntries(std::int64_t n)
+        : entries(
+              Input().entries.begin(),
+              Input().entries.begin() +
+                  std::min<std::int64_t>(n, static_cast<std::int64_t>(Input().entries.size()))) {
+        for (const Bytes& entry : entries) size += static_cast<std::int64_t>(entry.size());
+    }
+};
+
+// The first range(0) entries on one thread (range(1) 1) or on all (range(1) 0), however small
+// they are: where threads begin to pay.
 void BM_DecodeFirstEntries(benchmark::State& state) {
-    const EntryList entries(
-        Input().entries.begin(),
-        Input().entries.begin() + std::min<std::int64_t>(state.range(0), Input().entries.size()));
-    const Bytes packed = ls11::Encode(entries, {.threads = 1});
+    const FirstEntries first(state.range(0));
+    const Bytes packed = ls11::Encode(first.entries, {.threads = 1});
     const ls11::DecodeOptions options{.threads = static_cast<unsigned>(state.range(1)),
                                       .parallelFrom = 0};
-    std::int64_t size = 0;
-    for (const Bytes& entry : entries) size += static_cast<std::int64_t>(entry.size());
     for (auto _ : state) benchmark::DoNotOptimize(ls11::Decode(packed, options));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * first.size);
 }
-BENCHMARK(BM_DecodeFirstEntries)->ArgsProduct({{4, 16, 32, 64, 96, 128, 201}, {1, 0}})->UseRealTime();
+BENCHMARK(BM_DecodeFirstEntries)
+    ->ArgsProduct({{16, 32, 48, 64, 80, 96, 128, 201}, {1, 0}})
+    ->UseRealTime();
 
-// The same for the encoder.
 void BM_EncodeFirstEntries(benchmark::State& state) {
-    const EntryList entries(
-        Input().entries.begin(),
-        Input().entries.begin() + std::min<std::int64_t>(state.range(0), Input().entries.size()));
+    const FirstEntries first(state.range(0));
     const ls11::EncodeOptions options{.threads = static_cast<unsigned>(state.range(1)),
                                       .parallelFrom = 0};
-    std::int64_t size = 0;
-    for (const Bytes& entry : entries) size += static_cast<std::int64_t>(entry.size());
-    for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(entries, options));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * size);
+    for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(first.entries, options));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * first.size);
 }
-BENCHMARK(BM_EncodeFirstEntries)->ArgsProduct({{4, 16, 32, 64, 96, 128, 201}, {1, 0}})->UseRealTime();
+BENCHMARK(BM_EncodeFirstEntries)
+    ->ArgsProduct({{16, 32, 48, 64, 80, 96, 128, 201}, {1, 0}})
+    ->UseRealTime();
 
 void BM_ZlibInflate(benchmark::State& state) {
     const Bytes& packed = Input().zlibLevel6;

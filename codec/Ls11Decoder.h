@@ -8,8 +8,10 @@
 
 namespace ls11 {
 
-// Below this many bytes of output in all, starting threads costs more than they save.
-constexpr std::uint64_t kDecodeParallelFrom = 256 * 1024;
+// Below this many bytes of output in all, starting threads costs more than they save
+// (BM_DecodeFirstEntries: where starting a thread takes milliseconds, as on virtual machines,
+// the two meet at about 650 KB).
+constexpr std::uint64_t kDecodeParallelFrom = 640 * 1024;
 
 struct DecodeOptions {
     // At most this many threads; 0: as many as the hardware runs at once.

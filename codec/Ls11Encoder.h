@@ -7,8 +7,10 @@
 
 namespace ls11 {
 
-// Below this many input bytes in all, starting threads costs more than they save.
-constexpr std::uint64_t kEncodeParallelFrom = 256 * 1024;
+// Below this many input bytes in all, starting threads costs more than they save
+// (BM_EncodeFirstEntries: the encoder starts them twice, for the counts and for the codes, and
+// where starting a thread takes milliseconds the two meet at about 2 MB).
+constexpr std::uint64_t kEncodeParallelFrom = 2 * 1024 * 1024;
 
 struct EncodeOptions {
     // At most this many threads; 0: as many as the hardware runs at once.
