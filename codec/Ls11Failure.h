@@ -27,8 +27,7 @@ private:
     Step step_;
 };
 
-[[noreturn]] inline void Fail(FailureKind kind, Step step) {
-    throw Failure(kind, step);
-}
+// Throws Failure; kept out of line, away from the loops that check for it.
+[[noreturn, gnu::cold]] void Fail(FailureKind kind, Step step);
 
 }  // namespace ls11
