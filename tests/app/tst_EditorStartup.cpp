@@ -13,6 +13,7 @@ class EditorStartup : public QObject {
 
 private slots:
     void opensWithLineZeroShown();
+    void removesALeftoverSaveFirst();
     void placesEveryControl_data();
     void placesEveryControl();
     void tabsInTheTableOrder();
@@ -42,6 +43,15 @@ void EditorStartup::opensWithLineZeroShown() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ"));
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(editor.platform.messages.empty());
+}
+
+void EditorStartup::removesALeftoverSaveFirst() {
+    Editor editor(1);
+    const QString leftover = editor.archivePath() + QStringLiteral(".torva-Ab12Cd");
+    QVERIFY(QFile::copy(editor.archivePath(), leftover));
+    QVERIFY(editor.start());
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo::exists(editor.archivePath()));
 }
 
 void EditorStartup::placesEveryControl_data() {
