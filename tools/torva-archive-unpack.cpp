@@ -27,36 +27,11 @@ bool Occupied(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-// The folders of path that do not exist yet, the outermost first.
-QStringList MissingFolders(const QString& path) {
-    QStringList missing;
-    for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath()); !Occupied(folder);
-         folder = QFileInfo(folder).path())
-        missing.prepend(folder);
-    return missing;
-}
-
-// What this run created, removed again when it fails: the files it wrote where there was
-// none, then the folders it made, the innermost first, as far as they are empty.
-class Rollback {
-public:
-    explicit Rollback(QStringList folders) : folders_(std::move(folders)) {}
-    void created(const QString& file) { files_ << file; }
-    void undo() const {
-        for (const QString& file : files_) QFile::remove(file);
-        for (auto folder = folders_.crbegin(); folder != folders_.crend(); ++folder)
-            QDir().rmdir(*folder);
-    }
-
-private:
-    QStringList folders_;
-    QStringList files_;
-};
-
 }  // namespace
 
 // Decodes the whole archive before writing anything. A folder that already holds anything is
-// refused unless --force is given; a failure removes again what this run created.
+// refused unless --force is given; a failure removes the files that this run created, and only
+// those.
 int RunUnpack(const QStringList& arguments) {
     const QString& target = arguments[1];
     const bool force = arguments.contains(QStringLiteral("--force"));
@@ -77,19 +52,19 @@ int RunUnpack(const QStringList& arguments) {
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 1;
     }
-    Rollback rollback(MissingFolders(target));
     if (!directory.mkpath(QStringLiteral(".")))
         RaiseFileFailure(QStringLiteral("フォルダー「%1」を作成できませんでした。").arg(target));
+    QStringList created;
     try {
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const QString path = directory.filePath(EntryFileName(k, entries.size()));
             const ConcernedFile entryFile(path);
             const bool existed = Occupied(path);
             GSub_SaveFile(entries[k], path, false);
-            if (!existed) rollback.created(path);
+            if (!existed) created << path;
         }
     } catch (...) {
-        rollback.undo();
+        for (const QString& path : created) QFile::remove(path);
         throw;
     }
     PrintLine(
