@@ -35,11 +35,12 @@ void ClearArchive() {
     EndProgramAtOnce();
 }
 
-// Where a load broke; the command-line tool adds it to the message.
-enum class Position { Unsaid, Said };
+// Who reads the input error: the editor's is the one fixed sentence, the command-line tool's
+// adds a line saying where the load broke.
+enum class Audience { Editor, CommandLine };
 
 // Sub_ReadData with entry 0 handed over, so that it is not copied.
-void ReadEntries(Bytes head, const EntryList& entries, Position position) {
+void ReadEntries(Bytes head, const EntryList& entries, Audience audience) {
     gProcName = "Sub_ReadData";
     QString prompt = QStringLiteral("入力ファイルが不正です。");
     try {
@@ -51,7 +52,7 @@ void ReadEntries(Bytes head, const EntryList& entries, Position position) {
             try {
                 blocks.push_back(ReadBlockEntry(entries[k]));
             } catch (const UnreadableBlock& unreadable) {
-                if (position == Position::Said)
+                if (audience == Audience::CommandLine)
                     prompt += QStringLiteral("\r\n") + DescribeUnreadableBlock(k, unreadable);
                 throw;
             }
@@ -68,7 +69,7 @@ void ReadEntries(Bytes head, const EntryList& entries, Position position) {
 }
 
 void LoadArchive(const QString& name, bool inProgramDirectory,
-                 const std::function<void()>& addLstName, Position position) {
+                 const std::function<void()>& addLstName, Audience audience) {
     gProcName = "Sub_ReadBfile";
     ClearArchive();  // a load that fails leaves nothing behind
     try {
@@ -80,7 +81,7 @@ void LoadArchive(const QString& name, bool inProgramDirectory,
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
         Bytes head = std::move(entries.front());
-        ReadEntries(std::move(head), entries, position);
+        ReadEntries(std::move(head), entries, audience);
         entries.clear();
         if (addLstName) addLstName();
     } catch (const std::exception& failure) {
@@ -145,11 +146,11 @@ QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unread
 }
 
 void Sub_ReadBfile(const std::function<void()>& addLstName) {
-    LoadArchive(kArchiveName, true, addLstName, Position::Unsaid);
+    LoadArchive(kArchiveName, true, addLstName, Audience::Editor);
 }
 
 void Sub_ReadData(const EntryList& entries) {
-    ReadEntries(entries.empty() ? Bytes() : entries.front(), entries, Position::Unsaid);
+    ReadEntries(entries.empty() ? Bytes() : entries.front(), entries, Audience::Editor);
 }
 
 EntryList Fnc_PutData() {
@@ -166,7 +167,7 @@ bool GSub_SaveBfile() {
 
 void LoadArchiveFrom(const QString& path) {
     const ConcernedFile concerned(path);
-    LoadArchive(path, false, {}, Position::Said);
+    LoadArchive(path, false, {}, Audience::CommandLine);
 }
 
 bool SaveArchiveTo(const QString& path) {

@@ -115,7 +115,7 @@ int CreateNamed(int folder, mode_t mode, const QByteArray& target, QByteArray& n
 }
 
 // Writes the bytes into a new file of the folder under a temporary name, which it returns in
-// name; false when nothing of the kind is left behind.
+// name; on false no such file is left behind.
 bool WriteTemporary(int folder, const QByteArray& target, const Bytes& bytes,
                     std::optional<mode_t> keptMode, QByteArray& name) {
     const mode_t mode = keptMode ? 0600 : 0666;
