@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cerrno>
+#include <climits>
 
 #include "common/Failure.h"
 #include "common/FileIo.h"
@@ -257,6 +258,14 @@ TEST_F(SaveThroughLink, RefusedWritesNothing) {
     EXPECT_EQ(target(), QByteArray("game"));
     EXPECT_EQ(QFileInfo(path("bfile.qdt")).symLinkTarget(), target_);
     EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
+}
+
+// The temporary file's name is longer than the file's; it must not make such a name unsavable.
+TEST_F(FileIo, SavesAFileWhoseNameHasTheLongestLengthAllowed) {
+    const QString longest(NAME_MAX, u'n');
+    GSub_SaveFile({1, 2}, longest, true);
+    EXPECT_EQ(read(longest), QByteArray("\x01\x02", 2));
+    EXPECT_EQ(entries(), QStringList{longest});
 }
 
 TEST_F(FileIo, SaveKeepsTheFilesPermissions) {
