@@ -29,7 +29,8 @@ EntryList Fnc_PutData();
 
 // Loading and saving without the program directory, for the command-line tool: the same steps,
 // the same messages, on explicit paths, which each message names first. A block that does not
-// parse adds its description (DescribeUnreadableBlock) as a second line to the input error.
+// parse adds its description (DescribeUnreadableBlock) as a second line to the input error. Like
+// every load and save, they need gCodec created.
 void LoadArchiveFrom(const QString& path);
 bool SaveArchiveTo(const QString& path);
 

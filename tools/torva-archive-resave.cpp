@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "tools/ArchiveVerbs.h"
@@ -5,6 +7,7 @@
 
 // Loads and saves exactly as the editor does without edits; OUT is written only on success.
 int RunResave(const QStringList& arguments) {
+    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     if (!SaveArchiveTo(arguments[1])) return 1;
     PrintSavedBlocks(gRetBlocks.size(), arguments[1]);

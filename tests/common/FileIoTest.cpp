@@ -14,7 +14,7 @@
 #include "common/FileIo.h"
 #include "common/FileIoTesting.h"
 #include "common/ProcName.h"
-#include "common/ProgramDirectory.h"
+#include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 
 namespace {
@@ -22,15 +22,11 @@ namespace {
 // Each test works in a fresh directory that stands in for the program directory.
 class FileIo : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        SetProgramDirectory(dir_.path());
-    }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     void TearDown() override {
         SetSaveWriterForTesting({});
         SetSaveRenameForTesting({});
         SetFolderFlushForTesting({});
-        SetProgramDirectory(QString());
     }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -48,6 +44,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    ProgramStateGuard state_{dir_.path()};
 };
 
 TEST_F(FileIo, ReadsWholeFilesFromTheProgramDirectoryOrAsGiven) {

@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/Startup.h"
 
 #include <QPointer>
 #include <exception>
@@ -19,7 +19,7 @@ namespace {
 QPointer<frmTORVA> editor;
 }
 
-frmTORVA& EditorForm() {
+frmTORVA& EnsureEditorForm() {
     if (!editor) {
         editor = new frmTORVA;
         editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -27,7 +27,7 @@ frmTORVA& EditorForm() {
     return *editor;
 }
 
-QWidget* EditorWindow() {
+QWidget* ExistingEditorWindow() {
     return editor.data();
 }
 
@@ -36,8 +36,8 @@ void Main() {
     try {
         gCodec = std::make_unique<clsLS11>();
         RemoveLeftoverSaves();
-        Sub_ReadBfile([] { EditorForm().Sub_AddLstName(); });
-        EditorForm().show();
+        Sub_ReadBfile([] { EnsureEditorForm().Sub_AddLstName(); });
+        EnsureEditorForm().show();
     } catch (const std::exception& failure) {
         const QString report = UnexpectedErrorTextWithoutName(DescribeFailure(failure));
         GFnc_ShowMessage(report, kIconCritical, QString::fromUtf8(kUnexpectedErrorTitle));
