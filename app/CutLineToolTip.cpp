@@ -1,0 +1,33 @@
+#include "app/CutLineToolTip.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+// Whether the view shows the item's whole text: the style draws it inside the text rectangle
+// less a focus margin on either side, and only the viewport's part of that is visible.
+bool ShowsWholeText(const QAbstractItemView* view, const QStyleOptionViewItem& item) {
+    const QStyle* style = view->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view)
+                           .adjusted(margin, 0, -margin, 0);
+    const QRect visible = room.intersected(view->viewport()->rect());
+    const int width = item.fontMetrics.horizontalAdvance(item.text);
+    return room.left() >= visible.left() && room.left() + width <= visible.left() + visible.width();
+}
+}  // namespace
+
+bool CutLineToolTip::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                               const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    if (ShowsWholeText(view, item)) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(event->globalPos(), item.text, view->viewport(), option.rect);
+    }
+    return true;
+}
