@@ -6,15 +6,12 @@
 
 namespace {
 // Whether the view shows the item's whole text: the style draws it inside the text rectangle
-// less a focus margin on either side, and only the viewport's part of that is visible.
+// less a focus margin on either side, and elides what does not fit there.
 bool ShowsWholeText(const QAbstractItemView* view, const QStyleOptionViewItem& item) {
     const QStyle* style = view->style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view)
-                           .adjusted(margin, 0, -margin, 0);
-    const QRect visible = room.intersected(view->viewport()->rect());
-    const int width = item.fontMetrics.horizontalAdvance(item.text);
-    return room.left() >= visible.left() && room.left() + width <= visible.left() + visible.width();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+    return item.fontMetrics.horizontalAdvance(item.text) <= text.width() - 2 * margin;
 }
 }  // namespace
 
