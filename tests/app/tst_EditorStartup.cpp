@@ -186,6 +186,7 @@ void EditorStartup::closingReleasesStateWithoutQuestion() {
     const QByteArray before = fixture::ReadFile(editor.archivePath());
     editor.furigana()->setText(QStringLiteral("へんしゅう"));
     QPointer<QWidget> window = EditorWindow();
+    QVERIFY(window->isWindowModified());
     if (byExitButton) {
         editor.click("btnExit");
     } else {
