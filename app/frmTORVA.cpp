@@ -36,10 +36,10 @@ constexpr int kMostLinesToRegister = 9999;  // registration only below this many
 constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
 constexpr int kEnterKey = 13;
 
-// The longest texts of their kind, which their boxes show whole: a birth year of four digits, a
-// full-width tilde and four digits, and a reading of eight half-width kana.
-const QString kLongestBirthYear = QStringLiteral("0000～0000");
-const QString kLongestReading = QStringLiteral("ﾊﾝｶｸｶﾀｶﾅ");
+// Texts that their boxes show whole in any font: a birth year of four digits, a full-width tilde
+// and four digits, and a reading of eight half-width kana.
+const QString kBirthYearSample = QStringLiteral("0000～0000");
+const QString kReadingSample = QStringLiteral("ﾊﾝｶｸｶﾀｶﾅ");
 
 bool IsBlank(const QString& answer) {
     for (QChar c : answer) {
@@ -137,13 +137,13 @@ void frmTORVA::buildControls() {
     NarrowCaptionToFit(lblRetData[0]);
     txtRetData[0] = MakeLineEdit("txtRetData0", frmRetData);
     place(txtRetData[0], 900, 300, 2205, 270);
-    FitLineEditToSample(txtRetData[0], kLongestReading);
+    FitLineEditToSample(txtRetData[0], kReadingSample);
     lblRetData[1] = MakeLabel("lblRetData1", "生年", frmRetData);
     place(lblRetData[1], 180, 705, 450, 165);
     NarrowCaptionToFit(lblRetData[1]);
     txtRetData[1] = MakeLineEdit("txtRetData1", frmRetData);
     place(txtRetData[1], 900, 660, 1005, 270);
-    FitLineEditToSample(txtRetData[1], kLongestBirthYear);
+    FitLineEditToSample(txtRetData[1], kBirthYearSample);
     // The birth year is typed without an input method.
     txtRetData[1]->setAttribute(Qt::WA_InputMethodEnabled, false);
     txtRetData[1]->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
