@@ -36,8 +36,8 @@ constexpr int kMostLinesToRegister = 9999;  // registration only below this many
 constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
 constexpr int kEnterKey = 13;
 
-// Texts that their boxes show whole in any font: a birth year of four digits, a full-width tilde
-// and four digits, and a reading of eight half-width kana.
+// Texts that their boxes show whole, whatever the font: a birth year of four digits, a full-width
+// tilde and four digits, and a reading of eight half-width kana.
 const QString kBirthYearSample = QStringLiteral("0000～0000");
 const QString kReadingSample = QStringLiteral("ﾊﾝｶｸｶﾀｶﾅ");
 
