@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/Main.h"
+#include "app/Startup.h"
 #include "common/ProgramDirectory.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // box shown during start-up has no window to belong to.
 QWidget* BoxParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    QWidget* editor = EditorWindow();
+    QWidget* editor = ExistingEditorWindow();
     return editor && editor->isVisible() ? editor : nullptr;
 }
 

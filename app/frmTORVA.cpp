@@ -24,9 +24,10 @@
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
 #include "biography/NameList.h"
+#include "common/BlankText.h"
 #include "common/CommonDialog.h"
+#include "common/InputBox.h"
 #include "common/MessageBox.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
 
 namespace {
@@ -40,13 +41,6 @@ constexpr int kEnterKey = 13;
 // tilde and four digits, and a reading of eight half-width kana.
 const QString kBirthYearSample = QStringLiteral("0000～0000");
 const QString kReadingSample = QStringLiteral("ﾊﾝｶｸｶﾀｶﾅ");
-
-bool IsBlank(const QString& answer) {
-    for (QChar c : answer) {
-        if (c != QLatin1Char(' ')) return false;
-    }
-    return true;
-}
 
 QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -321,8 +315,8 @@ void frmTORVA::lstName_Click() {
 void frmTORVA::lstName_DblClick() {
     gProcName = "lstName_DblClick";
     const std::optional<QString> answer =
-        CurrentPlatform().inputBox(QStringLiteral("武将の名前を入力してください。"),
-                                   QStringLiteral("武将名変更"), SelectedRecord().Name);
+        ShowInputBox(QStringLiteral("武将の名前を入力してください。"), QStringLiteral("武将名変更"),
+                     SelectedRecord().Name);
     if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name) return;
     SelectedRecord().Name = *answer;
     setWindowModified(true);

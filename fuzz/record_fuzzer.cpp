@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "biography/RetRecord.h"
+#include "biography/SpecialSurname.h"
 #include "common/Failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes written = Fnc_PutRetData(record, textStart);
     if (Fnc_ReadRetData(written, 0) != record) std::abort();
     // A name that merely spells a special surname is written with its codes.
-    const bool spelledSurname = (record.Name.startsWith(QStringLiteral("*朧月霞城")) ||
-                                 record.Name.startsWith(QStringLiteral("*白露霜庵"))) &&
-                                bytes[static_cast<std::size_t>(offset)] != 0xEC;
+    const bool spelledSurname =
+        SpecialSurnameOf(record.Name) && bytes[static_cast<std::size_t>(offset)] != 0xEC;
     if (!spelledSurname &&
         (written.size() > bytes.size() - static_cast<std::size_t>(offset) ||
          std::memcmp(written.data(), bytes.data() + offset, written.size()) != 0))

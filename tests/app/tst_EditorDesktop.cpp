@@ -63,17 +63,17 @@ void EditorDesktop::cleanup() {
 void EditorDesktop::ctrlSSaves() {
     Editor editor(1);
     QVERIFY(editor.start());
-    Activate(EditorWindow());
+    Activate(ExistingEditorWindow());
     const QByteArray before = fixture::ReadFile(editor.archivePath());
     editor.select(5);
     editor.biography()->setFocus();
     QTest::keyClick(editor.biography(), Qt::Key_Return);
-    QVERIFY(EditorWindow()->isWindowModified());
+    QVERIFY(ExistingEditorWindow()->isWindowModified());
 
     QTest::keyClick(editor.biography(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(editor.platform.messages.size(), std::size_t{1});
     QCOMPARE(editor.platform.messages[0].prompt, QStringLiteral("保存が完了しました。"));
-    QVERIFY(!EditorWindow()->isWindowModified());
+    QVERIFY(!ExistingEditorWindow()->isWindowModified());
     QVERIFY(fixture::ReadFile(editor.archivePath()) != before);
     QCOMPARE(SelectedRecord().Text, QStringLiteral("\n一行目5\n二行目"));
 }
@@ -93,7 +93,7 @@ void EditorDesktop::keysOnTheListRename() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     Editor editor(1);
     QVERIFY(editor.start());
-    Activate(EditorWindow());
+    Activate(ExistingEditorWindow());
     editor.select(7);
     editor.list()->setFocus();
     editor.platform.inputAnswers.push_back(QStringLiteral("真田幸村"));
@@ -149,7 +149,7 @@ void EditorDesktop::boxesOpenCentredOnTheWindow() {
     editor.click("btnExport");
     const QString exported = editor.dir.filePath(QStringLiteral("武将0.qdx"));
     InstallPlatform(&boxes);
-    QWidget* window = EditorWindow();
+    QWidget* window = ExistingEditorWindow();
     window->move(40, 30);
     Activate(window);
     if (button == QStringLiteral("btnImport")) {

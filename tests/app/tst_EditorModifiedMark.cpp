@@ -80,7 +80,7 @@ void Perform(Editor& editor, Step step) {
 }
 
 QString ShownCaption() {
-    return EditorWindow()->windowHandle()->title();
+    return ExistingEditorWindow()->windowHandle()->title();
 }
 }  // namespace
 
@@ -122,16 +122,16 @@ void EditorModifiedMark::firstChangeSetsTheMark() {
     QFETCH(bool, changes);
     Editor editor(blocks);
     QVERIFY(editor.start());
-    QVERIFY(!EditorWindow()->isWindowModified());
+    QVERIFY(!ExistingEditorWindow()->isWindowModified());
     QCOMPARE(ShownCaption(), kCaption);
 
     Perform(editor, step);
-    QCOMPARE(EditorWindow()->isWindowModified(), changes);
+    QCOMPARE(ExistingEditorWindow()->isWindowModified(), changes);
     QCOMPARE(ShownCaption(), changes ? kCaption + u'*' : kCaption);
     // Showing records afterwards leaves the mark as it is.
     editor.select(1);
     editor.select(0);
-    QCOMPARE(EditorWindow()->isWindowModified(), changes);
+    QCOMPARE(ExistingEditorWindow()->isWindowModified(), changes);
 }
 
 void EditorModifiedMark::saveClearsTheMarkAndAFailedSaveKeepsIt() {
@@ -139,22 +139,22 @@ void EditorModifiedMark::saveClearsTheMarkAndAFailedSaveKeepsIt() {
     QVERIFY(editor.start());
     editor.select(2);
     editor.furigana()->setText(QString(70000, QLatin1Char('x')));
-    QVERIFY(EditorWindow()->isWindowModified());
+    QVERIFY(ExistingEditorWindow()->isWindowModified());
     editor.click("btnSave");
     QCOMPARE(editor.platform.messages.back().title, QStringLiteral("予期せぬエラー"));
-    QVERIFY(EditorWindow()->isWindowModified());
+    QVERIFY(ExistingEditorWindow()->isWindowModified());
     QCOMPARE(ShownCaption(), kCaption + u'*');
 
     editor.furigana()->setText(QStringLiteral("ﾐｼﾞｶｸ"));
     editor.click("btnSave");
     QCOMPARE(editor.platform.messages.back().prompt, QStringLiteral("保存が完了しました。"));
-    QVERIFY(!EditorWindow()->isWindowModified());
+    QVERIFY(!ExistingEditorWindow()->isWindowModified());
     QCOMPARE(ShownCaption(), kCaption);
 
     editor.select(3);
-    QVERIFY(!EditorWindow()->isWindowModified());
+    QVERIFY(!ExistingEditorWindow()->isWindowModified());
     editor.birthYear()->setText(QStringLiteral("1521～1574"));
-    QVERIFY(EditorWindow()->isWindowModified());
+    QVERIFY(ExistingEditorWindow()->isWindowModified());
 }
 
 TORVA_GUI_TEST_MAIN(EditorModifiedMark)

@@ -82,8 +82,8 @@ void EditorTextFit::boxShowsItsStartOnceTheFocusLeaves() {
     auto* edit = editor.control<QLineEdit>(box.toUtf8().constData());
     edit->setText(text);
     const int start = UnscrolledStartX(edit);
-    EditorWindow()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(EditorWindow()));
+    ExistingEditorWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ExistingEditorWindow()));
     edit->setFocus();
     edit->end(false);
     QVERIFY2(PaintedCursorX(edit) < start + QFontMetrics(edit->font()).horizontalAdvance(text),
