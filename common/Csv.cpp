@@ -14,82 +14,6 @@ bool NeedsQuotes(const QString& field) {
     return false;
 }
 
-// Walks the text once, one row at a time, counting its lines.
-class CsvReader {
-public:
-    explicit CsvReader(QStringView text) : text_(text) {}
-
-    std::vector<CsvRow> rows() {
-        std::vector<CsvRow> rows;
-        while (at_ < text_.size()) rows.push_back(row());
-        return rows;
-    }
-
-private:
-    CsvRow row() {
-        CsvRow row;
-        row.line = line_;
-        for (;;) {
-            const int field = static_cast<int>(row.fields.size());
-            row.fields.append(at_ < text_.size() && text_[at_] == kQuote
-                                  ? quoted(row.line, field)
-                                  : unquoted(row.line, field));
-            if (at_ == text_.size()) return row;
-            const QChar next = text_[at_++];
-            if (next == kComma) continue;
-            if (next == kCr) ++at_;  // its LF, which unquoted() and quoted() made sure of
-            ++line_;
-            return row;
-        }
-    }
-
-    // A field up to the comma or line end after it, which it leaves for row().
-    QString unquoted(int rowLine, int field) {
-        const qsizetype start = at_;
-        for (; at_ < text_.size(); ++at_) {
-            const QChar c = text_[at_];
-            if (c == kComma || c == kLf) break;
-            if (c == kQuote)
-                throw CsvSyntaxError(CsvSyntaxError::Reason::QuoteInUnquotedField, rowLine, field);
-            if (c == kCr) {
-                if (at_ + 1 < text_.size() && text_[at_ + 1] == kLf) break;
-                throw CsvSyntaxError(CsvSyntaxError::Reason::LoneCarriageReturn, rowLine, field);
-            }
-        }
-        return text_.sliced(start, at_ - start).toString();
-    }
-
-    // A field from its opening quote to its closing one; what follows must end the field.
-    QString quoted(int rowLine, int field) {
-        QString value;
-        ++at_;
-        for (;;) {
-            const qsizetype quote = text_.indexOf(kQuote, at_);
-            if (quote < 0)
-                throw CsvSyntaxError(CsvSyntaxError::Reason::UnclosedQuote, rowLine, field);
-            const QStringView part = text_.sliced(at_, quote - at_);
-            line_ += static_cast<int>(part.count(kLf));
-            value += part;
-            at_ = quote + 1;
-            if (at_ < text_.size() && text_[at_] == kQuote) {
-                value += kQuote;
-                ++at_;
-                continue;
-            }
-            break;
-        }
-        const bool endsHere = at_ == text_.size() || text_[at_] == kComma || text_[at_] == kLf ||
-                              text_.sliced(at_).startsWith(u"\r\n");
-        if (!endsHere)
-            throw CsvSyntaxError(CsvSyntaxError::Reason::TextAfterClosingQuote, rowLine, field);
-        return value;
-    }
-
-    QStringView text_;
-    qsizetype at_ = 0;
-    int line_ = 1;
-};
-
 }  // namespace
 
 QString CsvSyntaxError::description() const {
@@ -106,8 +30,62 @@ QString CsvSyntaxError::description() const {
     return {};
 }
 
-std::vector<CsvRow> ReadCsv(QStringView text) {
-    return CsvReader(text).rows();
+std::optional<CsvRow> CsvReader::next() {
+    if (at_ == text_.size()) return std::nullopt;
+    CsvRow row;
+    row.line = line_;
+    for (;;) {
+        const int field = static_cast<int>(row.fields.size());
+        row.fields.append(at_ < text_.size() && text_[at_] == kQuote ? quoted(row.line, field)
+                                                                     : unquoted(row.line, field));
+        if (at_ == text_.size()) return row;
+        const QChar next = text_[at_++];
+        if (next == kComma) continue;
+        if (next == kCr) ++at_;  // its LF, which unquoted() and quoted() have made sure of
+        ++line_;
+        return row;
+    }
+}
+
+// A field up to the comma or line end after it, which it leaves for next().
+QString CsvReader::unquoted(int rowLine, int field) {
+    const qsizetype start = at_;
+    for (; at_ < text_.size(); ++at_) {
+        const QChar c = text_[at_];
+        if (c == kComma || c == kLf) break;
+        if (c == kQuote)
+            throw CsvSyntaxError(CsvSyntaxError::Reason::QuoteInUnquotedField, rowLine, field);
+        if (c == kCr) {
+            if (at_ + 1 < text_.size() && text_[at_ + 1] == kLf) break;
+            throw CsvSyntaxError(CsvSyntaxError::Reason::LoneCarriageReturn, rowLine, field);
+        }
+    }
+    return text_.sliced(start, at_ - start).toString();
+}
+
+// A field from its opening quote to its closing one; what follows must end the field.
+QString CsvReader::quoted(int rowLine, int field) {
+    QString value;
+    ++at_;
+    for (;;) {
+        const qsizetype quote = text_.indexOf(kQuote, at_);
+        if (quote < 0) throw CsvSyntaxError(CsvSyntaxError::Reason::UnclosedQuote, rowLine, field);
+        const QStringView part = text_.sliced(at_, quote - at_);
+        line_ += static_cast<int>(part.count(kLf));
+        value += part;
+        at_ = quote + 1;
+        if (at_ < text_.size() && text_[at_] == kQuote) {
+            value += kQuote;
+            ++at_;
+            continue;
+        }
+        break;
+    }
+    const bool endsHere = at_ == text_.size() || text_[at_] == kComma || text_[at_] == kLf ||
+                          text_.sliced(at_).startsWith(u"\r\n");
+    if (!endsHere)
+        throw CsvSyntaxError(CsvSyntaxError::Reason::TextAfterClosingQuote, rowLine, field);
+    return value;
 }
 
 void AppendCsvRow(const QStringList& fields, QString& out) {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <exception>
-#include <vector>
+#include <optional>
 
 // Comma-separated values as RFC 4180 has them, read as spreadsheet programs write them: rows end
 // with CR LF or LF, the last one may end without a line end, and a quoted field may hold commas,
@@ -42,9 +42,23 @@ private:
     int field_;
 };
 
-// Every row of text; the fields keep what they hold, line breaks inside quotes included. An empty
-// text has no rows. A malformed text raises CsvSyntaxError.
-std::vector<CsvRow> ReadCsv(QStringView text);
+// Reads a text row by row. The fields keep what they hold, line breaks inside quotes included;
+// an empty text has no rows. A malformed row raises CsvSyntaxError.
+class CsvReader {
+public:
+    explicit CsvReader(QStringView text) : text_(text) {}
+
+    // The next row, or nullopt after the last.
+    std::optional<CsvRow> next();
+
+private:
+    QString unquoted(int rowLine, int field);
+    QString quoted(int rowLine, int field);
+
+    QStringView text_;
+    qsizetype at_ = 0;
+    int line_ = 1;
+};
 
 // Appends a row and its CR LF; a field is quoted when it holds a comma, a quote, CR or LF.
 void AppendCsvRow(const QStringList& fields, QString& out);

@@ -10,6 +10,13 @@ std::string TestName(const char16_t* name) {
     return QString::fromUtf16(name).toStdString();
 }
 
+std::vector<CsvRow> ReadAll(const QString& text) {
+    CsvReader reader(text);
+    std::vector<CsvRow> rows;
+    while (std::optional<CsvRow> row = reader.next()) rows.push_back(std::move(*row));
+    return rows;
+}
+
 struct ReadCase {
     const char16_t* name;
     const char16_t* text;
@@ -37,7 +44,7 @@ class CsvReadTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(CsvReadTest, GivesEachRowWithItsFirstLine) {
     const ReadCase& c = GetParam();
-    const std::vector<CsvRow> rows = ReadCsv(QString::fromUtf16(c.text));
+    const std::vector<CsvRow> rows = ReadAll(QString::fromUtf16(c.text));
     ASSERT_EQ(rows.size(), c.rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(rows[k].line, c.rows[k].line) << "row " << k;
@@ -73,7 +80,7 @@ class CsvSyntaxErrorTest : public testing::TestWithParam<SyntaxErrorCase> {};
 TEST_P(CsvSyntaxErrorTest, NamesTheRowsFirstLineAndTheField) {
     const SyntaxErrorCase& c = GetParam();
     try {
-        ReadCsv(QString::fromUtf16(c.text));
+        ReadAll(QString::fromUtf16(c.text));
         FAIL() << "no error";
     } catch (const CsvSyntaxError& error) {
         EXPECT_EQ(error.reason(), c.reason);
@@ -99,7 +106,7 @@ TEST(CsvWrite, WhatItWritesReadsBackAsTheSameFields) {
     QString out;
     AppendCsvRow(fields, out);
     AppendCsvRow(fields, out);
-    const std::vector<CsvRow> rows = ReadCsv(out);
+    const std::vector<CsvRow> rows = ReadAll(out);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].fields, fields);
     EXPECT_EQ(rows[1].fields, fields);
