@@ -18,6 +18,9 @@ constexpr ArchiveVerb kVerbs[] = {
     {"pack",   "DIR ARCHIVE", "encode the .bin files of DIR, in name order, into ARCHIVE", 2, 2, RunPack},
     {"resave", "ARCHIVE OUT", "load ARCHIVE and save it unchanged to OUT, as the editor does", 2, 2, RunResave},
     {"sample", "OUT [BLOCKS]", "write an archive of BLOCKS (3) blocks of made-up records", 1, 2, RunSample},
+    {"export", "ARCHIVE OUT.csv|OUT.json", "全武将を 1 行 1 件の CSV か JSON に書き出す", 2, 2, RunExport},
+    {"import", "ARCHIVE IN.csv|IN.json OUT", "CSV か JSON の変更を適用して OUT に保存する", 3, 3, RunImport},
+    {"list",   "ARCHIVE", "名前の一覧を編集画面と同じ形で表示する", 1, 1, RunList},
 };
 // clang-format on
 
