@@ -170,6 +170,28 @@ QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     return QString(reinterpret_cast<const QChar*>(begin), out - begin);
 }
 
+namespace {
+
+// The code of the character that starts at unit (a byte below 0x100, else lead << 8 | trail), or
+// kUnrepresentable; unit is moved past the character, a surrogate pair as one.
+std::uint32_t NextCode(const std::vector<std::uint16_t>& codes, const char16_t*& unit,
+                       const char16_t* end) {
+    const char32_t character = *unit++;
+    if (QChar::isHighSurrogate(character)) {
+        if (unit == end || !QChar::isLowSurrogate(*unit)) return kUnrepresentable;
+        const char32_t full = QChar::surrogateToUcs4(character, *unit++);
+        const char32_t escaped = full - kEscapeBase;
+        if (full >= kEscapeBase &&
+            (escaped < 0x100 || (escaped < 0x10000 && IsLeadByte(escaped >> 8))))
+            return escaped;
+        return kUnrepresentable;
+    }
+    if (QChar::isLowSurrogate(character)) return kUnrepresentable;
+    return codes[character];
+}
+
+}  // namespace
+
 void AppendCp932(const QString& text, Bytes& out) {
     const std::vector<std::uint16_t>& codes = BuiltOnce<EncodeTables>().codes;
     const char16_t* unit = reinterpret_cast<const char16_t*>(text.constData());
@@ -181,19 +203,7 @@ void AppendCp932(const QString& text, Bytes& out) {
     out.resize(needed);
     std::uint8_t* to = out.data() + start;
     while (unit != end) {
-        const char32_t character = *unit++;
-        std::uint32_t code = kUnrepresentable;
-        if (QChar::isHighSurrogate(character)) {
-            if (unit != end && QChar::isLowSurrogate(*unit)) {
-                const char32_t full = QChar::surrogateToUcs4(character, *unit++);
-                const char32_t escaped = full - kEscapeBase;
-                if (full >= kEscapeBase &&
-                    (escaped < 0x100 || (escaped < 0x10000 && IsLeadByte(escaped >> 8))))
-                    code = escaped;
-            }
-        } else if (!QChar::isLowSurrogate(character)) {
-            code = codes[character];
-        }
+        const std::uint32_t code = NextCode(codes, unit, end);
         if (code == kUnrepresentable) {
             *to++ = '?';
         } else if (code < 0x100) {
@@ -204,6 +214,18 @@ void AppendCp932(const QString& text, Bytes& out) {
         }
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+std::optional<QString> FirstUnstorableCharacter(const QString& text) {
+    const std::vector<std::uint16_t>& codes = BuiltOnce<EncodeTables>().codes;
+    const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = begin + text.size();
+    for (const char16_t* unit = begin; unit != end;) {
+        const char16_t* const character = unit;
+        if (NextCode(codes, unit, end) == kUnrepresentable)
+            return QString(reinterpret_cast<const QChar*>(character), unit - character);
+    }
+    return std::nullopt;
 }
 
 Bytes UnicodeToCp932(const QString& text) {

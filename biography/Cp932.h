@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "common/Bytes.h"
 
@@ -15,3 +16,9 @@ QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size);
 // "?" (0x3F).
 void AppendCp932(const QString& text, Bytes& out);
 Bytes UnicodeToCp932(const QString& text);
+
+// The first character of text (a whole code point: a surrogate pair stays together, a lone
+// surrogate is a character of its own) that code page 932 cannot store and AppendCp932 would
+// write as "?"; nullopt when every character can be stored. The private-use characters that
+// stand for stored bytes count as storable.
+std::optional<QString> FirstUnstorableCharacter(const QString& text);

@@ -116,3 +116,34 @@ TEST_P(Cp932OddBytesTest, SurviveAtTheEndOfTheText) {
 INSTANTIATE_TEST_SUITE_P(Sequences, Cp932OddBytesTest, testing::ValuesIn(kOddBytes));
 
 }  // namespace
+
+namespace {
+
+struct UnstorableCase {
+    const char* what;
+    QString text;
+    std::optional<QString> expected;
+};
+
+// clang-format off
+const std::array<UnstorableCase, 8> kUnstorableCases{{
+    {"plain text",                  QStringLiteral("森鴎外 ｱ ~?"),                       std::nullopt},
+    {"empty",                       QString(),                                           std::nullopt},
+    {"a BMP character",             QStringLiteral("森鷗外©"),                           QStringLiteral("鷗")},
+    {"a pair kept whole",           QString::fromUcs4(U"a\U0001F600b"),                  QString::fromUcs4(U"\U0001F600")},
+    {"a lone high surrogate",       QString(QChar(0xD800)) + u'A',                       QString(QChar(0xD800))},
+    {"a lone low surrogate",        QStringLiteral("A") + QChar(0xDC00),                 QString(QChar(0xDC00))},
+    {"escapes of stored bytes",     QString::fromUcs4(U"\U000F0080\U000FEB40\U000F00FF"), std::nullopt},
+    {"plane 15 but no stored byte", QString::fromUcs4(U"\U000F4041"),                    QString::fromUcs4(U"\U000F4041")},
+}};
+// clang-format on
+
+class FirstUnstorableTest : public testing::TestWithParam<UnstorableCase> {};
+
+TEST_P(FirstUnstorableTest, NamesTheFirstCharacterThatWouldBecomeAQuestionMark) {
+    EXPECT_EQ(FirstUnstorableCharacter(GetParam().text), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FirstUnstorableTest, testing::ValuesIn(kUnstorableCases));
+
+}  // namespace
