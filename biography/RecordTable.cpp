@@ -104,6 +104,7 @@ QString CellFromStored(const QString& stored) {
 }
 
 QString StoredFromCell(const QString& cell) {
+    if (!cell.contains(QLatin1Char('\r')) && !cell.contains(kShownCarriageReturn)) return cell;
     QString stored = cell;
     stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     stored.replace(kShownCarriageReturn, QLatin1Char('\r'));

@@ -47,17 +47,18 @@ QString NotInArchive(const QString& number, int count) {
 
 // A number cell as a spreadsheet may have saved it: 0007 or 7.
 int CsvNumber(const QString& cell, int line, NumberRegister& numbers) {
-    const QString place = CsvPlace(line, ColumnName(TableFormat::Csv, TableColumn::Number));
+    auto refuse = [line](const QString& reason) {
+        RefuseTable(CsvPlace(line, ColumnName(TableFormat::Csv, TableColumn::Number)), reason);
+    };
     const bool digitsOnly = !cell.isEmpty() && std::all_of(cell.begin(), cell.end(), [](QChar c) {
         return c >= u'0' && c <= u'9';
     });
-    if (!digitsOnly) RefuseTable(place, QStringLiteral("「%1」は番号ではありません。").arg(cell));
+    if (!digitsOnly) refuse(QStringLiteral("「%1」は番号ではありません。").arg(cell));
     bool fits = false;
     const int number = cell.toInt(&fits);  // leading zeros allowed, in base 10
-    if (!fits || number >= numbers.count()) RefuseTable(place, NotInArchive(cell, numbers.count()));
+    if (!fits || number >= numbers.count()) refuse(NotInArchive(cell, numbers.count()));
     if (const int earlier = numbers.claim(number, line))
-        RefuseTable(place,
-                    QStringLiteral("番号 %1 は %2 行目にもあります。").arg(cell).arg(earlier));
+        refuse(QStringLiteral("番号 %1 は %2 行目にもあります。").arg(cell).arg(earlier));
     return number;
 }
 
@@ -193,9 +194,15 @@ void RefuseTable(const QString& place, const QString& reason) {
 }
 
 QString DecodeTableText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);  // skips a byte-order mark
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
+    const QByteArrayView utf8 =
+        bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    // The quick conversion marks what is not UTF-8 with U+FFFD, which a file may also hold as
+    // such; only then does the strict one have to say.
+    QString text = QString::fromUtf8(utf8);
+    if (!text.contains(QChar::ReplacementCharacter)) return text;
+    QStringDecoder strict(QStringDecoder::Utf8);
+    text = strict(utf8);
+    if (!strict.hasError()) return text;
     return Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                           static_cast<std::size_t>(bytes.size()));
 }

@@ -1,5 +1,7 @@
 #include "common/Csv.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar kQuote = u'"';
@@ -34,15 +36,18 @@ std::optional<CsvRow> CsvReader::next() {
     if (at_ == text_.size()) return std::nullopt;
     CsvRow row;
     row.line = line_;
+    row.fields.reserve(fieldsPerRow_);
     for (;;) {
         const int field = static_cast<int>(row.fields.size());
         row.fields.append(at_ < text_.size() && text_[at_] == kQuote ? quoted(row.line, field)
                                                                      : unquoted(row.line, field));
-        if (at_ == text_.size()) return row;
-        const QChar next = text_[at_++];
-        if (next == kComma) continue;
-        if (next == kCr) ++at_;  // its LF, which unquoted() and quoted() have made sure of
-        ++line_;
+        if (at_ < text_.size()) {
+            const QChar next = text_[at_++];
+            if (next == kComma) continue;
+            if (next == kCr) ++at_;  // its LF, which unquoted() and quoted() have made sure of
+            ++line_;
+        }
+        fieldsPerRow_ = row.fields.size();
         return row;
     }
 }
@@ -97,10 +102,13 @@ void AppendCsvRow(const QStringList& fields, QString& out) {
             continue;
         }
         out += kQuote;
-        for (const QChar c : field) {
-            if (c == kQuote) out += kQuote;
-            out += c;
+        // Each quote inside is doubled: the text up to and including it, then the quote again.
+        qsizetype from = 0;
+        for (qsizetype quote; (quote = field.indexOf(kQuote, from)) >= 0; from = quote + 1) {
+            out += QStringView(field).sliced(from, quote + 1 - from);
+            out += kQuote;
         }
+        out += QStringView(field).sliced(from);
         out += kQuote;
     }
     out += u"\r\n";

@@ -58,6 +58,7 @@ private:
     QStringView text_;
     qsizetype at_ = 0;
     int line_ = 1;
+    qsizetype fieldsPerRow_ = 0;  // as many as the row before, as a guess
 };
 
 // Appends a row and its CR LF; a field is quoted when it holds a comma, a quote, CR or LF.
