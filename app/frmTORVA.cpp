@@ -239,7 +239,7 @@ void frmTORVA::Sub_AddLstName() {
     int n = 0;
     for (const RetBlock& block : gRetBlocks) {
         for (const RetRecord& record : block.Records)
-            lines.append(FormatNameLine(n++, record.Name));
+            lines.append(FormatNameLine(n++, record.Name.text()));
     }
     names_->setLines(std::move(lines));
     selectLine(0);
@@ -247,11 +247,11 @@ void frmTORVA::Sub_AddLstName() {
 
 void frmTORVA::GSub_OutDetail() {
     gProcName = "GSub_OutDetail";
-    txtRetData[0]->setText(SelectedRecord().Furigana);
-    txtRetData[1]->setText(SelectedRecord().BirthYear);
+    txtRetData[0]->setText(SelectedRecord().Furigana.text());
+    txtRetData[1]->setText(SelectedRecord().BirthYear.text());
     // A shown record reads from its first character, not scrolled to its end.
     for (QLineEdit* box : txtRetData) box->setCursorPosition(0);
-    txtRetText->setPlainText(BiographyForBox(SelectedRecord().Text));
+    txtRetText->setPlainText(BiographyForBox(SelectedRecord().Text.text()));
 }
 
 void frmTORVA::GSub_AddDetail() {
@@ -261,7 +261,7 @@ void frmTORVA::GSub_AddDetail() {
     QStringList lines;
     lines.reserve(kSlotsPerBlock);
     for (int s = 0; s < kSlotsPerBlock; ++s) {
-        lines.append(FormatNameLine(first + s, gRetBlocks.back().Records[s].Name));
+        lines.append(FormatNameLine(first + s, gRetBlocks.back().Records[s].Name.text()));
     }
     names_->appendLines(lines);
     selectLine(lineCount() - 1);
@@ -297,24 +297,24 @@ void frmTORVA::lstName_DblClick() {
     gProcName = "lstName_DblClick";
     const std::optional<QString> answer =
         CurrentPlatform().inputBox(QStringLiteral("武将の名前を入力してください。"),
-                                   QStringLiteral("武将名変更"), SelectedRecord().Name);
-    if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name) return;
-    SelectedRecord().Name = *answer;
-    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), *answer));
+                                   QStringLiteral("武将名変更"), SelectedRecord().Name.text());
+    if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
+    SelectedRecord().Name.setText(*answer);
+    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
 }
 
 void frmTORVA::txtRetData_Change(int index) {
     gProcName = "txtRetData_Change";
     if (index == 0) {
-        SelectedRecord().Furigana = txtRetData[0]->text();
+        SelectedRecord().Furigana.setText(txtRetData[0]->text());
     } else if (index == 1) {
-        SelectedRecord().BirthYear = txtRetData[1]->text();
+        SelectedRecord().BirthYear.setText(txtRetData[1]->text());
     }
 }
 
 void frmTORVA::txtRetText_Change() {
     gProcName = "txtRetText_Change";
-    SelectedRecord().Text = BiographyFromBox(txtRetText->document()->toRawText());
+    SelectedRecord().Text.setText(BiographyFromBox(txtRetText->document()->toRawText()));
 }
 
 void frmTORVA::txtSearch_KeyPress(int keyAscii) {
@@ -356,7 +356,7 @@ void frmTORVA::btnImport_Click() {
     if (!GFnc_LoadCommonDialog(path, QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx")))
         return;
     if (!GSub_ImportDetail(path)) return;
-    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name));
+    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
     lstName_Click();
     GFnc_ShowMessage(QStringLiteral("データを読込みました。"), kIconInformation,
                      QStringLiteral("完了"));

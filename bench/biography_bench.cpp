@@ -45,7 +45,7 @@ Bytes RecordText() {
 void BM_ParseBlocks(benchmark::State& state) {
     const EntryList& entries = SampleEntries();
     Sub_ReadData(entries);
-    if (gRetBlocks.size() != kBlocks || gRetBlocks[0].Records[10].Name.size() != 7)
+    if (gRetBlocks.size() != kBlocks || gRetBlocks[0].Records[10].Name.bytes().size() != 10)
         state.SkipWithError("the sample archive did not parse");
     for (auto _ : state) {
         Sub_ReadData(entries);

@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include "biography/Cp932.h"
-#include "biography/SpecialSurname.h"
-#include "common/DwordBytes.h"
 #include "common/Failure.h"
 #include "common/ProcName.h"
 
@@ -25,27 +22,9 @@ std::size_t FindTerminator(const std::uint8_t* data, std::size_t size, std::size
     RaiseOutOfRange();
 }
 
-std::int32_t CodeAt(const std::uint8_t* bytes, int k) {
-    return ToLong(GFnc_GetDword(bytes[2 * k + 1], bytes[2 * k], 0, 0));
-}
-
-QString ConvertName(const std::uint8_t* bytes, std::size_t size) {
-    if (size >= kSpecialCodeBytes) {
-        const std::int32_t first = CodeAt(bytes, 0);
-        const std::int32_t second = CodeAt(bytes, 1);
-        const std::int32_t third = CodeAt(bytes, 2);
-        for (const SpecialSurname& surname : kSpecialSurnames) {
-            if (first == surname.codes[0] && second == surname.codes[1] &&
-                third == surname.codes[2])
-                return QString::fromUtf16(surname.text, kSpecialNameLength) +
-                       Cp932ToUnicode(bytes + kSpecialCodeBytes, size - kSpecialCodeBytes);
-        }
-    }
-    return Cp932ToUnicode(bytes, size);
-}
-
-void Append(Bytes& out, const Terminator& terminator) {
-    out.insert(out.end(), terminator.begin(), terminator.end());
+template <class Range>
+void Append(Bytes& out, const Range& bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -68,10 +47,10 @@ RetRecord Fnc_ReadRetData(const std::uint8_t* data, std::size_t size, std::int32
     const auto [furigana, furiganaSize] = field(kFuriganaEnd, record.FuriganaEnd);
     const auto [birth, birthSize] = field(kBirthEnd, record.BirthEnd);
     const auto [text, textSize] = field(kTextEnd, record.TextEnd);
-    record.Name = ConvertName(name, nameSize);
-    record.Furigana = Cp932ToUnicode(furigana, furiganaSize);
-    record.BirthYear = Cp932ToUnicode(birth, birthSize);
-    record.Text = Cp932ToUnicode(text, textSize);
+    record.Name = RecordName(Bytes(name, name + nameSize));
+    record.Furigana = RecordText(Bytes(furigana, furigana + furiganaSize));
+    record.BirthYear = RecordText(Bytes(birth, birth + birthSize));
+    record.Text = RecordText(Bytes(text, text + textSize));
     return record;
 }
 
@@ -82,23 +61,14 @@ RetRecord Fnc_ReadRetData(const Bytes& bytes, std::int32_t offset) {
 void AppendRetData(const RetRecord& record, Bytes& out, std::int32_t& textStart) {
     gProcName = "Fnc_PutRetData";
     const std::size_t start = out.size();
-    const SpecialSurname* special = SpecialSurnameOf(record.Name);
-    if (special) {
-        for (std::int32_t code : special->codes) {
-            out.push_back(GFnc_GetDwordByte(code, 2));
-            out.push_back(GFnc_GetDwordByte(code, 1));
-        }
-        AppendCp932(record.Name.mid(kSpecialNameLength), out);
-    } else {
-        AppendCp932(record.Name, out);
-    }
+    Append(out, record.Name.bytes());
     Append(out, record.NameEnd);
-    AppendCp932(record.Furigana, out);
+    Append(out, record.Furigana.bytes());
     Append(out, record.FuriganaEnd);
-    AppendCp932(record.BirthYear, out);
+    Append(out, record.BirthYear.bytes());
     Append(out, record.BirthEnd);
     textStart = static_cast<std::int32_t>(out.size() - start);
-    AppendCp932(record.Text, out);
+    Append(out, record.Text.bytes());
     Append(out, record.TextEnd);
 }
 
