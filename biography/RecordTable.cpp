@@ -42,7 +42,7 @@ QByteArray ExportCsv(const std::vector<RetBlock>& blocks) {
     ForEachRecord(blocks, [&](int number, const RetRecord& record) {
         cells.clear();
         cells << TableNumber(number);
-        for (TableColumn column : kTextColumns) cells << CellFromStored(RecordText(record, column));
+        for (TableColumn column : kTextColumns) cells << CellFromStored(ColumnText(record, column));
         AppendCsvRow(cells, text);
     });
     return text.toUtf8();
@@ -55,7 +55,7 @@ QByteArray ExportJson(const std::vector<RetBlock>& blocks) {
         row.insert(ColumnName(TableFormat::Json, TableColumn::Number), number);
         for (TableColumn column : kTextColumns)
             row.insert(ColumnName(TableFormat::Json, column),
-                       CellFromStored(RecordText(record, column)));
+                       CellFromStored(ColumnText(record, column)));
         rows.append(row);
     });
     return QJsonDocument(rows).toJson(QJsonDocument::Indented);
@@ -82,19 +82,34 @@ std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name) 
     return std::nullopt;
 }
 
-const QString& RecordText(const RetRecord& record, TableColumn column) {
+const QString& ColumnText(const RetRecord& record, TableColumn column) {
     switch (column) {
         case TableColumn::Furigana:
-            return record.Furigana;
+            return record.Furigana.text();
         case TableColumn::BirthYear:
-            return record.BirthYear;
+            return record.BirthYear.text();
         case TableColumn::Biography:
-            return record.Text;
+            return record.Text.text();
         case TableColumn::Name:
         case TableColumn::Number:
             break;
     }
-    return record.Name;
+    return record.Name.text();
+}
+
+bool SetColumnText(RetRecord& record, TableColumn column, const QString& text) {
+    switch (column) {
+        case TableColumn::Furigana:
+            return record.Furigana.setText(text);
+        case TableColumn::BirthYear:
+            return record.BirthYear.setText(text);
+        case TableColumn::Biography:
+            return record.Text.setText(text);
+        case TableColumn::Name:
+        case TableColumn::Number:
+            break;
+    }
+    return record.Name.setText(text);
 }
 
 QString CellFromStored(const QString& stored) {

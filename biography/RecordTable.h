@@ -30,7 +30,10 @@ QString ColumnName(TableFormat format, TableColumn column);
 std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name);
 
 // A record's text in a text column: the name as the window shows it, special surnames included.
-const QString& RecordText(const RetRecord& record, TableColumn column);
+const QString& ColumnText(const RetRecord& record, TableColumn column);
+// Gives a record's field in a text column the text as the window's edits do, keeping the stored
+// bytes of untouched characters; true when its bytes changed.
+bool SetColumnText(RetRecord& record, TableColumn column, const QString& text);
 
 // A stored text as a cell holds it, and back. Line breaks stay LF; a stored CR, which has no line
 // of its own, is the symbol ␍ (U+240D), which code page 932 cannot store. A CR LF in a cell is a

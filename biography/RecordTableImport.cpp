@@ -9,10 +9,6 @@
 
 namespace {
 
-QString& EditableText(RetRecord& record, TableColumn column) {
-    return const_cast<QString&>(RecordText(record, column));
-}
-
 // Refuses a new text for a field before it is put into a record.
 void CheckNewText(const QString& text, TableFormat format, const TableRow& row,
                   TableColumn column) {
@@ -23,13 +19,15 @@ void CheckNewText(const QString& text, TableFormat format, const TableRow& row,
                     QStringLiteral("「%1」は保存できない文字です。").arg(*character));
 }
 
-// The first column whose text the record's bytes would not give back, if any: a text that holds
-// its field's terminator, or private-use bytes that join the character after them.
-std::optional<TableColumn> ColumnThatReadsBackOtherwise(const RetRecord& record) {
+// The first column whose text the record's bytes would not give back as the row has it, if
+// any: a text that holds its field's terminator, or private-use bytes that join the character
+// after them.
+std::optional<TableColumn> ColumnThatReadsBackOtherwise(const RetRecord& record,
+                                                        const TableRow& row) {
     std::int32_t textStart = 0;
     const RetRecord back = Fnc_ReadRetData(Fnc_PutRetData(record, textStart), 0);
-    for (TableColumn column : kTextColumns) {
-        if (RecordText(back, column) != RecordText(record, column)) return column;
+    for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
+        if (ColumnText(back, kTextColumns[k]) != row.texts[k]) return kTextColumns[k];
     }
     return std::nullopt;
 }
@@ -49,14 +47,13 @@ TableImportSummary ImportRecordTable(const QByteArray& file, TableFormat format,
         std::optional<RetRecord> edit;
         for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
             const TableColumn column = kTextColumns[k];
-            if (row.texts[k] == RecordText(record, column)) continue;
+            if (row.texts[k] == ColumnText(record, column)) continue;
             CheckNewText(row.texts[k], format, row, column);
             if (!edit) edit = record;
-            EditableText(*edit, column) = row.texts[k];
-            ++summary.changedFields[k];
+            if (SetColumnText(*edit, column, row.texts[k])) ++summary.changedFields[k];
         }
-        if (!edit) continue;
-        if (const std::optional<TableColumn> column = ColumnThatReadsBackOtherwise(*edit))
+        if (!edit || *edit == record) continue;
+        if (const std::optional<TableColumn> column = ColumnThatReadsBackOtherwise(*edit, row))
             RefuseTable(TablePlace(format, row, *column),
                         QStringLiteral("保存すると別の文字として読み戻される並びがあります"
                                        "（区切りの制御文字など）。"));

@@ -11,7 +11,7 @@ int RunList(const QStringList& arguments) {
     int number = 0;
     for (const RetBlock& block : gRetBlocks) {
         for (const RetRecord& record : block.Records)
-            lines += FormatNameLine(number++, record.Name) + QLatin1Char('\n');
+            lines += FormatNameLine(number++, record.Name.text()) + QLatin1Char('\n');
     }
     PrintText(lines);
     return 0;

@@ -111,9 +111,9 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
     const TableImportSummary summary = import(edited.toUtf8(), GetParam());
     EXPECT_EQ(summary.changedRecords, 2);
     EXPECT_EQ(summary.changedFields, (std::array<int, 4>{1, 1, 0, 1}));
-    before[0].Records[3].Text += QStringLiteral("\n追記");
-    before[1].Records[1].Name = QStringLiteral("森鴎外");
-    before[1].Records[1].Furigana = QStringLiteral("ﾓﾘ");
+    before[0].Records[3].Text.setText(before[0].Records[3].Text.text() + QStringLiteral("\n追記"));
+    before[1].Records[1].Name.setText(QStringLiteral("森鴎外"));
+    before[1].Records[1].Furigana.setText(QStringLiteral("ﾓﾘ"));
     for (std::size_t k = 0; k < before.size(); ++k) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
             EXPECT_EQ(gRetBlocks[k].Records[s], before[k].Records[s]) << k << " " << s;
@@ -150,7 +150,7 @@ TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
     EXPECT_EQ(last.value("furigana"), QJsonValue("furi"));
     EXPECT_EQ(last.value("birth_year"), QJsonValue("1500"));
     EXPECT_EQ(last.value("biography"), QJsonValue("xxxx"));
-    EXPECT_EQ(json[2].toObject().value("name").toString(), record(2).Name);
+    EXPECT_EQ(json[2].toObject().value("name").toString(), record(2).Name.text());
 }
 
 TEST_F(RecordTableTest, ReadsTheCsvAsSpreadsheetProgramsSaveIt) {
@@ -169,10 +169,10 @@ TEST_F(RecordTableTest, ReadsTheCsvAsSpreadsheetProgramsSaveIt) {
         TableFormat::Csv);
     EXPECT_EQ(summary.changedRecords, 3);
     EXPECT_EQ(summary.changedFields, (std::array<int, 4>{0, 1, 1, 1}));
-    EXPECT_EQ(record(52).Text, QStringLiteral("二行の\n列伝"));
-    EXPECT_EQ(record(7).BirthYear, QStringLiteral("1600"));
-    EXPECT_EQ(record(51).Furigana, QStringLiteral("ﾌﾘ"));
-    EXPECT_EQ(record(51).Name, QStringLiteral("B01"));
+    EXPECT_EQ(record(52).Text.text(), QStringLiteral("二行の\n列伝"));
+    EXPECT_EQ(record(7).BirthYear.text(), QStringLiteral("1600"));
+    EXPECT_EQ(record(51).Furigana.text(), QStringLiteral("ﾌﾘ"));
+    EXPECT_EQ(record(51).Name.text(), QStringLiteral("B01"));
 }
 
 struct DecodeCase {
