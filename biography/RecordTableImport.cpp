@@ -37,11 +37,10 @@ std::optional<TableColumn> ColumnThatReadsBackOtherwise(const RetRecord& record,
 TableImportSummary ImportRecordTable(const QByteArray& file, TableFormat format,
                                      std::vector<RetBlock>& blocks) {
     const int recordCount = static_cast<int>(blocks.size()) * kSlotsPerBlock;
-    const std::vector<TableRow> rows = ReadTableRows(file, format, recordCount);
     TableImportSummary summary;
     // The edited records are built aside and put in only when every row has passed.
     std::vector<std::pair<RetRecord*, RetRecord>> edited;
-    for (const TableRow& row : rows) {
+    ForEachTableRow(file, format, recordCount, [&](const TableRow& row) {
         RetRecord& record = blocks[static_cast<std::size_t>(row.number / kSlotsPerBlock)]
                                 .Records[static_cast<std::size_t>(row.number % kSlotsPerBlock)];
         std::optional<RetRecord> edit;
@@ -52,13 +51,13 @@ TableImportSummary ImportRecordTable(const QByteArray& file, TableFormat format,
             if (!edit) edit = record;
             if (SetColumnText(*edit, column, row.texts[k])) ++summary.changedFields[k];
         }
-        if (!edit || *edit == record) continue;
+        if (!edit || *edit == record) return;
         if (const std::optional<TableColumn> column = ColumnThatReadsBackOtherwise(*edit, row))
             RefuseTable(TablePlace(format, row, *column),
                         QStringLiteral("保存すると別の文字として読み戻される並びがあります"
                                        "（区切りの制御文字など）。"));
         edited.emplace_back(&record, std::move(*edit));
-    }
+    });
     for (auto& [record, edit] : edited) *record = std::move(edit);
     summary.changedRecords = static_cast<int>(edited.size());
     return summary;

@@ -83,7 +83,9 @@ std::array<int, kColumnCount> ReadHeader(const CsvRow& header) {
     return cellOf;
 }
 
-std::vector<TableRow> ReadCsvRows(const QByteArray& file, NumberRegister& numbers) {
+using RowVisitor = std::function<void(const TableRow&)>;
+
+void ReadCsvRows(const QByteArray& file, NumberRegister& numbers, const RowVisitor& visit) {
     const QString text = DecodeTableText(file);
     CsvReader reader(text);
     std::optional<CsvRow> header;
@@ -102,21 +104,19 @@ std::vector<TableRow> ReadCsvRows(const QByteArray& file, NumberRegister& number
     if (!header) RefuseTable(QStringLiteral("1 行目"), QStringLiteral("見出しの行がありません。"));
     const std::array<int, kColumnCount> cellOf = ReadHeader(*header);
 
-    std::vector<TableRow> rows;
+    TableRow row;
     while (const std::optional<CsvRow> cells = next()) {
         if (cells->fields.size() != header->fields.size())
             RefuseTable(QStringLiteral("%1 行目").arg(cells->line),
                         QStringLiteral("セルが %1 個あります（見出しの行は %2 個です）。")
                             .arg(cells->fields.size())
                             .arg(header->fields.size()));
-        TableRow row;
         row.line = cells->line;
         row.number = CsvNumber(cells->fields[cellOf[0]], cells->line, numbers);
         for (std::size_t k = 0; k < kTextColumns.size(); ++k)
             row.texts[k] = StoredFromCell(cells->fields[cellOf[k + 1]]);
-        rows.push_back(std::move(row));
+        visit(row);
     }
-    return rows;
 }
 
 int JsonNumber(const QJsonObject& object, int position, NumberRegister& numbers) {
@@ -170,7 +170,7 @@ int LineOfOffset(const QByteArray& file, int offset) {
     return 1 + static_cast<int>(QByteArrayView(file).first(end).count('\n'));
 }
 
-std::vector<TableRow> ReadJsonRows(const QByteArray& file, NumberRegister& numbers) {
+void ReadJsonRows(const QByteArray& file, NumberRegister& numbers, const RowVisitor& visit) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file, &error);
     if (error.error != QJsonParseError::NoError)
@@ -180,11 +180,8 @@ std::vector<TableRow> ReadJsonRows(const QByteArray& file, NumberRegister& numbe
         RefuseTable(QStringLiteral("JSON"),
                     QStringLiteral("全体がオブジェクトの配列ではありません。"));
     const QJsonArray array = document.array();
-    std::vector<TableRow> rows;
-    rows.reserve(static_cast<std::size_t>(array.size()));
     for (qsizetype k = 0; k < array.size(); ++k)
-        rows.push_back(ReadJsonRow(array[k], static_cast<int>(k + 1), numbers));
-    return rows;
+        visit(ReadJsonRow(array[k], static_cast<int>(k + 1), numbers));
 }
 
 }  // namespace
@@ -207,9 +204,14 @@ QString DecodeTableText(const QByteArray& bytes) {
                           static_cast<std::size_t>(bytes.size()));
 }
 
-std::vector<TableRow> ReadTableRows(const QByteArray& file, TableFormat format, int recordCount) {
+void ForEachTableRow(const QByteArray& file, TableFormat format, int recordCount,
+                     const RowVisitor& visit) {
     NumberRegister numbers(recordCount);
-    return format == TableFormat::Csv ? ReadCsvRows(file, numbers) : ReadJsonRows(file, numbers);
+    if (format == TableFormat::Csv) {
+        ReadCsvRows(file, numbers, visit);
+    } else {
+        ReadJsonRows(file, numbers, visit);
+    }
 }
 
 QString TablePlace(TableFormat format, const TableRow& row, TableColumn column) {

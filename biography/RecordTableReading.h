@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <exception>
-#include <vector>
+#include <functional>
 
 #include "biography/RecordTable.h"
 
@@ -31,10 +31,13 @@ struct TableRow {
 // UTF-8 is code page 932.
 QString DecodeTableText(const QByteArray& bytes);
 
-// Every row of a file, in file order, each naming one of the recordCount records and no two the
-// same. Raises TableRefused for a malformed file; a header or key that is missing, unknown or
+// Hands every row of a file to visit, in file order, each naming one of the recordCount records
+// and no two the same; a row's texts may refer to the file's text and are valid only during the
+// call. Raises TableRefused for a malformed file; a header or key that is missing, unknown or
 // there twice; a number that is not one of the records or that an earlier row has already given.
-std::vector<TableRow> ReadTableRows(const QByteArray& file, TableFormat format, int recordCount);
+// Rows before a refused one have been visited.
+void ForEachTableRow(const QByteArray& file, TableFormat format, int recordCount,
+                     const std::function<void(const TableRow&)>& visit);
 
 // Where a row's column is, for a message: 「12 行目、列「列伝」」 or 「番号
 // 11、キー「biography」」.

@@ -9,6 +9,10 @@ constexpr QChar kComma = u',';
 constexpr QChar kCr = u'\r';
 constexpr QChar kLf = u'\n';
 
+QString Referring(QStringView part) {
+    return QString::fromRawData(part.data(), part.size());
+}
+
 bool NeedsQuotes(const QString& field) {
     for (const QChar c : field) {
         if (c == kComma || c == kQuote || c == kCr || c == kLf) return true;
@@ -65,26 +69,28 @@ QString CsvReader::unquoted(int rowLine, int field) {
             throw CsvSyntaxError(CsvSyntaxError::Reason::LoneCarriageReturn, rowLine, field);
         }
     }
-    return text_.sliced(start, at_ - start).toString();
+    return Referring(text_.sliced(start, at_ - start));
 }
 
 // A field from its opening quote to its closing one; what follows must end the field.
 QString CsvReader::quoted(int rowLine, int field) {
     QString value;
-    ++at_;
+    const qsizetype start = ++at_;
     for (;;) {
         const qsizetype quote = text_.indexOf(kQuote, at_);
         if (quote < 0) throw CsvSyntaxError(CsvSyntaxError::Reason::UnclosedQuote, rowLine, field);
         const QStringView part = text_.sliced(at_, quote - at_);
-        line_ += static_cast<int>(part.count(kLf));
-        value += part;
+        line_ += static_cast<int>(std::count(part.begin(), part.end(), kLf));
         at_ = quote + 1;
-        if (at_ < text_.size() && text_[at_] == kQuote) {
-            value += kQuote;
-            ++at_;
-            continue;
+        const bool doubled = at_ < text_.size() && text_[at_] == kQuote;
+        if (!doubled && start == quote - part.size()) {
+            value = Referring(part);  // the whole field, without a doubled quote
+            break;
         }
-        break;
+        value += part;
+        if (!doubled) break;
+        value += kQuote;
+        ++at_;
     }
     const bool endsHere = at_ == text_.size() || text_[at_] == kComma || text_[at_] == kLf ||
                           text_.sliced(at_).startsWith(u"\r\n");

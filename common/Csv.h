@@ -43,7 +43,9 @@ private:
 };
 
 // Reads a text row by row. The fields keep what they hold, line breaks inside quotes included;
-// an empty text has no rows. A malformed row raises CsvSyntaxError.
+// an empty text has no rows. A malformed row raises CsvSyntaxError. Fields without doubled quotes
+// refer to the text rather than copy it (QString::fromRawData), so a row, and any copy of its
+// fields, is valid only as long as the text is.
 class CsvReader {
 public:
     explicit CsvReader(QStringView text) : text_(text) {}

@@ -10,10 +10,14 @@ std::string TestName(const char16_t* name) {
     return QString::fromUtf16(name).toStdString();
 }
 
+// Every row, its fields copied out of the text.
 std::vector<CsvRow> ReadAll(const QString& text) {
     CsvReader reader(text);
     std::vector<CsvRow> rows;
-    while (std::optional<CsvRow> row = reader.next()) rows.push_back(std::move(*row));
+    while (std::optional<CsvRow> row = reader.next()) {
+        for (QString& field : row->fields) field = QString(field.constData(), field.size());
+        rows.push_back(std::move(*row));
+    }
     return rows;
 }
 
