@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "biography/RetRecord.h"
+#include "biography/SpecialSurname.h"
 #include "common/Failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/RecordTable.h"
@@ -10,6 +12,7 @@
 int RunExport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format) return 2;
+    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     const QByteArray table = ExportRecordTable(gRetBlocks, *format);
     GSub_SaveFile(Bytes(table.begin(), table.end()), arguments[1], false);

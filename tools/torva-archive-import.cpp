@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/RecordTableImport.h"
@@ -13,6 +15,7 @@
 int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format) return 2;
+    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     const Bytes file = GFnc_ReadFile(arguments[1], false);
     TableImportSummary summary;

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/NameList.h"
@@ -6,6 +8,7 @@
 
 // The lines of the editor's name list, one per record.
 int RunList(const QStringList& arguments) {
+    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     QString lines;
     int number = 0;
