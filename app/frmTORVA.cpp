@@ -22,9 +22,10 @@
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
 #include "biography/NameList.h"
+#include "common/BlankText.h"
 #include "common/CommonDialog.h"
+#include "common/InputBox.h"
 #include "common/MessageBox.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
 
 namespace {
@@ -33,13 +34,6 @@ constexpr int kClientHeightTwips = 4500;
 constexpr int kMostLinesToRegister = 9999;  // registration only below this many lines
 constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
 constexpr int kEnterKey = 13;
-
-bool IsBlank(const QString& answer) {
-    for (QChar c : answer) {
-        if (c != QLatin1Char(' ')) return false;
-    }
-    return true;
-}
 
 QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -296,8 +290,8 @@ void frmTORVA::lstName_Click() {
 void frmTORVA::lstName_DblClick() {
     gProcName = "lstName_DblClick";
     const std::optional<QString> answer =
-        CurrentPlatform().inputBox(QStringLiteral("武将の名前を入力してください。"),
-                                   QStringLiteral("武将名変更"), SelectedRecord().Name.text());
+        ShowInputBox(QStringLiteral("武将の名前を入力してください。"), QStringLiteral("武将名変更"),
+                     SelectedRecord().Name.text());
     if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
     SelectedRecord().Name.setText(*answer);
     names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));

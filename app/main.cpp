@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app/Main.h"
 #include "app/QtPlatform.h"
 #include "app/QtTranslations.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -5,31 +5,20 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
-#include <cstdlib>
 
-#include "app/Main.h"
+#include "app/Startup.h"
 #include "app/frmTORVA.h"
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
 #include "codec/clsLS11.h"
-#include "common/Platform.h"
 #include "common/ProgramDirectory.h"
+#include "support/ProgramStateGuard.h"
+#include "support/RecordingPlatform.h"
 
 namespace {
 
 constexpr int kFullBlocks = 200;
-
-// Every box is answered at once; nothing here may end the program.
-class SilentPlatform : public Platform {
-public:
-    int messageBox(const QString&, int, const QString&) override { return 1; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    OpenFileOutcome openFileDialog(const OpenFileRequest&) override { return {}; }
-    [[noreturn]] void endProgram() override { std::abort(); }
-};
 
 const EntryList& SampleEntries() {
     static const EntryList entries = MakeSampleEntries(kFullBlocks);
@@ -37,16 +26,16 @@ const EntryList& SampleEntries() {
 }
 
 // The window, shown, with the sample archive's first blocks loaded and listed.
+// Nothing here may end the program: a ProgramEnded that escapes stops the run.
 frmTORVA& EditorWithBlocks(int blocks) {
-    static SilentPlatform platform;
     static QTemporaryDir directory;
-    InstallPlatform(&platform);
-    SetProgramDirectory(directory.path());
-    if (!gCodec) gCodec = std::make_unique<clsLS11>();
-    gRetBlocks.resize(SampleEntries().size() - 1);
+    static ProgramStateGuard state(directory.path());
+    static RecordingPlatform platform;
+    ResetModuleState();
+    gCodec = std::make_unique<clsLS11>();
     Sub_ReadData(SampleEntries());
     gRetBlocks.resize(static_cast<std::size_t>(blocks));
-    frmTORVA& form = EditorForm();
+    frmTORVA& form = EnsureEditorForm();
     form.Sub_AddLstName();
     form.show();
     return form;

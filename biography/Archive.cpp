@@ -20,7 +20,7 @@ namespace {
 const QString kArchiveName = QStringLiteral("bfile.qdt");
 
 clsLS11& Codec() {
-    if (!gCodec) gCodec = std::make_unique<clsLS11>();
+    Q_ASSERT_X(gCodec, "Codec", "the codec object is created before any load or save");
     return *gCodec;
 }
 

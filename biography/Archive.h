@@ -25,6 +25,6 @@ bool GSub_SaveBfile();
 EntryList Fnc_PutData();
 
 // Loading and saving without the program directory, for the command-line tool: the same steps,
-// the same messages, on explicit paths.
+// the same messages, on explicit paths. Like every load and save, they need gCodec created.
 void LoadArchiveFrom(const QString& path);
 bool SaveArchiveTo(const QString& path);

@@ -26,7 +26,8 @@ bool HasDriveDesignator(const QString& name) {
     return name.size() >= 2 && name[1] == u':' && name[0].unicode() < 0x80 && name[0].isLetter();
 }
 
-std::size_t LongestFileName() {
+// The longest file name the program directory accepts, in bytes of the encoded name.
+std::size_t LongestFileNameBytes() {
     const long longest = pathconf(QFile::encodeName(ProgramDirectory()).constData(), _PC_NAME_MAX);
     return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
 }
@@ -38,7 +39,7 @@ void CheckPlainFileName(const QString& fileName) {
     const bool refused =
         stem.isEmpty() || IsDotsOnly(stem) || HasDriveDesignator(stem) || stem.contains(u'/') ||
         stem.contains(u'\\') || stem.contains(QChar(0)) ||
-        static_cast<std::size_t>(QFile::encodeName(fileName).size()) > LongestFileName();
+        static_cast<std::size_t>(QFile::encodeName(fileName).size()) > LongestFileNameBytes();
     if (refused)
         RaiseFileFailure(QStringLiteral("武将名「%1」はファイル名に使えません。").arg(stem));
 }

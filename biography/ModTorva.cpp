@@ -22,3 +22,12 @@ void SelectIndex(std::int32_t index) {
     gCurBlock = index / kSlotsPerBlock + 1;
     gCurSlot = index % kSlotsPerBlock;
 }
+
+void ResetModuleState() {
+    gHeadEntry.clear();
+    gRetBlocks.clear();
+    gCodec.reset();
+    gCurIndex = 0;
+    gCurBlock = 0;
+    gCurSlot = 0;
+}

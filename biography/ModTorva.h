@@ -12,7 +12,9 @@
 extern Bytes gHeadEntry;
 extern std::vector<RetBlock> gRetBlocks;
 
-// The one codec object of the run.
+// The one codec object of the run: Main creates it before the archive is loaded (the
+// command-line tool before its load or save) and GSub_End releases it. Loading and saving use
+// it and never create one.
 extern std::unique_ptr<clsLS11> gCodec;
 
 // The selection: the line of the name list, its block (from 1) and slot (0 to 49).
@@ -24,3 +26,7 @@ extern std::int32_t gCurSlot;
 RetRecord& SelectedRecord();
 // Sets gCurIndex, gCurBlock and gCurSlot from a line index.
 void SelectIndex(std::int32_t index);
+
+// Puts every variable above back as it is when the program starts: no archive, no codec, the
+// selection at 0.
+void ResetModuleState();

@@ -1,6 +1,6 @@
 #include "codec/clsLS11.h"
 
-#include <new>
+#include <exception>
 
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
@@ -15,9 +15,7 @@ clsLS11::clsLS11() {
 EntryList clsLS11::DecodeLS11(const Bytes& container) {
     try {
         return DecodeContainer(container, procName_);
-    } catch (const Failure& failure) {
-        ShowUnexpectedError(failure.description(), procName_);
-    } catch (const std::bad_alloc& failure) {
+    } catch (const std::exception& failure) {
         ShowUnexpectedError(DescribeFailure(failure), procName_);
     }
     EndProgramAtOnce();
@@ -26,9 +24,7 @@ EntryList clsLS11::DecodeLS11(const Bytes& container) {
 Bytes clsLS11::EncodeLS11(const EntryList& entries) {
     try {
         return EncodeContainer(entries, procName_);
-    } catch (const Failure& failure) {
-        ShowUnexpectedError(failure.description(), procName_);
-    } catch (const std::bad_alloc& failure) {
+    } catch (const std::exception& failure) {
         ShowUnexpectedError(DescribeFailure(failure), procName_);
     }
     throw FailureReported();

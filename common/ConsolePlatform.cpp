@@ -18,7 +18,9 @@ std::optional<QString> ConsolePlatform::inputBox(const QString&, const QString&,
     return std::nullopt;
 }
 
-OpenFileOutcome ConsolePlatform::openFileDialog(const OpenFileRequest&) { return {}; }
+OpenFileOutcome ConsolePlatform::openFileDialog(const OpenFileRequest&) {
+    return {};
+}
 
 void ConsolePlatform::endProgram() {
     std::fflush(nullptr);

@@ -5,7 +5,40 @@
 #include <string>
 
 // A failure raised by an operation. It travels up the callers until a procedure in catch mode
-// handles it; no procedure returns an error code.
+// handles it; no procedure returns an error code. What reaches a handler is a Failure, a
+// std::bad_alloc (described as "メモリが不足しています。") or FailureReported (below).
+//
+// Catch mode: the procedure handles every failure raised in it or below it.
+//   Main                      the unexpected-error report without a name line; ends at once.
+//   Sub_ReadBfile (and LoadArchiveFrom)
+//                             the report named by gProcName; the archive state is emptied; ends
+//                             at once.
+//   Sub_ReadData              while the blocks are parsed: "入力ファイルが不正です。" (16,
+//                             "入力エラー"), state emptied, ends at once. An allocation failure is
+//                             set apart: it is no fault of the file, so it gets the
+//                             unexpected-error report named by gProcName instead.
+//   GSub_SaveBfile (and SaveArchiveTo)
+//                             the report named by gProcName, then false; bfile.qdt and every edit
+//                             are kept. FailureReported gives false without a second report.
+//   GSub_ImportDetail         "入力ファイルが不正です。" (16, "入力エラー") for every failure, an
+//                             allocation failure too; false, the record unchanged, the editor
+//                             goes on.
+//   clsLS11::DecodeLS11       the report named by the codec's ProcName(); ends at once.
+//   clsLS11::EncodeLS11       the report named by the codec's ProcName(); throws FailureReported.
+// Ignore mode: the failing step is skipped.
+//   GSub_End                  a release that fails is skipped.
+//   GFnc_ShowMessage          a box that cannot be shown gives 0.
+//   GFnc_LoadCommonDialog     a failed dialog shows its description (48, "ファイル選択") and
+//                             gives false.
+// Pass mode: everything else, every event handler of the window included. A failure that leaves
+// a handler ends in RunHandler (app/HandlerDispatch.h): its description (48, "処理エラー"), and
+// the editor goes on; FailureReported is dropped there. In torva-archive, RunVerb is the last
+// stop: FailureReported gives status 1, any other failure the report named by gProcName and an
+// end at once.
+//
+// "The report" is the unexpected-error report (common/UnexpectedError.h, 16, "予期せぬエラー");
+// "ends at once" is EndProgramAtOnce. Handlers catch const std::exception&: whatever must unwind
+// past them, such as a test platform's stand-in for ending the program, must not derive from it.
 enum class FailureKind {
     OutOfRange,   // an index outside an array's bounds
     Overflow,     // an arithmetic overflow

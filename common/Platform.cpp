@@ -1,6 +1,7 @@
 #include "common/Platform.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "common/ConsolePlatform.h"
 
@@ -13,7 +14,9 @@ Platform& CurrentPlatform() {
     return installedPlatform ? *installedPlatform : console;
 }
 
-void InstallPlatform(Platform* platform) { installedPlatform = platform; }
+Platform* InstallPlatform(Platform* platform) {
+    return std::exchange(installedPlatform, platform);
+}
 
 void EndProgramAtOnce() {
     CurrentPlatform().endProgram();

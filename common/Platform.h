@@ -44,7 +44,8 @@ public:
 // The platform in use; the caller keeps ownership. Without one installed, messages go to
 // standard error and ending the program exits with status 1.
 Platform& CurrentPlatform();
-void InstallPlatform(Platform* platform);
+// Installs platform (nullptr: none) and returns the one installed before it.
+Platform* InstallPlatform(Platform* platform);
 
 // Ends the program at once through the installed platform.
 [[noreturn]] void EndProgramAtOnce();

@@ -18,7 +18,9 @@ QString ProgramDirectory() {
     return overriddenDirectory.isEmpty() ? executableDirectory : overriddenDirectory;
 }
 
-void SetProgramDirectory(const QString& directory) { overriddenDirectory = directory; }
+void SetProgramDirectory(const QString& directory) {
+    overriddenDirectory = directory;
+}
 
 QString PathInProgramDirectory(const QString& name) {
     const QString directory = ProgramDirectory();

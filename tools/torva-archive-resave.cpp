@@ -1,8 +1,12 @@
+#include <memory>
+
 #include "biography/Archive.h"
+#include "biography/ModTorva.h"
 #include "tools/ArchiveVerbs.h"
 
 // Loads and saves exactly as the editor does without edits; OUT is written only on success.
 int RunResave(const QStringList& arguments) {
+    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     return SaveArchiveTo(arguments[1]) ? 0 : 1;
 }

@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "ExitAfterFirstPaint.h"
-#include "app/Main.h"
 #include "app/QtPlatform.h"
 #include "app/QtTranslations.h"
+#include "app/Startup.h"
 #include "common/ProgramDirectory.h"
 
 namespace {
@@ -39,7 +39,7 @@ QWidget* ShowEditor(const char* directory) {
     static QtPlatform platform;
     InstallPlatform(&platform);
     Main();
-    return EditorWindow();
+    return ExistingEditorWindow();
 }
 
 // Leaves without tearing anything down: the figure wanted is the start-up alone.

@@ -9,13 +9,14 @@
 #include <QTest>
 #include <vector>
 
-#include "app/Main.h"
+#include "app/Startup.h"
 #include "app/frmTORVA.h"
 #include "biography/Archive.h"
+#include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
 #include "codec/clsLS11.h"
 #include "common/ProcName.h"
-#include "common/ProgramDirectory.h"
+#include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 
 // Start the test executable on the offscreen platform at 96 dpi unless told otherwise.
@@ -51,13 +52,9 @@ inline std::vector<RetBlock> TestBlocks(int count) {
     return blocks;
 }
 
-inline Bytes ArchiveBytes(std::vector<RetBlock> blocks) {
-    gHeadEntry = Bytes{0x01, 0x02, 0x03};
-    gRetBlocks = std::move(blocks);
-    const Bytes container = clsLS11().EncodeLS11(Fnc_PutData());
-    gHeadEntry.clear();
-    gRetBlocks.clear();
-    return container;
+inline Bytes ArchiveBytes(const std::vector<RetBlock>& blocks) {
+    std::vector<BlockIndex> indexes;
+    return clsLS11().EncodeLS11(BuildEntries(Bytes{0x01, 0x02, 0x03}, blocks, indexes));
 }
 
 inline void WriteFile(const QString& path, const Bytes& bytes) {
@@ -71,22 +68,13 @@ inline QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A temporary program directory with an archive, the recording platform answering the boxes,
-// and the editor started on it.
+// A temporary program directory with an archive, a fresh program state and the recording
+// platform answering the boxes; start() runs the editor's start-up on them.
 class Editor {
 public:
     explicit Editor(int blocks = 3) : Editor(ArchiveBytes(TestBlocks(blocks))) {}
-    explicit Editor(const Bytes& archive) {
-        SetProgramDirectory(dir.path());
-        WriteFile(archivePath(), archive);
-    }
-    ~Editor() {
-        delete EditorWindow();
-        gCodec.reset();
-        gHeadEntry.clear();
-        gRetBlocks.clear();
-        SetProgramDirectory(QString());
-    }
+    explicit Editor(const Bytes& archive) { WriteFile(archivePath(), archive); }
+    ~Editor() { delete ExistingEditorWindow(); }
 
     // Runs the start-up; false when it ended the program.
     bool start() {
@@ -98,7 +86,7 @@ public:
         }
     }
 
-    frmTORVA& form() { return EditorForm(); }
+    frmTORVA& form() { return EnsureEditorForm(); }
     template <typename T>
     T* control(const char* name) {
         return form().findChild<T*>(QString::fromUtf8(name));
@@ -117,6 +105,7 @@ public:
     QString archivePath() const { return dir.filePath(QStringLiteral("bfile.qdt")); }
 
     QTemporaryDir dir;
+    ProgramStateGuard state{dir.path()};
     RecordingPlatform platform;
 };
 

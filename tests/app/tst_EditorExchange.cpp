@@ -117,7 +117,7 @@ void EditorExchange::refusedExportNameIsReported() {
     QCOMPARE(editor.platform.messages[0].buttons, 48);
     QCOMPARE(editor.platform.messages[0].title, QStringLiteral("処理エラー"));
     QVERIFY(!QFileInfo::exists(editor.dir.filePath(QStringLiteral("../外.qdx"))));
-    QVERIFY(EditorWindow()->isVisible());
+    QVERIFY(ExistingEditorWindow()->isVisible());
 }
 
 TORVA_GUI_TEST_MAIN(EditorExchange)

@@ -26,7 +26,7 @@ private slots:
 void EditorStartup::opensWithLineZeroShown() {
     Editor editor(3);
     QVERIFY(editor.start());
-    QWidget* window = EditorWindow();
+    QWidget* window = ExistingEditorWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(editor.form().lineCount(), 150);
     QCOMPARE(editor.form().line(0), QStringLiteral("0000 - 武将0"));
@@ -87,7 +87,7 @@ void EditorStartup::placesEveryControl() {
     QVERIFY(editor.start());
     QWidget* control = editor.control<QWidget>(QTest::currentDataTag());
     QVERIFY(control);
-    const qreal dpi = EditorWindow()->logicalDpiX();
+    const qreal dpi = ExistingEditorWindow()->logicalDpiX();
     QCOMPARE(control->geometry(),
              TwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), dpi));
     QCOMPARE(CaptionOf(control), caption);
@@ -114,7 +114,7 @@ void EditorStartup::tabsInTheTableOrder() {
 void EditorStartup::hasFixedFrameWithoutMaximize() {
     Editor editor(1);
     QVERIFY(editor.start());
-    QWidget* window = EditorWindow();
+    QWidget* window = ExistingEditorWindow();
     const qreal dpi = window->logicalDpiX();
     QCOMPARE(window->size(), QSize(TwipsToPixels(7215, dpi), TwipsToPixels(4500, dpi)));
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -160,7 +160,7 @@ void EditorStartup::endsBeforeAnyWindowOnBadArchives() {
         fixture::WriteFile(editor.archivePath(), Bytes(archive.begin(), archive.end()));
     QVERIFY(!editor.start());
     QCOMPARE(editor.platform.endCount, 1);
-    QVERIFY(!EditorWindow() || !EditorWindow()->isVisible());
+    QVERIFY(!ExistingEditorWindow() || !ExistingEditorWindow()->isVisible());
     for (QWidget* widget : QApplication::topLevelWidgets()) QVERIFY(!widget->isVisible());
     QCOMPARE(editor.platform.messages.size(), std::size_t{1});
     const auto& shown = editor.platform.messages.front();
@@ -183,7 +183,7 @@ void EditorStartup::closingReleasesStateWithoutQuestion() {
     QVERIFY(editor.start());
     const QByteArray before = fixture::ReadFile(editor.archivePath());
     editor.furigana()->setText(QStringLiteral("へんしゅう"));
-    QPointer<QWidget> window = EditorWindow();
+    QPointer<QWidget> window = ExistingEditorWindow();
     if (byExitButton) {
         editor.click("btnExit");
     } else {

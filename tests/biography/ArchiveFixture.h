@@ -5,24 +5,17 @@
 #include <QTemporaryDir>
 
 #include "biography/ModTorva.h"
-#include "common/ProgramDirectory.h"
 #include "support/ArchiveBuilder.h"
+#include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 
-// A program directory of its own, an empty archive state and a platform that records messages.
+// A program directory of its own, a fresh program state with the codec object created as
+// start-up creates it, and a platform that records messages.
 class ArchiveFixture : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(directory.isValid());
-        SetProgramDirectory(directory.path());
-        gHeadEntry.clear();
-        gRetBlocks.clear();
-    }
-    void TearDown() override {
-        SetProgramDirectory(QString());
-        gHeadEntry.clear();
-        gRetBlocks.clear();
-        gCodec.reset();
+        gCodec = std::make_unique<clsLS11>();
     }
 
     QString archivePath() const { return directory.filePath(QStringLiteral("bfile.qdt")); }
@@ -30,6 +23,7 @@ protected:
     EntryList savedEntries() const { return clsLS11().DecodeLS11(ReadBytes(archivePath())); }
 
     QTemporaryDir directory;
+    ProgramStateGuard state{directory.path()};
     RecordingPlatform platform;
 };
 

@@ -4,6 +4,7 @@
 
 #include "biography/ModTorva.h"
 #include "biography/RetBlock.h"
+#include "support/ProgramStateGuard.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ TEST_P(RegisteredBlockTest, HoldsThePlaceholderTexts) {
 INSTANTIATE_TEST_SUITE_P(Slots, RegisteredBlockTest, testing::ValuesIn(kPlaceholders));
 
 TEST(SelectionTest, ALineIndexNamesItsBlockAndSlot) {
+    const ProgramStateGuard state;
     gRetBlocks.assign(3, RetBlock{});
     // clang-format off
     const std::array<std::array<int, 3>, 4> cases{{
@@ -57,7 +59,6 @@ TEST(SelectionTest, ALineIndexNamesItsBlockAndSlot) {
         EXPECT_EQ(&SelectedRecord(), &gRetBlocks[static_cast<std::size_t>(block - 1)]
                                           .Records[static_cast<std::size_t>(slot)]);
     }
-    gRetBlocks.clear();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "common/FileIo.h"
 #include "common/FileIoTesting.h"
 #include "common/ProcName.h"
-#include "common/ProgramDirectory.h"
+#include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 
 namespace {
@@ -16,14 +16,8 @@ namespace {
 // Each test works in a fresh directory that stands in for the program directory.
 class FileIo : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        SetProgramDirectory(dir_.path());
-    }
-    void TearDown() override {
-        SetSaveWriterForTesting({});
-        SetProgramDirectory(QString());
-    }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    void TearDown() override { SetSaveWriterForTesting({}); }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
     void write(const QString& name, const QByteArray& content) {
@@ -40,6 +34,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    ProgramStateGuard state_{dir_.path()};
 };
 
 TEST_F(FileIo, ReadsWholeFilesFromTheProgramDirectoryOrAsGiven) {

@@ -24,6 +24,15 @@ TEST(ShowMessage, BlankTitleBecomesProgramName) {
     EXPECT_EQ(platform.messages[2].buttons, 16);
 }
 
+TEST(ShowMessage, AFullWidthSpaceIsNotBlank) {
+    RecordingPlatform platform;
+    const QString fullWidthSpace = QStringLiteral("\u3000");
+    EXPECT_EQ(GFnc_ShowMessage(fullWidthSpace, 64, fullWidthSpace), 1);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, fullWidthSpace);
+    EXPECT_EQ(platform.messages[0].title, fullWidthSpace);
+}
+
 TEST(UnexpectedError, ReportHasThreeLinesEachClosedByCrLf) {
     RecordingPlatform platform;
     ShowUnexpectedError(QStringLiteral("オーバーフローしました。"), "GFnc_GetDwordByte");

@@ -7,11 +7,15 @@
 
 #include "common/Platform.h"
 
-// Thrown by RecordingPlatform::endProgram so that a test sees the program end "at once".
+// Thrown by RecordingPlatform::endProgram so that a test sees the program end "at once". It
+// must not derive from std::exception: every catch (const std::exception&) of the program
+// would take it for a failure and handle it, and the program would go on where it must stop.
 struct ProgramEnded {};
 
-// A platform for tests: every message box is recorded and answered with OK, input boxes and
-// file dialogs answer from queues, and ending the program throws ProgramEnded.
+// The stand-in platform of tests, benchmarks and fuzzers: every message box is recorded and
+// answered with OK, input boxes and file dialogs answer from queues (cancelled when empty), and
+// ending the program throws ProgramEnded. It installs itself for its lifetime and then puts
+// back the platform installed before it.
 class RecordingPlatform : public Platform {
 public:
     struct Message {
@@ -20,35 +24,16 @@ public:
         QString title;
     };
 
-    RecordingPlatform() { InstallPlatform(this); }
-    ~RecordingPlatform() override { InstallPlatform(nullptr); }
+    RecordingPlatform();
+    ~RecordingPlatform() override;
+    RecordingPlatform(const RecordingPlatform&) = delete;
+    RecordingPlatform& operator=(const RecordingPlatform&) = delete;
 
-    int messageBox(const QString& prompt, int buttons, const QString& title) override {
-        messages.push_back({prompt, buttons, title});
-        return 1;
-    }
+    int messageBox(const QString& prompt, int buttons, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
-                                    const QString& defaultAnswer) override {
-        inputPrompts.push_back({prompt, 0, title});
-        inputDefaults.push_back(defaultAnswer);
-        std::optional<QString> answer;
-        if (!inputAnswers.empty()) {
-            answer.swap(inputAnswers.front());
-            inputAnswers.pop_front();
-        }
-        return answer;
-    }
-    OpenFileOutcome openFileDialog(const OpenFileRequest& request) override {
-        dialogRequests.push_back(request);
-        if (dialogAnswers.empty()) return {};
-        auto answer = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return answer;
-    }
-    [[noreturn]] void endProgram() override {
-        ++endCount;
-        throw ProgramEnded{};
-    }
+                                    const QString& defaultAnswer) override;
+    OpenFileOutcome openFileDialog(const OpenFileRequest& request) override;
+    [[noreturn]] void endProgram() override;
 
     std::vector<Message> messages;
     std::vector<Message> inputPrompts;
@@ -57,4 +42,7 @@ public:
     std::vector<OpenFileRequest> dialogRequests;
     std::deque<OpenFileOutcome> dialogAnswers;
     int endCount = 0;
+
+private:
+    Platform* previous_;
 };

@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/Startup.h"
 
 #include <QPointer>
 #include <exception>
@@ -18,7 +18,7 @@ namespace {
 QPointer<frmTORVA> editor;
 }
 
-frmTORVA& EditorForm() {
+frmTORVA& EnsureEditorForm() {
     if (!editor) {
         editor = new frmTORVA;
         editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -26,7 +26,7 @@ frmTORVA& EditorForm() {
     return *editor;
 }
 
-QWidget* EditorWindow() {
+QWidget* ExistingEditorWindow() {
     return editor.data();
 }
 
@@ -34,8 +34,8 @@ void Main() {
     gProcName = "Main";
     try {
         gCodec = std::make_unique<clsLS11>();
-        Sub_ReadBfile([] { EditorForm().Sub_AddLstName(); });
-        EditorForm().show();
+        Sub_ReadBfile([] { EnsureEditorForm().Sub_AddLstName(); });
+        EnsureEditorForm().show();
     } catch (const std::exception& failure) {
         const QString report = UnexpectedErrorTextWithoutName(DescribeFailure(failure));
         GFnc_ShowMessage(report, kIconCritical, QString::fromUtf8(kUnexpectedErrorTitle));

@@ -8,9 +8,9 @@ class frmTORVA;
 // the way shows its message and ends the program before a window was ever visible.
 void Main();
 
-// The editor window once start-up has created it (hidden until Main shows it), or nullptr. It
-// deletes itself when closed.
-QWidget* EditorWindow();
+// The editor window if it has been created (hidden until Main shows it), or nullptr; never
+// creates it. It deletes itself when closed.
+QWidget* ExistingEditorWindow();
 
-// The editor window, created hidden at its first use.
-frmTORVA& EditorForm();
+// The editor window, created hidden when there is none yet.
+frmTORVA& EnsureEditorForm();

@@ -1,0 +1,8 @@
+#include "common/InputBox.h"
+
+#include "common/Platform.h"
+
+std::optional<QString> ShowInputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultAnswer) {
+    return CurrentPlatform().inputBox(prompt, title, defaultAnswer);
+}
