@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "biography/BlockLayout.h"
@@ -34,11 +35,12 @@ void ClearArchive() {
     EndProgramAtOnce();
 }
 
-RetBlock ReadBlock(const Bytes& entry) {
+// The block's records keep their bytes in the entry, which they share.
+RetBlock ReadBlock(const std::shared_ptr<const Bytes>& entry) {
     RetBlock block;
-    if (entry.size() < static_cast<std::size_t>(kBlockIndexSize)) RaiseOutOfRange();
+    if (entry->size() < static_cast<std::size_t>(kBlockIndexSize)) RaiseOutOfRange();
     for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
-        const std::uint8_t* pair = entry.data() + 4 * s;
+        const std::uint8_t* pair = entry->data() + 4 * s;
         block.Offsets[s].RecordStart = ToLong(GFnc_GetDword(pair[0], pair[1], 0, 0));
         block.Offsets[s].TextStart = ToLong(GFnc_GetDword(pair[2], pair[3], 0, 0));
     }
@@ -47,16 +49,17 @@ RetBlock ReadBlock(const Bytes& entry) {
     return block;
 }
 
-// Sub_ReadData with entry 0 handed over, so that it is not copied.
-void ReadEntries(Bytes head, const EntryList& entries) {
+// Sub_ReadData with the entries handed over, so that they are not copied.
+void ReadEntries(EntryList entries) {
     gProcName = "Sub_ReadData";
     try {
         if (entries.empty()) RaiseOutOfRange();
         // Parsed aside and moved in only when every block has parsed.
         std::vector<RetBlock> blocks;
         blocks.reserve(entries.size() - 1);
-        for (std::size_t k = 1; k < entries.size(); ++k) blocks.push_back(ReadBlock(entries[k]));
-        gHeadEntry = std::move(head);
+        for (std::size_t k = 1; k < entries.size(); ++k)
+            blocks.push_back(ReadBlock(std::make_shared<const Bytes>(std::move(entries[k]))));
+        gHeadEntry = std::move(entries.front());
         gRetBlocks = std::move(blocks);
     } catch (const std::bad_alloc& failure) {
         ReportAndEnd(failure);
@@ -80,9 +83,7 @@ void LoadArchive(const QString& name, bool inProgramDirectory,
         }
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
-        Bytes head = std::move(entries.front());
-        ReadEntries(std::move(head), entries);
-        entries.clear();
+        ReadEntries(std::move(entries));
         if (addLstName) addLstName();
     } catch (const std::exception& failure) {
         ReportAndEnd(failure);
@@ -114,7 +115,7 @@ void Sub_ReadBfile(const std::function<void()>& addLstName) {
 }
 
 void Sub_ReadData(const EntryList& entries) {
-    ReadEntries(entries.empty() ? Bytes() : entries.front(), entries);
+    ReadEntries(entries);
 }
 
 EntryList Fnc_PutData() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "biography/StoredText.h"
 #include "common/Bytes.h"
@@ -29,11 +30,12 @@ struct RetRecord {
     friend bool operator==(const RetRecord&, const RetRecord&) = default;
 };
 
-// Parses the record that starts at offset of the size bytes at data; each field keeps its bytes,
-// and none is converted to text yet. Raises a Failure (an index
-// outside the array) when a terminator is missing, the record is cut off, the name is empty or
-// the offset lies outside the array. Bytes after TextEnd are never looked at.
-RetRecord Fnc_ReadRetData(const std::uint8_t* data, std::size_t size, std::int32_t offset);
+// Parses the record that starts at offset of buffer. Each field keeps its bytes where they are,
+// sharing the buffer, and none is converted to text yet. Raises a Failure (an index outside the
+// array) when a terminator is missing, the record is cut off, the name is empty or the offset
+// lies outside the array. Bytes after TextEnd are never looked at.
+RetRecord Fnc_ReadRetData(const std::shared_ptr<const Bytes>& buffer, std::int32_t offset);
+// The same on bytes that the record does not keep: it takes a copy of its own bytes.
 RetRecord Fnc_ReadRetData(const Bytes& bytes, std::int32_t offset);
 
 // Serialises a record from its fields' bytes; textStart receives the number of bytes before the

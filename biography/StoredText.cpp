@@ -6,12 +6,12 @@
 
 namespace {
 
-std::int32_t CodeAt(const Bytes& bytes, int k) {
+std::int32_t CodeAt(std::span<const std::uint8_t> bytes, int k) {
     return ToLong(GFnc_GetDword(bytes[2 * k + 1], bytes[2 * k], 0, 0));
 }
 
 // The special surname whose codes the name bytes begin with, or nullptr.
-const SpecialSurname* CodedSurnameOf(const Bytes& bytes) {
+const SpecialSurname* CodedSurnameOf(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kSpecialCodeBytes) return nullptr;
     const std::int32_t first = CodeAt(bytes, 0);
     const std::int32_t second = CodeAt(bytes, 1);
@@ -25,17 +25,17 @@ const SpecialSurname* CodedSurnameOf(const Bytes& bytes) {
 
 }  // namespace
 
-QString PlainSpelling::Decode(const Bytes& bytes) {
+QString PlainSpelling::Decode(std::span<const std::uint8_t> bytes) {
     return Cp932ToUnicode(bytes.data(), bytes.size());
 }
 
-Bytes PlainSpelling::Edit(const Bytes& bytes, const QString& text) {
+Bytes PlainSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& text) {
     Bytes out;
     AppendCp932Edit(bytes.data(), bytes.size(), text, out);
     return out;
 }
 
-QString NameSpelling::Decode(const Bytes& bytes) {
+QString NameSpelling::Decode(std::span<const std::uint8_t> bytes) {
     if (const SpecialSurname* surname = CodedSurnameOf(bytes))
         return QString::fromUtf16(surname->text, kSpecialNameLength) +
                Cp932ToUnicode(bytes.data() + kSpecialCodeBytes, bytes.size() - kSpecialCodeBytes);
@@ -44,7 +44,7 @@ QString NameSpelling::Decode(const Bytes& bytes) {
 
 // The codes and the rest are edited apart: the rest of the old name (after its codes, if it has
 // them) keeps its stored bytes where it matches the rest of the new one.
-Bytes NameSpelling::Edit(const Bytes& bytes, const QString& text) {
+Bytes NameSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& text) {
     const std::size_t oldCodes = CodedSurnameOf(bytes) ? kSpecialCodeBytes : 0;
     const SpecialSurname* surname = SpecialSurnameOf(text);
     Bytes out;

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "biography/RetRecord.h"
-#include "biography/SpecialSurname.h"
 #include "common/Failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
