@@ -94,10 +94,11 @@ void ReadCsvRows(const QByteArray& file, NumberRegister& numbers, const RowVisit
         try {
             return reader.next();
         } catch (const CsvSyntaxError& error) {
-            const QString column = header && error.field() < header->fields.size()
-                                       ? header->fields[error.field()]
-                                       : QStringLiteral("%1 列目").arg(error.field() + 1);
-            RefuseTable(CsvPlace(error.line(), column), error.description());
+            const QString place =
+                header && error.field() < header->fields.size()
+                    ? CsvPlace(error.line(), header->fields[error.field()])
+                    : QStringLiteral("%1 行目、%2 列目").arg(error.line()).arg(error.field() + 1);
+            RefuseTable(place, error.description());
         }
     };
     header = next();
@@ -106,6 +107,8 @@ void ReadCsvRows(const QByteArray& file, NumberRegister& numbers, const RowVisit
 
     TableRow row;
     while (const std::optional<CsvRow> cells = next()) {
+        // An empty line at the very end, as some programs write it, is no row.
+        if (cells->fields.size() == 1 && cells->fields[0].isEmpty() && reader.atEnd()) break;
         if (cells->fields.size() != header->fields.size())
             RefuseTable(QStringLiteral("%1 行目").arg(cells->line),
                         QStringLiteral("セルが %1 個あります（見出しの行は %2 個です）。")

@@ -52,6 +52,8 @@ public:
 
     // The next row, or nullopt after the last.
     std::optional<CsvRow> next();
+    // Whether every row has been read.
+    bool atEnd() const { return at_ == text_.size(); }
 
 private:
     QString unquoted(int rowLine, int field);

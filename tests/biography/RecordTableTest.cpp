@@ -156,13 +156,13 @@ TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
 TEST_F(RecordTableTest, ReadsTheCsvAsSpreadsheetProgramsSaveIt) {
     load(AwkwardArchive());
     // Code page 932 without a byte-order mark, LF row ends, columns in another order, numbers
-    // without their zeros, rows missing and out of order, a CR LF inside a cell and no line end
-    // after the last row.
+    // without their zeros, rows missing and out of order, a CR LF inside a cell and an empty
+    // line at the end.
     const QString table = QStringLiteral(
         "列伝,生年,番号,ふりがな,武将名\n"
         "\"二行の\r\n列伝\",1500,52,furi,B02\n"
         "xxxx,1600,7,furi,A07\n"
-        "xxxx,1500,0051,ﾌﾘ,B01");
+        "xxxx,1500,0051,ﾌﾘ,B01\n\n");
     const Bytes sjis = UnicodeToCp932(table);
     const TableImportSummary summary = import(
         QByteArray(reinterpret_cast<const char*>(sjis.data()), static_cast<qsizetype>(sjis.size())),
@@ -238,7 +238,7 @@ const std::array<RefusalCase, 27> kRefusalCases{{
     {"CsvCellCount",       TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500\r\n",
      u"3 行目: セルが 4 個あります（見出しの行は 5 個です）。"},
     {"CsvHeaderMalformed", TableFormat::Csv,  "番号,\"武将名\"x,ふりがな\r\n",
-     u"1 行目、列「2 列目」: 閉じる引用符 \" の後に文字があります。"},
+     u"1 行目、2 列目: 閉じる引用符 \" の後に文字があります。"},
     {"CsvNotANumber",      TableFormat::Csv,  kCsvEdit + "x8,A08,furi,1500,xxxx\r\n",
      u"3 行目、列「番号」: 「x8」は番号ではありません。"},
     {"CsvNotInArchive",    TableFormat::Csv,  kCsvEdit + "0100,A08,furi,1500,xxxx\r\n",
