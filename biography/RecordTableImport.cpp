@@ -6,13 +6,14 @@
 
 #include "biography/Cp932.h"
 #include "biography/RecordTableReading.h"
+#include "common/BlankText.h"
 
 namespace {
 
 // Refuses a new text for a field before it is put into a record.
 void CheckNewText(const QString& text, TableFormat format, const TableRow& row,
                   TableColumn column) {
-    if (column == TableColumn::Name && text.isEmpty())
+    if (column == TableColumn::Name && IsBlank(text))
         RefuseTable(TablePlace(format, row, column), QStringLiteral("武将名が空です。"));
     if (const std::optional<QString> character = FirstUnstorableCharacter(text))
         RefuseTable(TablePlace(format, row, column),

@@ -16,10 +16,11 @@ struct TableImportSummary {
 };
 
 // Applies a table file to the blocks' records. A field changes only where the file's text differs
-// from the record's; records without a row stay as they are. All or nothing: a refusal raises
-// TableRefused (RecordTableReading.h) and leaves every record as it was. Refused, besides what
-// ForEachTableRow refuses: an empty name, a character that code page 932 cannot store, and a text
-// that would not read back as itself once stored (one that holds its field's terminator, say).
+// from the record's, through the same edit as the window's; records without a row stay as they
+// are. All or nothing: a refusal raises TableRefused (RecordTableReading.h) and leaves every
+// record as it was. Refused, besides what ForEachTableRow refuses: a name that is empty or only
+// spaces (the window never stores one either), a character that code page 932 cannot store, and
+// a text that would not read back as itself once stored (one that holds its field's terminator).
 TableImportSummary ImportRecordTable(const QByteArray& file, TableFormat format,
                                      std::vector<RetBlock>& blocks);
 

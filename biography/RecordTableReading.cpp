@@ -3,12 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
 #include "biography/Cp932.h"
 #include "common/Csv.h"
+#include "common/Utf8.h"
 
 namespace {
 
@@ -194,15 +194,9 @@ void RefuseTable(const QString& place, const QString& reason) {
 }
 
 QString DecodeTableText(const QByteArray& bytes) {
-    const QByteArrayView utf8 =
+    const QByteArrayView text =
         bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    // The quick conversion marks what is not UTF-8 with U+FFFD, which a file may also hold as
-    // such; only then does the strict one have to say.
-    QString text = QString::fromUtf8(utf8);
-    if (!text.contains(QChar::ReplacementCharacter)) return text;
-    QStringDecoder strict(QStringDecoder::Utf8);
-    text = strict(utf8);
-    if (!strict.hasError()) return text;
+    if (std::optional<QString> utf8 = DecodeUtf8(text)) return *std::move(utf8);
     return Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                           static_cast<std::size_t>(bytes.size()));
 }

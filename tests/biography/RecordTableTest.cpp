@@ -232,7 +232,7 @@ const QByteArray kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
 const QByteArray kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
 
 // clang-format off
-const std::array<RefusalCase, 27> kRefusalCases{{
+const std::array<RefusalCase, 28> kRefusalCases{{
     {"CsvUnclosedQuote",   TableFormat::Csv,  kCsvEdit + "8,\"A08\r\n,a,b,c\r\n",
      u"3 行目、列「武将名」: 引用符 \" が閉じられていません。"},
     {"CsvCellCount",       TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500\r\n",
@@ -256,6 +256,8 @@ const std::array<RefusalCase, 27> kRefusalCases{{
     {"CsvNoHeader",        TableFormat::Csv,  "\xEF\xBB\xBF",
      u"1 行目: 見出しの行がありません。"},
     {"CsvEmptyName",       TableFormat::Csv,  kCsvEdit + "8,,furi,1500,xxxx\r\n",
+     u"3 行目、列「武将名」: 武将名が空です。"},
+    {"CsvBlankName",       TableFormat::Csv,  kCsvEdit + "8,  ,furi,1500,xxxx\r\n",
      u"3 行目、列「武将名」: 武将名が空です。"},
     {"CsvEmoji",           TableFormat::Csv,  kCsvEdit + "9,A09,furi,1500,\"two\r\nlines\"\r\n8,A08,furi,1500,x\xF0\x9F\x98\x80\r\n",
      u"5 行目、列「列伝」: 「😀」は保存できない文字です。"},
