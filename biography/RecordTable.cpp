@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "biography/Cp932.h"
 #include "common/Csv.h"
 
 namespace {
@@ -95,6 +96,25 @@ const QString& ColumnText(const RetRecord& record, TableColumn column) {
             break;
     }
     return record.Name.text();
+}
+
+bool ColumnHasText(const RetRecord& record, TableColumn column, const QString& text) {
+    const auto convertsTo = [&](const RecordText& field) {
+        const std::span<const std::uint8_t> stored = field.stored();
+        return Cp932ConvertsTo(stored.data(), stored.size(), text);
+    };
+    switch (column) {
+        case TableColumn::Furigana:
+            return convertsTo(record.Furigana);
+        case TableColumn::BirthYear:
+            return convertsTo(record.BirthYear);
+        case TableColumn::Biography:
+            return convertsTo(record.Text);
+        case TableColumn::Name:
+        case TableColumn::Number:
+            break;
+    }
+    return record.Name.text() == text;
 }
 
 bool SetColumnText(RetRecord& record, TableColumn column, const QString& text) {

@@ -31,6 +31,9 @@ std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name);
 
 // A record's text in a text column: the name as the window shows it, special surnames included.
 const QString& ColumnText(const RetRecord& record, TableColumn column);
+// Whether a record's field in a text column has exactly text, as ColumnText == text, without
+// converting the field where that can be helped.
+bool ColumnHasText(const RetRecord& record, TableColumn column, const QString& text);
 // Gives a record's field in a text column the text as the window's edits do, keeping the stored
 // bytes of untouched characters; true when its bytes changed.
 bool SetColumnText(RetRecord& record, TableColumn column, const QString& text);

@@ -47,7 +47,7 @@ TableImportSummary ImportRecordTable(const QByteArray& file, TableFormat format,
         std::optional<RetRecord> edit;
         for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
             const TableColumn column = kTextColumns[k];
-            if (row.texts[k] == ColumnText(record, column)) continue;
+            if (ColumnHasText(record, column, row.texts[k])) continue;
             CheckNewText(row.texts[k], format, row, column);
             if (!edit) edit = record;
             if (SetColumnText(*edit, column, row.texts[k])) ++summary.changedFields[k];
