@@ -3,6 +3,7 @@
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/RecordTable.h"
+#include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/ConsoleOutput.h"
@@ -15,6 +16,7 @@ int RunExport(const QStringList& arguments) {
     gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     const QByteArray table = ExportRecordTable(gRetBlocks, *format);
+    const ConcernedFile concerned(arguments[1]);
     GSub_SaveFile(Bytes(table.begin(), table.end()), arguments[1], false);
     PrintLine(QStringLiteral("%1 件の記録を %2 に書き出しました。")
                   .arg(gRetBlocks.size() * kSlotsPerBlock)

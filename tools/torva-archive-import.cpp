@@ -4,6 +4,7 @@
 #include "biography/ModTorva.h"
 #include "biography/RecordTableImport.h"
 #include "biography/RecordTableReading.h"
+#include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
@@ -17,15 +18,18 @@ int RunImport(const QStringList& arguments) {
     if (!format) return 2;
     gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
-    const Bytes file = GFnc_ReadFile(arguments[1], false);
     TableImportSummary summary;
-    try {
-        summary = ImportRecordTable(QByteArray(reinterpret_cast<const char*>(file.data()),
-                                               static_cast<qsizetype>(file.size())),
-                                    *format, gRetBlocks);
-    } catch (const TableRefused& refusal) {
-        GFnc_ShowMessage(refusal.message(), kIconExclamation, QStringLiteral("入力エラー"));
-        return 1;
+    {
+        const ConcernedFile concerned(arguments[1]);
+        const Bytes file = GFnc_ReadFile(arguments[1], false);
+        try {
+            summary = ImportRecordTable(QByteArray(reinterpret_cast<const char*>(file.data()),
+                                                   static_cast<qsizetype>(file.size())),
+                                        *format, gRetBlocks);
+        } catch (const TableRefused& refusal) {
+            GFnc_ShowMessage(refusal.message(), kIconExclamation, QStringLiteral("入力エラー"));
+            return 1;
+        }
     }
     if (!SaveArchiveTo(arguments[2])) return 1;
     PrintLine(DescribeTableImport(summary, *format, arguments[2]));
