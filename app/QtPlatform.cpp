@@ -11,13 +11,16 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/Startup.h"
 #include "common/ProgramDirectory.h"
 
 namespace {
-// The box belongs to whatever the user is looking at: an open modal first, else the window.
+// A box opens over an open modal, else centred on the editor window once that is visible; a
+// box shown during start-up has no window to belong to.
 QWidget* BoxParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
+    QWidget* editor = ExistingEditorWindow();
+    return editor && editor->isVisible() ? editor : nullptr;
 }
 
 // The icon part of a message-box code (the button set sits in the low four bits).

@@ -6,6 +6,7 @@
 
 #include "app/frmTORVA.h"
 #include "biography/Archive.h"
+#include "biography/LeftoverSaves.h"
 #include "biography/ModTorva.h"
 #include "codec/clsLS11.h"
 #include "common/Failure.h"
@@ -34,6 +35,7 @@ void Main() {
     gProcName = "Main";
     try {
         gCodec = std::make_unique<clsLS11>();
+        RemoveLeftoverSaves();
         Sub_ReadBfile([] { EnsureEditorForm().Sub_AddLstName(); });
         EnsureEditorForm().show();
     } catch (const std::exception& failure) {

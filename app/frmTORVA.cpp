@@ -8,15 +8,17 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
+#include <QShortcut>
 #include <limits>
 
 #include "app/BiographyBox.h"
+#include "app/CutLineToolTip.h"
 #include "app/EditorFonts.h"
 #include "app/HandlerDispatch.h"
 #include "app/NameListModel.h"
 #include "app/Shutdown.h"
 #include "app/StorableInput.h"
+#include "app/TextFit.h"
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
 #include "biography/Archive.h"
@@ -37,6 +39,11 @@ constexpr int kMostLinesToRegister = 9999;  // registration only below this many
 constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
 constexpr int kEnterKey = 13;
 
+// Texts that their boxes show whole, whatever the font: a birth year of four digits, a full-width
+// tilde and four digits, and a reading of eight half-width kana.
+const QString kBirthYearSample = QStringLiteral("0000～0000");
+const QString kReadingSample = QStringLiteral("ﾊﾝｶｸｶﾀｶﾅ");
+
 QPushButton* MakeButton(const char* name, const char* caption, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromUtf8(name));
@@ -49,14 +56,13 @@ QLabel* MakeLabel(const char* name, const char* caption, QWidget* parent) {
     return label;
 }
 
-// A caption wider than its label (a fallback font is wider than the intended one) is narrowed
-// to fit rather than cut off.
+// A caption wider than its label is narrowed to fit rather than cut off.
 void NarrowCaptionToFit(QLabel* label) {
-    const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed <= label->width()) return;
-    QFont font = label->font();
-    font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * label->width() / needed));
-    label->setFont(font);
+    NarrowFontToFit(label, label->text(), label->width());
+}
+
+bool IsRenameKey(int key) {
+    return key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 QLineEdit* MakeLineEdit(const char* name, QWidget* parent) {
@@ -64,6 +70,7 @@ QLineEdit* MakeLineEdit(const char* name, QWidget* parent) {
     box->setObjectName(QString::fromUtf8(name));
     // The default limit of 32767 characters would cut a long field when it is shown.
     box->setMaxLength(std::numeric_limits<int>::max());
+    ShowFromStartWhenUnfocused(box);
     return box;
 }
 }  // namespace
@@ -74,7 +81,7 @@ frmTORVA::frmTORVA(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       names_(new NameListModel(this)) {
     setObjectName(QStringLiteral("frmTORVA"));
-    setWindowTitle(QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ"));
+    setWindowTitle(QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ[*]"));
     setWindowIcon(TorvaWindowIcon());
     setFont(EditorFont());
     buildControls();
@@ -115,6 +122,7 @@ void frmTORVA::buildControls() {
     lstName->setUniformItemSizes(true);
     lstName->setSelectionMode(QAbstractItemView::SingleSelection);
     lstName->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstName->setItemDelegate(new CutLineToolTip(lstName));
     place(lstName, 150, 600, 2115, 3300);
 
     frmRetData = new QGroupBox(QStringLiteral("データ"), this);
@@ -126,12 +134,14 @@ void frmTORVA::buildControls() {
     txtRetData[0] = MakeLineEdit("txtRetData0", frmRetData);
     RefuseUnstorableInput(txtRetData[0]);
     place(txtRetData[0], 900, 300, 2205, 270);
+    FitLineEditToSample(txtRetData[0], kReadingSample);
     lblRetData[1] = MakeLabel("lblRetData1", "生年", frmRetData);
     place(lblRetData[1], 180, 705, 450, 165);
     NarrowCaptionToFit(lblRetData[1]);
     txtRetData[1] = MakeLineEdit("txtRetData1", frmRetData);
     RefuseUnstorableInput(txtRetData[1]);
     place(txtRetData[1], 900, 660, 1005, 270);
+    FitLineEditToSample(txtRetData[1], kBirthYearSample);
     // The birth year is typed without an input method.
     txtRetData[1]->setAttribute(Qt::WA_InputMethodEnabled, false);
     txtRetData[1]->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
@@ -189,6 +199,9 @@ void frmTORVA::connectHandlers() {
                 [this, index] { RunHandler([&] { txtRetData_Change(index); }); });
     }
     txtSearch->installEventFilter(this);
+    lstName->installEventFilter(this);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, btnSave,
+            &QPushButton::click);
     // A single-selection list box always shows its line selected; Qt's list would let Ctrl with
     // a click or Space take the selection away from the current line.
     connect(lstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -204,6 +217,12 @@ bool frmTORVA::eventFilter(QObject* watched, QEvent* event) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (!typed.isEmpty()) RunHandler([&] { txtSearch_KeyPress(typed.at(0).unicode()); });
     }
+    // F2 and Enter on the list rename, as a double click does.
+    if (watched == lstName && event->type() == QEvent::KeyPress &&
+        IsRenameKey(static_cast<QKeyEvent*>(event)->key())) {
+        RunHandler([this] { lstName_DblClick(); });
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -218,6 +237,10 @@ int frmTORVA::lineCount() const {
 
 QString frmTORVA::line(int row) const {
     return names_->lines().at(row);
+}
+
+void frmTORVA::markIfChanged(const RetRecord& before) {
+    if (!(SelectedRecord() == before)) setWindowModified(true);
 }
 
 int frmTORVA::selectedLine() const {
@@ -262,6 +285,7 @@ void frmTORVA::GSub_AddDetail() {
         lines.append(FormatNameLine(first + s, gRetBlocks.back().Records[s].Name.text()));
     }
     names_->appendLines(lines);
+    setWindowModified(true);
     selectLine(lineCount() - 1);
 }
 
@@ -272,6 +296,7 @@ void frmTORVA::GSub_DeleteDetail() {
     selectLine(lineCount() - 1 - kSlotsPerBlock);
     names_->removeLastLines(kSlotsPerBlock);
     gRetBlocks.pop_back();
+    setWindowModified(true);
 }
 
 void frmTORVA::Form_Load() {
@@ -298,22 +323,26 @@ void frmTORVA::lstName_DblClick() {
                      SelectedRecord().Name.text());
     if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
     if (RefuseUnstorableText(*answer)) return;
-    SelectedRecord().Name.setText(*answer);
+    if (SelectedRecord().Name.setText(*answer)) setWindowModified(true);
     names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
 }
 
 void frmTORVA::txtRetData_Change(int index) {
     gProcName = "txtRetData_Change";
+    const RetRecord before = SelectedRecord();
     if (index == 0) {
         SelectedRecord().Furigana.setText(txtRetData[0]->text());
     } else if (index == 1) {
         SelectedRecord().BirthYear.setText(txtRetData[1]->text());
     }
+    markIfChanged(before);
 }
 
 void frmTORVA::txtRetText_Change() {
     gProcName = "txtRetText_Change";
+    const RetRecord before = SelectedRecord();
     SelectedRecord().Text.setText(BiographyFromBox(txtRetText->document()->toRawText()));
+    markIfChanged(before);
 }
 
 void frmTORVA::txtSearch_KeyPress(int keyAscii) {
@@ -354,7 +383,9 @@ void frmTORVA::btnImport_Click() {
     QString path;
     if (!GFnc_LoadCommonDialog(path, QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx")))
         return;
+    const RetRecord before = SelectedRecord();
     if (!GSub_ImportDetail(path)) return;
+    markIfChanged(before);
     names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
     lstName_Click();
     GFnc_ShowMessage(QStringLiteral("データを読込みました。"), kIconInformation,
@@ -371,6 +402,7 @@ void frmTORVA::btnExport_Click() {
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
     if (GSub_SaveBfile()) {
+        setWindowModified(false);
         GFnc_ShowMessage(QStringLiteral("保存が完了しました。"), kIconInformation,
                          QStringLiteral("完了"));
     }

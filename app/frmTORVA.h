@@ -10,9 +10,11 @@ class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+struct RetRecord;
 
 // The editor window: the name list, the three boxes of the selected record and the buttons.
-// Every handler stores its own name in gProcName first and lets failures pass.
+// Every handler stores its own name in gProcName first and lets failures pass. The caption
+// carries the modified mark from the first change of the archive until it is saved.
 class frmTORVA : public QWidget {
     Q_OBJECT
 
@@ -57,6 +59,8 @@ private:
     void connectHandlers();
     void selectLine(int row);
     int selectedLine() const;
+    // Sets the window's modified mark when the selected record differs from before.
+    void markIfChanged(const RetRecord& before);
 
     NameListModel* names_;
     QLineEdit* txtSearch;

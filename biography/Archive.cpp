@@ -7,6 +7,7 @@
 
 #include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
+#include "common/ConsolePlatform.h"
 #include "common/DwordBytes.h"
 #include "common/Failure.h"
 #include "common/FileIo.h"
@@ -35,44 +36,43 @@ void ClearArchive() {
     EndProgramAtOnce();
 }
 
-// The block's records keep their bytes in the entry, which they share.
-RetBlock ReadBlock(const std::shared_ptr<const Bytes>& entry) {
-    RetBlock block;
-    if (entry->size() < static_cast<std::size_t>(kBlockIndexSize)) RaiseOutOfRange();
-    for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
-        const std::uint8_t* pair = entry->data() + 4 * s;
-        block.Offsets[s].RecordStart = ToLong(GFnc_GetDword(pair[0], pair[1], 0, 0));
-        block.Offsets[s].TextStart = ToLong(GFnc_GetDword(pair[2], pair[3], 0, 0));
-    }
-    for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
-        block.Records[s] = Fnc_ReadRetData(entry, block.Offsets[s].RecordStart);
-    return block;
-}
+// Who reads the input error: the editor's is the one fixed sentence, the command-line tool's
+// adds a line saying where the load broke.
+enum class Audience { Editor, CommandLine };
 
-// Sub_ReadData with the entries handed over, so that they are not copied.
-void ReadEntries(EntryList entries) {
+// Sub_ReadData with the entries handed over, so that they are not copied: the blocks' records
+// keep their bytes in them.
+void ReadEntries(EntryList entries, Audience audience) {
     gProcName = "Sub_ReadData";
+    QString prompt = QStringLiteral("入力ファイルが不正です。");
     try {
         if (entries.empty()) RaiseOutOfRange();
         // Parsed aside and moved in only when every block has parsed.
         std::vector<RetBlock> blocks;
         blocks.reserve(entries.size() - 1);
-        for (std::size_t k = 1; k < entries.size(); ++k)
-            blocks.push_back(ReadBlock(std::make_shared<const Bytes>(std::move(entries[k]))));
+        for (std::size_t k = 1; k < entries.size(); ++k) {
+            try {
+                blocks.push_back(
+                    ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k]))));
+            } catch (const UnreadableBlock& unreadable) {
+                if (audience == Audience::CommandLine)
+                    prompt += QStringLiteral("\r\n") + DescribeUnreadableBlock(k, unreadable);
+                throw;
+            }
+        }
         gHeadEntry = std::move(entries.front());
         gRetBlocks = std::move(blocks);
     } catch (const std::bad_alloc& failure) {
         ReportAndEnd(failure);
     } catch (const std::exception&) {
         ClearArchive();
-        GFnc_ShowMessage(QStringLiteral("入力ファイルが不正です。"), kIconCritical,
-                         QStringLiteral("入力エラー"));
+        GFnc_ShowMessage(prompt, kIconCritical, QStringLiteral("入力エラー"));
         EndProgramAtOnce();
     }
 }
 
 void LoadArchive(const QString& name, bool inProgramDirectory,
-                 const std::function<void()>& addLstName) {
+                 const std::function<void()>& addLstName, Audience audience) {
     gProcName = "Sub_ReadBfile";
     ClearArchive();  // a load that fails leaves nothing behind
     try {
@@ -83,7 +83,7 @@ void LoadArchive(const QString& name, bool inProgramDirectory,
         }
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
-        ReadEntries(std::move(entries));
+        ReadEntries(std::move(entries), audience);
         if (addLstName) addLstName();
     } catch (const std::exception& failure) {
         ReportAndEnd(failure);
@@ -110,12 +110,48 @@ bool SaveArchive(const QString& name, bool inProgramDirectory) {
 
 }  // namespace
 
+UnreadableBlock::UnreadableBlock(const Failure& failure, std::optional<std::size_t> slot)
+    : Failure(failure), slot_(slot) {}
+
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry) {
+    RetBlock block;
+    if (entry->size() < static_cast<std::size_t>(kBlockIndexSize))
+        throw UnreadableBlock(
+            Failure(FailureKind::OutOfRange, QStringLiteral("ブロックが索引より短いです。")),
+            std::nullopt);
+    for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
+        const std::uint8_t* pair = entry->data() + 4 * s;
+        block.Offsets[s].RecordStart = ToLong(GFnc_GetDword(pair[0], pair[1], 0, 0));
+        block.Offsets[s].TextStart = ToLong(GFnc_GetDword(pair[2], pair[3], 0, 0));
+    }
+    for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
+        try {
+            block.Records[s] = Fnc_ReadRetData(entry, block.Offsets[s].RecordStart);
+        } catch (const Failure& failure) {
+            throw UnreadableBlock(failure, s);
+        }
+    }
+    return block;
+}
+
+QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unreadable) {
+    if (!unreadable.slot())
+        return QStringLiteral("ブロック %1 は %2 バイトの索引より短いため読み込めません。")
+            .arg(block)
+            .arg(kBlockIndexSize);
+    const std::size_t line = (block - 1) * kSlotsPerBlock + *unreadable.slot();
+    return QStringLiteral("ブロック %1 のスロット %2 (一覧の %3) のレコードを読み込めません。")
+        .arg(block)
+        .arg(*unreadable.slot())
+        .arg(line, 4, 10, QLatin1Char('0'));
+}
+
 void Sub_ReadBfile(const std::function<void()>& addLstName) {
-    LoadArchive(kArchiveName, true, addLstName);
+    LoadArchive(kArchiveName, true, addLstName, Audience::Editor);
 }
 
 void Sub_ReadData(const EntryList& entries) {
-    ReadEntries(entries);
+    ReadEntries(entries, Audience::Editor);
 }
 
 EntryList Fnc_PutData() {
@@ -131,9 +167,11 @@ bool GSub_SaveBfile() {
 }
 
 void LoadArchiveFrom(const QString& path) {
-    LoadArchive(path, false, {});
+    const ConcernedFile concerned(path);
+    LoadArchive(path, false, {}, Audience::CommandLine);
 }
 
 bool SaveArchiveTo(const QString& path) {
+    const ConcernedFile concerned(path);
     return SaveArchive(path, false);
 }

@@ -81,7 +81,7 @@ void GSub_ExportDetail() {
     const QString fileName = ExportFileName(record.Name.text());
     CheckPlainFileName(fileName);
     try {
-        GSub_SaveFile(bytes, fileName, true);
+        GSub_SaveFile(bytes, fileName, true, LinkAtName::Refuse);
     } catch (const Failure& failure) {
         throw Failure(failure.kind(), QStringLiteral("「%1」を出力できませんでした。%2")
                                           .arg(fileName, failure.description()));

@@ -2,9 +2,25 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+
+namespace {
+QString concernedFile;
+}  // namespace
+
+ConcernedFile::ConcernedFile(const QString& path)
+    : previous_(concernedFile), failuresUnderWay_(std::uncaught_exceptions()) {
+    concernedFile = path;
+}
+
+ConcernedFile::~ConcernedFile() {
+    if (std::uncaught_exceptions() <= failuresUnderWay_) concernedFile = previous_;
+}
 
 int ConsolePlatform::messageBox(const QString& prompt, int, const QString& title) {
-    QString text = prompt;
+    QString text;
+    if (!concernedFile.isEmpty()) text = QStringLiteral("ファイル: %1\n").arg(concernedFile);
+    text += prompt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
     text += title + QLatin1Char('\n');

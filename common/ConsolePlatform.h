@@ -2,8 +2,11 @@
 
 #include "common/Platform.h"
 
+#include <QString>
+
 // The platform of the command-line tool: a message is written to standard error as its lines
-// followed by its title; input boxes and file dialogs answer "cancelled"; ending exits with 1.
+// followed by its title, after a line 「ファイル: PATH」 while a ConcernedFile names one; input
+// boxes and file dialogs answer "cancelled"; ending exits with 1.
 class ConsolePlatform : public Platform {
 public:
     int messageBox(const QString& prompt, int buttons, const QString& title) override;
@@ -11,4 +14,18 @@ public:
                                     const QString& defaultAnswer) override;
     OpenFileOutcome openFileDialog(const OpenFileRequest& request) override;
     [[noreturn]] void endProgram() override;
+};
+
+// Names, while it lives, the file that the messages of the current step concern. A failure that
+// leaves the step keeps the file named, so that the report of whoever catches it names it too.
+class ConcernedFile {
+public:
+    explicit ConcernedFile(const QString& path);
+    ~ConcernedFile();
+    ConcernedFile(const ConcernedFile&) = delete;
+    ConcernedFile& operator=(const ConcernedFile&) = delete;
+
+private:
+    QString previous_;
+    int failuresUnderWay_;
 };

@@ -14,8 +14,9 @@
 //                             the report named by gProcName; the archive state is emptied; ends
 //                             at once.
 //   Sub_ReadData              while the blocks are parsed: "入力ファイルが不正です。" (16,
-//                             "入力エラー"), state emptied, ends at once. An allocation failure is
-//                             set apart: it is no fault of the file, so it gets the
+//                             "入力エラー"; loaded by LoadArchiveFrom, a second line names the
+//                             block and record), state emptied, ends at once. An allocation
+//                             failure is set apart: it is no fault of the file, so it gets the
 //                             unexpected-error report named by gProcName instead.
 //   GSub_SaveBfile (and SaveArchiveTo)
 //                             the report named by gProcName, then false; bfile.qdt and every edit
@@ -25,6 +26,7 @@
 //                             goes on.
 //   clsLS11::DecodeLS11       the report named by the codec's ProcName(); ends at once.
 //   clsLS11::EncodeLS11       the report named by the codec's ProcName(); throws FailureReported.
+//   RemoveLeftoverSaves       a file that cannot be read, decoded or removed stays; nothing shown.
 // Ignore mode: the failing step is skipped.
 //   GSub_End                  a release that fails is skipped.
 //   GFnc_ShowMessage          a box that cannot be shown gives 0.
@@ -33,8 +35,9 @@
 // Pass mode: everything else, every event handler of the window included. A failure that leaves
 // a handler ends in RunHandler (app/HandlerDispatch.h): its description (48, "処理エラー"), and
 // the editor goes on; FailureReported is dropped there. In torva-archive, RunVerb is the last
-// stop: FailureReported gives status 1, any other failure the report named by gProcName and an
-// end at once.
+// stop: FailureReported gives status 1, a file that cannot be read or written its description
+// (16, "処理エラー") and status 1, any other failure the report named by gProcName and an end at
+// once.
 //
 // "The report" is the unexpected-error report (common/UnexpectedError.h, 16, "予期せぬエラー");
 // "ends at once" is EndProgramAtOnce. Handlers catch const std::exception&: whatever must unwind

@@ -1,24 +1,16 @@
 #include "common/FileIo.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "common/Failure.h"
-#include "common/FileIoTesting.h"
 #include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "common/ProcName.h"
 #include "common/ProgramDirectory.h"
+#include "common/ReplaceFile.h"
 
 namespace {
-
-SaveWriter& Writer() {
-    static SaveWriter writer;
-    return writer;
-}
 
 QString FormPath(const QString& name, bool inProgramDirectory) {
     return inProgramDirectory ? PathInProgramDirectory(name) : name;
@@ -35,24 +27,7 @@ bool IsReadOnly(const QFileInfo& file) {
     return !(file.permissions() & writeBits) || !file.isWritable();
 }
 
-qint64 WriteAll(QSaveFile& file, const Bytes& bytes) {
-    const char* data = reinterpret_cast<const char*>(bytes.data());
-    const auto size = static_cast<qint64>(bytes.size());
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 written = Writer() ? Writer()(file, data + done, size - done)
-                                        : file.write(data + done, size - done);
-        if (written <= 0) break;
-        done += written;
-    }
-    return done;
-}
-
 }  // namespace
-
-void SetSaveWriterForTesting(SaveWriter writer) {
-    Writer() = std::move(writer);
-}
 
 Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     gProcName = "GFnc_ReadFile";
@@ -79,26 +54,35 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     return bytes;
 }
 
-void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory) {
+QString SaveTargetOf(const QString& path) {
+    constexpr int kMostLinks = 40;
+    QFileInfo file(path);
+    for (int links = 0; file.isSymLink(); ++links) {
+        if (links == kMostLinks) return QString();
+        file.setFile(file.symLinkTarget());
+    }
+    return file.filePath();
+}
+
+void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory,
+                   LinkAtName link) {
     gProcName = "GSub_SaveFile";
     const QString path = FormPath(name, inProgramDirectory);
-    const QFileInfo existing(path);
-    if (existing.exists() && (!existing.isFile() || IsReadOnly(existing)))
+    const QString failed = QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path));
+    const bool isLink = QFileInfo(path).isSymLink();
+    if (isLink && link == LinkAtName::Refuse) RaiseFileFailure(failed);
+    const QString target = isLink ? SaveTargetOf(path) : path;
+    if (target.isEmpty()) RaiseFileFailure(failed);
+
+    const QFileInfo existing(target);
+    if (existing.isDir())
+        RaiseFileFailure(
+            QStringLiteral("%1はフォルダーになっているため上書きできません。").arg(Quoted(path)));
+    if (existing.exists() && !existing.isFile())
+        RaiseFileFailure(
+            QStringLiteral("%1は通常のファイルではないため上書きできません。").arg(Quoted(path)));
+    if (existing.exists() && IsReadOnly(existing))
         RaiseFileFailure(
             QStringLiteral("ファイル%1は読み取り専用のため上書きできません。").arg(Quoted(path)));
-
-    // The new content goes to a temporary file beside the old one and replaces it by a rename
-    // only once it is complete and on disk.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    const QString failed = QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path));
-    if (!file.open(QIODevice::WriteOnly)) RaiseFileFailure(failed);
-    const bool written = WriteAll(file, bytes) == static_cast<qint64>(bytes.size()) &&
-                         file.flush() && ::fsync(file.handle()) == 0;
-    if (!written) {
-        file.cancelWriting();
-        file.commit();  // with writing cancelled, this only removes the temporary file
-        RaiseFileFailure(failed);
-    }
-    if (!file.commit()) RaiseFileFailure(failed);
+    if (!ReplaceFileContent(target, bytes)) RaiseFileFailure(failed);
 }

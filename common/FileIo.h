@@ -10,8 +10,21 @@
 // Failure to the caller.
 Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory);
 
-// Replaces a file with bytes, safely: the bytes go to a temporary file in the same directory,
-// which is flushed to disk and renamed over the old file only once complete. Any failure leaves
-// the old file whole and no temporary file behind, and is a Failure to the caller. A read-only
-// file refuses the save.
-void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory);
+// Whether a save may write through a link that stands at the file's name.
+enum class LinkAtName {
+    Follow,  // the link's target is replaced and the link stays
+    Refuse,  // the save fails and writes nothing
+};
+
+// Replaces a file with bytes, safely: the bytes go to a temporary file in the same folder,
+// which is flushed to disk, renamed over the old file only once complete, and the folder is
+// flushed after the rename. Any failure before the rename leaves the old file whole and no
+// temporary file behind; every failure is a Failure to the caller. A read-only file, a folder
+// or anything else that is not an ordinary file at the name refuses the save, each with its
+// own message.
+void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory,
+                   LinkAtName link = LinkAtName::Follow);
+
+// The file that a save of path replaces: path itself, or the end of the chain of links that
+// starts there; empty for a chain that loops.
+QString SaveTargetOf(const QString& path);

@@ -1,29 +1,83 @@
 #include <QDir>
 #include <algorithm>
+#include <memory>
 
+#include "biography/Archive.h"
+#include "codec/Ls11Codec.h"
 #include "codec/clsLS11.h"
+#include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/ConsoleOutput.h"
+#include "tools/SavedLine.h"
+
+namespace {
+
+const QString kInputError = QStringLiteral("入力エラー");
+const QString kRawHint = QStringLiteral("確かめずにまとめるには --raw を付けてください。");
+
+// Whether the entries load as the editor loads an archive: a head and at least one block, each
+// block parsing; what does not is reported, naming the file of the entry.
+bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
+    if (entries.size() < 2) {
+        GFnc_ShowMessage(QStringLiteral("エディターで読み込むには、先頭のエントリのほかにブロックが"
+                                        "1 つ以上要ります。\r\n") +
+                             kRawHint,
+                         kIconExclamation, kInputError);
+        return false;
+    }
+    for (std::size_t k = 1; k < entries.size(); ++k) {
+        const ConcernedFile concerned(files[static_cast<qsizetype>(k)]);
+        try {
+            ReadBlockEntry(std::make_shared<const Bytes>(entries[k]));
+        } catch (const UnreadableBlock& unreadable) {
+            GFnc_ShowMessage(QStringLiteral("エディターで読み込めないブロックです。\r\n") +
+                                 DescribeUnreadableBlock(k, unreadable) + QStringLiteral("\r\n") +
+                                 kRawHint,
+                             kIconExclamation, kInputError);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 // Reads every .bin file of the directory in name order (plain code-unit order, whatever the
-// locale) and writes the encoded archive only once it is complete.
+// locale), checks unless --raw is given that the archive loads as the editor loads it, and writes
+// it only once it is complete.
 int RunPack(const QStringList& arguments) {
+    const bool raw = arguments.contains(QStringLiteral("--raw"));
     const QDir directory(arguments[0]);
     QStringList names = directory.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::NoSort);
     std::sort(names.begin(), names.end());
     if (names.isEmpty()) {
+        const ConcernedFile concerned(arguments[0]);
         GFnc_ShowMessage(
-            QStringLiteral("フォルダ「%1」に .bin ファイルがありません。").arg(arguments[0]),
-            kIconExclamation, QStringLiteral("入力エラー"));
+            QStringLiteral("フォルダー「%1」に .bin ファイルがありません。").arg(arguments[0]),
+            kIconExclamation, kInputError);
         EndProgramAtOnce();
     }
+    QStringList files;
     EntryList entries;
     entries.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names)
-        entries.push_back(GFnc_ReadFile(directory.filePath(name), false));
+    for (const QString& name : names) {
+        files << directory.filePath(name);
+        const ConcernedFile concerned(files.back());
+        entries.push_back(GFnc_ReadFile(files.back(), false));
+    }
+    const ConcernedFile concerned(arguments[1]);
     clsLS11 codec;
-    GSub_SaveFile(codec.EncodeLS11(entries), arguments[1], false);
+    const Bytes container = codec.EncodeLS11(entries);
+    if (!raw && !LoadsAsTheEditorLoads(DecodeLs11OrThrow(container), files)) return 1;
+    GSub_SaveFile(container, arguments[1], false);
+    if (raw)
+        PrintLine(QStringLiteral("%1 エントリを %2 に保存しました。")
+                      .arg(entries.size())
+                      .arg(arguments[1]));
+    else
+        PrintSavedBlocks(entries.size() - 1, arguments[1]);
     return 0;
 }

@@ -3,10 +3,13 @@
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/SavedLine.h"
 
 // Loads and saves exactly as the editor does without edits; OUT is written only on success.
 int RunResave(const QStringList& arguments) {
     gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
-    return SaveArchiveTo(arguments[1]) ? 0 : 1;
+    if (!SaveArchiveTo(arguments[1])) return 1;
+    PrintSavedBlocks(gRetBlocks.size(), arguments[1]);
+    return 0;
 }

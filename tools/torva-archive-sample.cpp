@@ -1,7 +1,9 @@
 #include "biography/SampleArchive.h"
+#include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/SavedLine.h"
 
 // Writes an archive of made-up records: BLOCKS blocks of 50, 3 unless given.
 int RunSample(const QStringList& arguments) {
@@ -17,6 +19,8 @@ int RunSample(const QStringList& arguments) {
             return 2;
         }
     }
+    const ConcernedFile concerned(arguments[0]);
     GSub_SaveFile(MakeSampleArchive(blocks), arguments[0], false);
+    PrintSavedBlocks(static_cast<std::size_t>(blocks), arguments[0]);
     return 0;
 }

@@ -2,9 +2,9 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <exception>
-#include <iterator>
 
 #include "common/Failure.h"
+#include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "common/ProcName.h"
 #include "common/UnexpectedError.h"
@@ -13,24 +13,83 @@
 namespace {
 
 // clang-format off
-constexpr ArchiveVerb kVerbs[] = {
-    {"unpack", "ARCHIVE DIR", "write every entry as DIR/0000.bin, DIR/0001.bin, ...", 2, 2, RunUnpack},
-    {"pack",   "DIR ARCHIVE", "encode the .bin files of DIR, in name order, into ARCHIVE", 2, 2, RunPack},
-    {"resave", "ARCHIVE OUT", "load ARCHIVE and save it unchanged to OUT, as the editor does", 2, 2, RunResave},
-    {"sample", "OUT [BLOCKS]", "write an archive of BLOCKS (3) blocks of made-up records", 1, 2, RunSample},
+const ArchiveVerb kVerbs[] = {
+    {"unpack", "[--force] ARCHIVE DIR",
+     "ARCHIVE の各エントリを DIR/0000.bin, DIR/0001.bin, … に書き出します。\n"
+     "すでに何かあるフォルダーには --force を付けたときだけ書き出します。",
+     2, 2, RunUnpack, "--force"},
+    {"pack",   "[--raw] DIR ARCHIVE",
+     "DIR の .bin ファイルを名前順に ARCHIVE にまとめます。\n"
+     "エディターで読み込めることを確かめてから書き出します。--raw なら確かめません。",
+     2, 2, RunPack, "--raw"},
+    {"resave", "ARCHIVE OUT",
+     "ARCHIVE を読み込み、エディターが保存するとおりに OUT に保存します。",
+     2, 2, RunResave},
+    {"sample", "OUT [BLOCKS]",
+     "架空の武将の BLOCKS ブロック (省略時は 3) のアーカイブを OUT に書き出します。",
+     1, 2, RunSample},
 };
 // clang-format on
 
-void PrintUsage(std::FILE* to) {
-    std::fputs("usage: torva-archive VERB ARGUMENTS\n       torva-archive --help\n\n", to);
-    for (const ArchiveVerb& verb : kVerbs)
-        std::fprintf(to, "  %-7s %-16s %s\n", verb.name, verb.arguments, verb.summary);
+void Print(std::FILE* to, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), to);
+}
+
+QString UsageLine(const ArchiveVerb& verb) {
+    return QStringLiteral("使い方: torva-archive %1 %2\n")
+        .arg(QLatin1String(verb.name), QLatin1String(verb.arguments));
+}
+
+void PrintHelp(std::FILE* to) {
+    QString help = QStringLiteral(
+        "使い方: torva-archive コマンド 引数…\n"
+        "        torva-archive --help\n"
+        "\n"
+        "武将列伝のアーカイブ (bfile.qdt) をエントリごとのファイルに分け、またまとめます。\n"
+        "\n"
+        "コマンド:\n");
+    for (const ArchiveVerb& verb : kVerbs) {
+        const QString summary =
+            QString::fromUtf8(verb.summary).replace(u'\n', QStringLiteral("\n      "));
+        help += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QLatin1String(verb.name), QLatin1String(verb.arguments), summary);
+    }
+    Print(to, help);
+}
+
+// The operands in order, then the flags; nullopt when an argument is a flag the verb does not
+// take or the number of operands does not fit.
+std::optional<QStringList> VerbArguments(const ArchiveVerb& verb, const QStringList& arguments) {
+    const QStringList known = QString::fromUtf8(verb.flags).split(u' ', Qt::SkipEmptyParts);
+    QStringList operands, flags;
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QStringLiteral("--"))) {
+            operands << argument;
+        } else if (known.contains(argument)) {
+            flags << argument;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (operands.size() < verb.minArguments || operands.size() > verb.maxArguments)
+        return std::nullopt;
+    return operands + flags;
 }
 
 int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
     try {
         return verb.run(arguments);
     } catch (const FailureReported&) {
+        return 1;
+    } catch (const Failure& failure) {
+        // A file that cannot be read or written says so itself; the name of the procedure
+        // entered last would only mislead.
+        if (failure.kind() != FailureKind::FileAccess) {
+            ShowUnexpectedError(failure.description(), gProcName);
+            EndProgramAtOnce();
+        }
+        GFnc_ShowMessage(failure.description(), kIconCritical, QStringLiteral("処理エラー"));
         return 1;
     } catch (const std::exception& failure) {
         ShowUnexpectedError(DescribeFailure(failure), gProcName);
@@ -44,19 +103,22 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        PrintUsage(stdout);
+        PrintHelp(stdout);
         return 0;
     }
-    if (!arguments.isEmpty()) {
-        const QString name = arguments.takeFirst();
-        for (const ArchiveVerb& verb : kVerbs) {
-            if (name != QLatin1String(verb.name)) continue;
-            if (arguments.size() >= verb.minArguments && arguments.size() <= verb.maxArguments)
-                return RunVerb(verb, arguments);
-            std::fprintf(stderr, "usage: torva-archive %s %s\n", verb.name, verb.arguments);
-            return 2;
-        }
+    if (arguments.isEmpty()) {
+        PrintHelp(stderr);
+        return 2;
     }
-    PrintUsage(stderr);
+    const QString name = arguments.takeFirst();
+    for (const ArchiveVerb& verb : kVerbs) {
+        if (name != QLatin1String(verb.name)) continue;
+        if (const auto verbArguments = VerbArguments(verb, arguments))
+            return RunVerb(verb, *verbArguments);
+        Print(stderr, UsageLine(verb));
+        return 2;
+    }
+    Print(stderr, QStringLiteral("「%1」というコマンドはありません。\n\n").arg(name));
+    PrintHelp(stderr);
     return 2;
 }

@@ -20,14 +20,14 @@
 #include "support/RecordingPlatform.h"
 
 // Start the test executable on the offscreen platform at 96 dpi unless told otherwise.
-#define TORVA_GUI_TEST_MAIN(TestClass)                     \
-    int main(int argc, char** argv) {                      \
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) \
-            qputenv("QT_QPA_PLATFORM", "offscreen");       \
-        qputenv("QT_FONT_DPI", "96");                      \
-        QApplication application(argc, argv);              \
-        TestClass test;                                    \
-        return QTest::qExec(&test, argc, argv);            \
+#define TORVA_GUI_TEST_MAIN(TestClass)                                               \
+    int main(int argc, char** argv) {                                                \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                           \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                 \
+        if (!qEnvironmentVariableIsSet("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96"); \
+        QApplication application(argc, argv);                                        \
+        TestClass test;                                                              \
+        return QTest::qExec(&test, argc, argv);                                      \
     }
 
 namespace fixture {

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "EditorFixture.h"
 #include "app/Twips.h"
@@ -13,6 +14,7 @@ class EditorStartup : public QObject {
 
 private slots:
     void opensWithLineZeroShown();
+    void removesALeftoverSaveFirst();
     void placesEveryControl_data();
     void placesEveryControl();
     void tabsInTheTableOrder();
@@ -39,9 +41,19 @@ void EditorStartup::opensWithLineZeroShown() {
     QCOMPARE(editor.birthYear()->text(), QStringLiteral("1500～1600"));
     QCOMPARE(editor.biography()->toPlainText(), QStringLiteral("一行目0\n二行目"));
     QCOMPARE(window->focusWidget(), editor.search());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ"));
+    QCOMPARE(window->windowHandle()->title(),
+             QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ"));
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(editor.platform.messages.empty());
+}
+
+void EditorStartup::removesALeftoverSaveFirst() {
+    Editor editor(1);
+    const QString leftover = editor.archivePath() + QStringLiteral(".torva-Ab12Cd");
+    QVERIFY(QFile::copy(editor.archivePath(), leftover));
+    QVERIFY(editor.start());
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo::exists(editor.archivePath()));
 }
 
 void EditorStartup::placesEveryControl_data() {
@@ -184,6 +196,7 @@ void EditorStartup::closingReleasesStateWithoutQuestion() {
     const QByteArray before = fixture::ReadFile(editor.archivePath());
     editor.furigana()->setText(QStringLiteral("へんしゅう"));
     QPointer<QWidget> window = ExistingEditorWindow();
+    QVERIFY(window->isWindowModified());
     if (byExitButton) {
         editor.click("btnExit");
     } else {

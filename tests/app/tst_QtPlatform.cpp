@@ -15,29 +15,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 #include "app/QtPlatform.h"
 #include "app/WindowIcon.h"
+#include "support/ModalDriver.h"
 
 namespace {
 enum class CloseBy { OkButton, Enter, Escape, CloseBox };
-
-// Runs inspect on the modal dialog of type Dialog as soon as the blocking call below has opened
-// it. inspect records what it sees and must close the dialog; the test checks afterwards, so a
-// failed check never leaves a box open.
-template <class Dialog>
-void WhenModalOpens(std::function<void(Dialog*)> inspect, int attemptsLeft = 100) {
-    QTimer::singleShot(attemptsLeft == 100 ? 0 : 20, [inspect, attemptsLeft] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
-            inspect(dialog);
-        else if (attemptsLeft > 0)
-            WhenModalOpens<Dialog>(inspect, attemptsLeft - 1);
-    });
-}
 
 QPushButton* DialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
     return dialog->findChild<QDialogButtonBox*>()->button(which);

@@ -98,6 +98,7 @@ TEST_F(ArchiveTest, ARegisteredBlockSavesAsTheNewLastBlock) {
 struct BadArchive {
     const char* what;
     EntryList entries;
+    const char* position;  // the second line that the command-line tool's load adds
 };
 
 Bytes WithIndexPointing(Bytes block, std::int32_t recordStart) {
@@ -113,13 +114,18 @@ Bytes WithoutLastTerminator(Bytes block) {
 
 // clang-format off
 const std::array<BadArchive, 5> kBadArchives{{
-    {"a block of 199 bytes",          {{0x00}, NumberedBlock("A", false), Bytes(199, 0x00)}},
-    {"an index past the block",       {{0x00}, WithIndexPointing(NumberedBlock("A", true), 4000)}},
+    {"a block of 199 bytes",          {{0x00}, NumberedBlock("A", false), Bytes(199, 0x00)},
+     "ブロック 2 は 200 バイトの索引より短いため読み込めません。"},
+    {"an index past the block",       {{0x00}, WithIndexPointing(NumberedBlock("A", true), 4000)},
+     "ブロック 1 のスロット 7 (一覧の 0007) のレコードを読み込めません。"},
     {"an index on the final byte",    {{0x00}, WithIndexPointing(NumberedBlock("A", true),
-                                                                 NumberedBlock("A", true).size() - 1)}},
-    {"a record without its TextEnd",  {{0x00}, WithoutLastTerminator(NumberedBlock("A", true))}},
+                                                                 NumberedBlock("A", true).size() - 1)},
+     "ブロック 1 のスロット 7 (一覧の 0007) のレコードを読み込めません。"},
+    {"a record without its TextEnd",  {{0x00}, WithoutLastTerminator(NumberedBlock("A", true))},
+     "ブロック 1 のスロット 49 (一覧の 0049) のレコードを読み込めません。"},
     {"a bad second block",            {{0x00}, NumberedBlock("A", false),
-                                       WithIndexPointing(NumberedBlock("B", true), 0xFFFF)}},
+                                       WithIndexPointing(NumberedBlock("B", true), 0xFFFF)},
+     "ブロック 2 のスロット 7 (一覧の 0057) のレコードを読み込めません。"},
 }};
 // clang-format on
 
@@ -128,7 +134,7 @@ class BadArchiveTest : public ArchiveFixture, public testing::WithParamInterface
 TEST_P(BadArchiveTest, EndsWithTheInputErrorAndLeavesNoState) {
     writeArchive(GetParam().entries);
     const Bytes before = ReadBytes(archivePath());
-    EXPECT_THROW(LoadArchiveFrom(archivePath()), ProgramEnded) << GetParam().what;
+    EXPECT_THROW(Sub_ReadBfile({}), ProgramEnded) << GetParam().what;
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, kInvalidInput);
     EXPECT_EQ(platform.messages[0].buttons, 16);
@@ -136,6 +142,15 @@ TEST_P(BadArchiveTest, EndsWithTheInputErrorAndLeavesNoState) {
     EXPECT_TRUE(gRetBlocks.empty());
     EXPECT_TRUE(gHeadEntry.empty());
     EXPECT_EQ(ReadBytes(archivePath()), before);
+}
+
+TEST_P(BadArchiveTest, TheCommandLineLoadSaysWhichBlockAndRecordBroke) {
+    writeArchive(GetParam().entries);
+    EXPECT_THROW(LoadArchiveFrom(archivePath()), ProgramEnded) << GetParam().what;
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              kInvalidInput + QStringLiteral("\r\n") + QString::fromUtf8(GetParam().position));
+    EXPECT_TRUE(gRetBlocks.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, BadArchiveTest, testing::ValuesIn(kBadArchives));

@@ -71,6 +71,27 @@ TEST_F(ExchangeTest, ExportingAgainReplacesTheFile) {
               RecordBytes("R07", "furi", "1500", ""));
 }
 
+// A link with the export's name used to be followed, so the export replaced a file anywhere.
+TEST_F(ExchangeTest, ALinkWithTheExportsNameIsRefusedAndNothingIsWritten) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("victim"));
+    WriteBytes(target, {'k', 'e', 'e', 'p'});
+    ASSERT_TRUE(QFile::link(target, exchangePath(QStringLiteral("R07.qdx"))));
+    try {
+        GSub_ExportDetail();
+        FAIL() << "exported";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.description(),
+                  QStringLiteral(
+                      "「R07.qdx」を出力できませんでした。ファイル「%1」に書き込めませんでした。")
+                      .arg(exchangePath(QStringLiteral("R07.qdx"))));
+    }
+    EXPECT_EQ(ReadBytes(target), (Bytes{'k', 'e', 'e', 'p'}));
+    EXPECT_EQ(QFileInfo(exchangePath(QStringLiteral("R07.qdx"))).symLinkTarget(), target);
+    EXPECT_EQ(filesHere(), QStringList{QStringLiteral("R07.qdx")});
+}
+
 // clang-format off
 const std::array<QString, 9> kUnusableNames{{
     QStringLiteral("a/b"), QStringLiteral("../up"), QStringLiteral("a\\b"),

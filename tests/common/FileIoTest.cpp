@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
+#include <cerrno>
+#include <climits>
 
 #include "common/Failure.h"
 #include "common/FileIo.h"
@@ -17,7 +23,11 @@ namespace {
 class FileIo : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    void TearDown() override { SetSaveWriterForTesting({}); }
+    void TearDown() override {
+        SetSaveWriterForTesting({});
+        SetSaveRenameForTesting({});
+        SetFolderFlushForTesting({});
+    }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
     void write(const QString& name, const QByteArray& content) {
@@ -126,6 +136,142 @@ TEST_F(FileIo, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporaryFile) {
 TEST_F(FileIo, UncreatablePathIsAFailure) {
     EXPECT_THROW(GSub_SaveFile({1}, path("no/such/dir/file.qdx"), false), Failure);
     EXPECT_EQ(entries(), QStringList());
+}
+
+// The rename was the last step: a power loss after it could still lose it.
+TEST_F(FileIo, SaveFlushesTheFolderOnceTheNewFileHasItsName) {
+    write("bfile.qdt", "old");
+    QByteArray atFlush;
+    SetFolderFlushForTesting([&](int folder) {
+        atFlush = read("bfile.qdt");
+        return ::fsync(folder);
+    });
+    GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true);
+    EXPECT_EQ(atFlush, QByteArray("new"));
+}
+
+struct StepFault {
+    const char* what;
+    bool renameFails;
+    int flushErrno;  // 0: the folder flush succeeds
+    bool saved;
+    const char* contentAfter;
+};
+// clang-format off
+constexpr std::array kStepFaults{
+    StepFault{"the rename fails",                      true,  0,      false, "old"},
+    StepFault{"the folder flush fails",                false, EIO,    false, "new"},
+    StepFault{"the folder cannot be flushed at all",   false, EINVAL, true,  "new"},
+};
+// clang-format on
+
+class SaveStepFault : public FileIo, public testing::WithParamInterface<StepFault> {};
+
+TEST_P(SaveStepFault, IsAWriteFailureAndLeavesNoTemporaryFile) {
+    const StepFault& fault = GetParam();
+    write("bfile.qdt", "old");
+    if (fault.renameFails)
+        SetSaveRenameForTesting([](int, const char*, const char*) {
+            errno = EPERM;
+            return -1;
+        });
+    if (fault.flushErrno != 0)
+        SetFolderFlushForTesting([&](int) {
+            errno = fault.flushErrno;
+            return -1;
+        });
+    if (fault.saved) {
+        EXPECT_NO_THROW(GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true));
+    } else {
+        try {
+            GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true);
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(
+                failure.description(),
+                QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path("bfile.qdt")));
+        }
+    }
+    EXPECT_EQ(read("bfile.qdt"), QByteArray(fault.contentAfter));
+    EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaveStepFault, testing::ValuesIn(kStepFaults));
+
+// A folder or a FIFO at the name used to be reported as a read-only file.
+TEST_F(FileIo, SomethingOtherThanAFileAtTheNameHasItsOwnMessage) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.qdt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.qdt")).constData(), 0644), 0);
+    // clang-format off
+    const std::pair<const char*, QString> cases[] = {
+        {"folder.qdt", QStringLiteral("「%1」はフォルダーになっているため上書きできません。")},
+        {"fifo.qdt",   QStringLiteral("「%1」は通常のファイルではないため上書きできません。")},
+    };
+    // clang-format on
+    for (const auto& [name, message] : cases) {
+        try {
+            GSub_SaveFile({1}, name, true);
+            ADD_FAILURE() << name;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.description(), message.arg(path(name)));
+        }
+    }
+    EXPECT_TRUE(QFileInfo(path("folder.qdt")).isDir());
+    EXPECT_EQ(QDir(dir_.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"fifo.qdt", "folder.qdt"}));
+}
+
+class SaveThroughLink : public FileIo {
+protected:
+    void SetUp() override {
+        FileIo::SetUp();
+        ASSERT_TRUE(outside_.isValid());
+        target_ = QDir(outside_.path()).filePath("game.qdt");
+        QFile file(target_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("game");
+        file.close();
+        ASSERT_TRUE(QFile::link(target_, path("bfile.qdt")));
+    }
+    QByteArray target() const {
+        QFile file(target_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir outside_;
+    QString target_;
+};
+
+TEST_F(SaveThroughLink, FollowedReplacesTheTargetAndKeepsTheLink) {
+    GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true);
+    EXPECT_EQ(target(), QByteArray("new"));
+    EXPECT_EQ(QFileInfo(path("bfile.qdt")).symLinkTarget(), target_);
+    EXPECT_EQ(QDir(outside_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"game.qdt"});
+}
+
+TEST_F(SaveThroughLink, RefusedWritesNothing) {
+    EXPECT_THROW(GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true, LinkAtName::Refuse), Failure);
+    EXPECT_EQ(target(), QByteArray("game"));
+    EXPECT_EQ(QFileInfo(path("bfile.qdt")).symLinkTarget(), target_);
+    EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
+}
+
+// The temporary file's name is longer than the file's; it must not make such a name unsavable.
+TEST_F(FileIo, SavesAFileWhoseNameHasTheLongestLengthAllowed) {
+    const QString longest(NAME_MAX, u'n');
+    GSub_SaveFile({1, 2}, longest, true);
+    EXPECT_EQ(read(longest), QByteArray("\x01\x02", 2));
+    EXPECT_EQ(entries(), QStringList{longest});
+}
+
+TEST_F(FileIo, SaveKeepsTheFilesPermissions) {
+    write("bfile.qdt", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path("bfile.qdt")).constData(), 0640), 0);
+    GSub_SaveFile({1}, "bfile.qdt", true);
+    struct stat saved {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("bfile.qdt")).constData(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u);
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolTip>
+
+#include "EditorFixture.h"
+#include "app/QtPlatform.h"
+#include "support/ModalDriver.h"
+
+using fixture::Editor;
+
+namespace {
+const QString kLongName = QStringLiteral("北島左近衛権少将景光之助");
+
+void Activate(QWidget* window) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// The real boxes, except that ending the program is only recorded.
+class BoxesOnScreen : public QtPlatform {
+public:
+    [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
+};
+
+// Where a message box opened and over which window.
+struct ShownBox {
+    QString prompt;
+    QWidget* parent = nullptr;
+    QPoint centre;
+};
+
+void RecordNextMessageBox(ShownBox& shown) {
+    WhenModalOpens<QMessageBox>([&shown](QMessageBox* box) {
+        shown = {box->text(), box->parentWidget(), box->frameGeometry().center()};
+        box->accept();
+    });
+}
+}  // namespace
+
+class EditorDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void ctrlSSaves();
+    void keysOnTheListRename_data();
+    void keysOnTheListRename();
+    void cutLinesShowWholeInATooltip_data();
+    void cutLinesShowWholeInATooltip();
+    void boxesOpenCentredOnTheWindow_data();
+    void boxesOpenCentredOnTheWindow();
+    void startUpBoxesHaveNoWindow();
+};
+
+void EditorDesktop::cleanup() {
+    while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void EditorDesktop::ctrlSSaves() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    Activate(ExistingEditorWindow());
+    const QByteArray before = fixture::ReadFile(editor.archivePath());
+    editor.select(5);
+    editor.biography()->setFocus();
+    QTest::keyClick(editor.biography(), Qt::Key_Return);
+    QVERIFY(ExistingEditorWindow()->isWindowModified());
+
+    QTest::keyClick(editor.biography(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+    QCOMPARE(editor.platform.messages[0].prompt, QStringLiteral("保存が完了しました。"));
+    QVERIFY(!ExistingEditorWindow()->isWindowModified());
+    QVERIFY(fixture::ReadFile(editor.archivePath()) != before);
+    QCOMPARE(SelectedRecord().Text.text(), QStringLiteral("\n一行目5\n二行目"));
+}
+
+void EditorDesktop::keysOnTheListRename_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    // clang-format off
+    QTest::newRow("F2")           << int(Qt::Key_F2)     << Qt::KeyboardModifiers();
+    QTest::newRow("Enter")        << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    // clang-format on
+}
+
+void EditorDesktop::keysOnTheListRename() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Editor editor(1);
+    QVERIFY(editor.start());
+    Activate(ExistingEditorWindow());
+    editor.select(7);
+    editor.list()->setFocus();
+    editor.platform.inputAnswers.push_back(QStringLiteral("真田幸村"));
+    QTest::keyClick(editor.list(), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(editor.platform.inputPrompts.size(), std::size_t{1});
+    QCOMPARE(editor.platform.inputPrompts[0].title, QStringLiteral("武将名変更"));
+    QCOMPARE(editor.platform.inputDefaults[0], QStringLiteral("武将7"));
+    QCOMPARE(gRetBlocks[0].Records[7].Name.text(), QStringLiteral("真田幸村"));
+    QCOMPARE(editor.form().line(7), QStringLiteral("0007 - 真田幸村"));
+    QCOMPARE(editor.selectedLine(), 7);
+}
+
+void EditorDesktop::cutLinesShowWholeInATooltip_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("shown");
+    // clang-format off
+    QTest::newRow("long name")  << 2 << true;
+    QTest::newRow("short name") << 3 << false;
+    // clang-format on
+}
+
+void EditorDesktop::cutLinesShowWholeInATooltip() {
+    QFETCH(int, row);
+    QFETCH(bool, shown);
+    std::vector<RetBlock> blocks = fixture::TestBlocks(1);
+    blocks[0].Records[2].Name.setText(kLongName);
+    Editor editor(fixture::ArchiveBytes(std::move(blocks)));
+    QVERIFY(editor.start());
+    QListView* list = editor.list();
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    QCOMPARE(QToolTip::isVisible(), shown);
+    if (shown) QCOMPARE(QToolTip::text(), editor.form().line(row));
+}
+
+void EditorDesktop::boxesOpenCentredOnTheWindow_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("prompt");
+    // clang-format off
+    QTest::newRow("save done")   << "btnSave"   << QStringLiteral("保存が完了しました。");
+    QTest::newRow("import done") << "btnImport" << QStringLiteral("データを読込みました。");
+    QTest::newRow("limit")       << "btnDelete" << QStringLiteral("これ以上削除できません。");
+    // clang-format on
+}
+
+void EditorDesktop::boxesOpenCentredOnTheWindow() {
+    QFETCH(QString, button);
+    QFETCH(QString, prompt);
+    BoxesOnScreen boxes;
+    Editor editor(1);
+    QVERIFY(editor.start());
+    editor.click("btnExport");
+    const QString exported = editor.dir.filePath(QStringLiteral("武将0.qdx"));
+    InstallPlatform(&boxes);
+    QWidget* window = ExistingEditorWindow();
+    window->move(40, 30);
+    Activate(window);
+    if (button == QStringLiteral("btnImport")) {
+        WhenModalOpens<QFileDialog>([exported](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(exported);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    }
+    ShownBox shown;
+    RecordNextMessageBox(shown);
+    editor.click(button.toUtf8().constData());
+    QCOMPARE(shown.prompt, prompt);
+    QCOMPARE(shown.parent, window);
+    QVERIFY2((shown.centre - window->frameGeometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centred at %1,%2, window at %3,%4")
+                            .arg(shown.centre.x())
+                            .arg(shown.centre.y())
+                            .arg(window->frameGeometry().center().x())
+                            .arg(window->frameGeometry().center().y())));
+}
+
+void EditorDesktop::startUpBoxesHaveNoWindow() {
+    BoxesOnScreen boxes;
+    Editor editor(1);
+    QFile::remove(editor.archivePath());
+    InstallPlatform(&boxes);
+    ShownBox shown;
+    RecordNextMessageBox(shown);
+    QVERIFY(!editor.start());
+    QCOMPARE(shown.prompt, QStringLiteral("指定されたファイルは存在しません。"));
+    QCOMPARE(shown.parent, nullptr);
+}
+
+TORVA_GUI_TEST_MAIN(EditorDesktop)
+#include "tst_EditorDesktop.moc"
