@@ -17,6 +17,7 @@
 #include "app/HandlerDispatch.h"
 #include "app/NameListModel.h"
 #include "app/Shutdown.h"
+#include "app/StorableInput.h"
 #include "app/TextFit.h"
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
@@ -24,6 +25,7 @@
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
 #include "biography/NameList.h"
+#include "biography/UnstorableText.h"
 #include "common/BlankText.h"
 #include "common/CommonDialog.h"
 #include "common/InputBox.h"
@@ -130,12 +132,14 @@ void frmTORVA::buildControls() {
     place(lblRetData[0], 180, 345, 585, 165);
     NarrowCaptionToFit(lblRetData[0]);
     txtRetData[0] = MakeLineEdit("txtRetData0", frmRetData);
+    RefuseUnstorableInput(txtRetData[0]);
     place(txtRetData[0], 900, 300, 2205, 270);
     FitLineEditToSample(txtRetData[0], kReadingSample);
     lblRetData[1] = MakeLabel("lblRetData1", "生年", frmRetData);
     place(lblRetData[1], 180, 705, 450, 165);
     NarrowCaptionToFit(lblRetData[1]);
     txtRetData[1] = MakeLineEdit("txtRetData1", frmRetData);
+    RefuseUnstorableInput(txtRetData[1]);
     place(txtRetData[1], 900, 660, 1005, 270);
     FitLineEditToSample(txtRetData[1], kBirthYearSample);
     // The birth year is typed without an input method.
@@ -148,7 +152,7 @@ void frmTORVA::buildControls() {
     lblRetText = MakeLabel("lblRetText", "列伝", frmRetText);
     place(lblRetText, 150, 345, 450, 165);
     NarrowCaptionToFit(lblRetText);
-    txtRetText = new QPlainTextEdit(frmRetText);
+    txtRetText = new StorableTextEdit(frmRetText);
     txtRetText->setObjectName(QStringLiteral("txtRetText"));
     txtRetText->setFont(BiographyFont());
     txtRetText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -318,8 +322,8 @@ void frmTORVA::lstName_DblClick() {
         ShowInputBox(QStringLiteral("武将の名前を入力してください。"), QStringLiteral("武将名変更"),
                      SelectedRecord().Name.text());
     if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
-    SelectedRecord().Name.setText(*answer);
-    setWindowModified(true);
+    if (RefuseUnstorableText(*answer)) return;
+    if (SelectedRecord().Name.setText(*answer)) setWindowModified(true);
     names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
 }
 

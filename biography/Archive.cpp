@@ -40,7 +40,8 @@ void ClearArchive() {
 // adds a line saying where the load broke.
 enum class Audience { Editor, CommandLine };
 
-// Sub_ReadData with the entries handed over, so that they are not copied.
+// Sub_ReadData with the entries handed over, so that they are not copied: the blocks' records
+// keep their bytes in them.
 void ReadEntries(EntryList entries, Audience audience) {
     gProcName = "Sub_ReadData";
     QString prompt = QStringLiteral("入力ファイルが不正です。");
@@ -131,10 +132,6 @@ RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry) {
         }
     }
     return block;
-}
-
-RetBlock ReadBlockEntry(const Bytes& entry) {
-    return ReadBlockEntry(std::make_shared<const Bytes>(entry));
 }
 
 QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unreadable) {
