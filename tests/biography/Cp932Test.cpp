@@ -89,7 +89,9 @@ TEST(Cp932Test, EveryOneAndTwoByteSequenceComesBackAsItselfOrItsWindowsSpelling)
         const QString text = Decode(pair);
         const Bytes encoded = UnicodeToCp932(text);
         ASSERT_EQ(Decode(encoded), text) << "code " << std::hex << code;
-        if (HoldsAnEscape(text)) ASSERT_EQ(encoded, pair) << "code " << std::hex << code;
+        if (HoldsAnEscape(text)) {
+            ASSERT_EQ(encoded, pair) << "code " << std::hex << code;
+        }
         if (encoded != pair) ++secondSpellings;
     }
     // The NEC-selected IBM rows, the row-13 duplicates and the IBM duplicates of row 13.
