@@ -17,6 +17,7 @@
 #include "app/HandlerDispatch.h"
 #include "app/NameListModel.h"
 #include "app/Shutdown.h"
+#include "app/StorableInput.h"
 #include "app/TextFit.h"
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
@@ -24,6 +25,7 @@
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
 #include "biography/NameList.h"
+#include "biography/UnstorableText.h"
 #include "common/BlankText.h"
 #include "common/CommonDialog.h"
 #include "common/InputBox.h"
@@ -130,12 +132,14 @@ void frmTORVA::buildControls() {
     place(lblRetData[0], 180, 345, 585, 165);
     NarrowCaptionToFit(lblRetData[0]);
     txtRetData[0] = MakeLineEdit("txtRetData0", frmRetData);
+    RefuseUnstorableInput(txtRetData[0]);
     place(txtRetData[0], 900, 300, 2205, 270);
     FitLineEditToSample(txtRetData[0], kReadingSample);
     lblRetData[1] = MakeLabel("lblRetData1", "生年", frmRetData);
     place(lblRetData[1], 180, 705, 450, 165);
     NarrowCaptionToFit(lblRetData[1]);
     txtRetData[1] = MakeLineEdit("txtRetData1", frmRetData);
+    RefuseUnstorableInput(txtRetData[1]);
     place(txtRetData[1], 900, 660, 1005, 270);
     FitLineEditToSample(txtRetData[1], kBirthYearSample);
     // The birth year is typed without an input method.
@@ -148,7 +152,7 @@ void frmTORVA::buildControls() {
     lblRetText = MakeLabel("lblRetText", "列伝", frmRetText);
     place(lblRetText, 150, 345, 450, 165);
     NarrowCaptionToFit(lblRetText);
-    txtRetText = new QPlainTextEdit(frmRetText);
+    txtRetText = new StorableTextEdit(frmRetText);
     txtRetText->setObjectName(QStringLiteral("txtRetText"));
     txtRetText->setFont(BiographyFont());
     txtRetText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -256,7 +260,7 @@ void frmTORVA::Sub_AddLstName() {
     int n = 0;
     for (const RetBlock& block : gRetBlocks) {
         for (const RetRecord& record : block.Records)
-            lines.append(FormatNameLine(n++, record.Name));
+            lines.append(FormatNameLine(n++, record.Name.text()));
     }
     names_->setLines(std::move(lines));
     selectLine(0);
@@ -264,11 +268,11 @@ void frmTORVA::Sub_AddLstName() {
 
 void frmTORVA::GSub_OutDetail() {
     gProcName = "GSub_OutDetail";
-    txtRetData[0]->setText(SelectedRecord().Furigana);
-    txtRetData[1]->setText(SelectedRecord().BirthYear);
+    txtRetData[0]->setText(SelectedRecord().Furigana.text());
+    txtRetData[1]->setText(SelectedRecord().BirthYear.text());
     // A shown record reads from its first character, not scrolled to its end.
     for (QLineEdit* box : txtRetData) box->setCursorPosition(0);
-    txtRetText->setPlainText(BiographyForBox(SelectedRecord().Text));
+    txtRetText->setPlainText(BiographyForBox(SelectedRecord().Text.text()));
 }
 
 void frmTORVA::GSub_AddDetail() {
@@ -278,7 +282,7 @@ void frmTORVA::GSub_AddDetail() {
     QStringList lines;
     lines.reserve(kSlotsPerBlock);
     for (int s = 0; s < kSlotsPerBlock; ++s) {
-        lines.append(FormatNameLine(first + s, gRetBlocks.back().Records[s].Name));
+        lines.append(FormatNameLine(first + s, gRetBlocks.back().Records[s].Name.text()));
     }
     names_->appendLines(lines);
     setWindowModified(true);
@@ -316,20 +320,20 @@ void frmTORVA::lstName_DblClick() {
     gProcName = "lstName_DblClick";
     const std::optional<QString> answer =
         ShowInputBox(QStringLiteral("武将の名前を入力してください。"), QStringLiteral("武将名変更"),
-                     SelectedRecord().Name);
-    if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name) return;
-    SelectedRecord().Name = *answer;
-    setWindowModified(true);
-    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), *answer));
+                     SelectedRecord().Name.text());
+    if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
+    if (RefuseUnstorableText(*answer)) return;
+    if (SelectedRecord().Name.setText(*answer)) setWindowModified(true);
+    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
 }
 
 void frmTORVA::txtRetData_Change(int index) {
     gProcName = "txtRetData_Change";
     const RetRecord before = SelectedRecord();
     if (index == 0) {
-        SelectedRecord().Furigana = txtRetData[0]->text();
+        SelectedRecord().Furigana.setText(txtRetData[0]->text());
     } else if (index == 1) {
-        SelectedRecord().BirthYear = txtRetData[1]->text();
+        SelectedRecord().BirthYear.setText(txtRetData[1]->text());
     }
     markIfChanged(before);
 }
@@ -337,7 +341,7 @@ void frmTORVA::txtRetData_Change(int index) {
 void frmTORVA::txtRetText_Change() {
     gProcName = "txtRetText_Change";
     const RetRecord before = SelectedRecord();
-    SelectedRecord().Text = BiographyFromBox(txtRetText->document()->toRawText());
+    SelectedRecord().Text.setText(BiographyFromBox(txtRetText->document()->toRawText()));
     markIfChanged(before);
 }
 
@@ -382,7 +386,7 @@ void frmTORVA::btnImport_Click() {
     const RetRecord before = SelectedRecord();
     if (!GSub_ImportDetail(path)) return;
     markIfChanged(before);
-    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name));
+    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
     lstName_Click();
     GFnc_ShowMessage(QStringLiteral("データを読込みました。"), kIconInformation,
                      QStringLiteral("完了"));

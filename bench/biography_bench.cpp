@@ -45,7 +45,7 @@ Bytes RecordText() {
 void BM_ParseBlocks(benchmark::State& state) {
     const EntryList& entries = SampleEntries();
     Sub_ReadData(entries);
-    if (gRetBlocks.size() != kBlocks || gRetBlocks[0].Records[10].Name.size() != 7)
+    if (gRetBlocks.size() != kBlocks || gRetBlocks[0].Records[10].Name.stored().size() != 10)
         state.SkipWithError("the sample archive did not parse");
     for (auto _ : state) {
         Sub_ReadData(entries);
@@ -87,6 +87,27 @@ void BM_Resave(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * DecodedSize());
 }
 BENCHMARK(BM_Resave)->Unit(benchmark::kMillisecond);
+
+// BM_Resave with one field of every hundredth record edited between the load and the save, as
+// a user's session does: an append to the biography.
+void BM_SaveAfterEdits(benchmark::State& state) {
+    clsLS11 codec;
+    const Bytes container = codec.EncodeLS11(SampleEntries());
+    const QString appended = QStringLiteral("後に出家した。");
+    for (auto _ : state) {
+        Sub_ReadData(codec.DecodeLS11(container));
+        for (std::size_t n = 0; n < kBlocks * kSlotsPerBlock; n += 100) {
+            auto& text = gRetBlocks[n / kSlotsPerBlock].Records[n % kSlotsPerBlock].Text;
+            text.setText(text.text() + appended);
+        }
+        const Bytes saved = codec.EncodeLS11(Fnc_PutData());
+        benchmark::DoNotOptimize(saved.data());
+    }
+    if (!gRetBlocks[0].Records[0].Text.text().endsWith(appended))
+        state.SkipWithError("the edit did not reach the record");
+    state.SetBytesProcessed(state.iterations() * DecodedSize());
+}
+BENCHMARK(BM_SaveAfterEdits)->Unit(benchmark::kMillisecond);
 
 void BM_ZlibDeflate1Sample(benchmark::State& state) {
     Bytes decoded;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "biography/BlockLayout.h"
@@ -39,8 +40,9 @@ void ClearArchive() {
 // adds a line saying where the load broke.
 enum class Audience { Editor, CommandLine };
 
-// Sub_ReadData with entry 0 handed over, so that it is not copied.
-void ReadEntries(Bytes head, const EntryList& entries, Audience audience) {
+// Sub_ReadData with the entries handed over, so that they are not copied: the blocks' records
+// keep their bytes in them.
+void ReadEntries(EntryList entries, Audience audience) {
     gProcName = "Sub_ReadData";
     QString prompt = QStringLiteral("入力ファイルが不正です。");
     try {
@@ -50,14 +52,15 @@ void ReadEntries(Bytes head, const EntryList& entries, Audience audience) {
         blocks.reserve(entries.size() - 1);
         for (std::size_t k = 1; k < entries.size(); ++k) {
             try {
-                blocks.push_back(ReadBlockEntry(entries[k]));
+                blocks.push_back(
+                    ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k]))));
             } catch (const UnreadableBlock& unreadable) {
                 if (audience == Audience::CommandLine)
                     prompt += QStringLiteral("\r\n") + DescribeUnreadableBlock(k, unreadable);
                 throw;
             }
         }
-        gHeadEntry = std::move(head);
+        gHeadEntry = std::move(entries.front());
         gRetBlocks = std::move(blocks);
     } catch (const std::bad_alloc& failure) {
         ReportAndEnd(failure);
@@ -80,9 +83,7 @@ void LoadArchive(const QString& name, bool inProgramDirectory,
         }
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
-        Bytes head = std::move(entries.front());
-        ReadEntries(std::move(head), entries, audience);
-        entries.clear();
+        ReadEntries(std::move(entries), audience);
         if (addLstName) addLstName();
     } catch (const std::exception& failure) {
         ReportAndEnd(failure);
@@ -112,14 +113,14 @@ bool SaveArchive(const QString& name, bool inProgramDirectory) {
 UnreadableBlock::UnreadableBlock(const Failure& failure, std::optional<std::size_t> slot)
     : Failure(failure), slot_(slot) {}
 
-RetBlock ReadBlockEntry(const Bytes& entry) {
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry) {
     RetBlock block;
-    if (entry.size() < static_cast<std::size_t>(kBlockIndexSize))
+    if (entry->size() < static_cast<std::size_t>(kBlockIndexSize))
         throw UnreadableBlock(
             Failure(FailureKind::OutOfRange, QStringLiteral("ブロックが索引より短いです。")),
             std::nullopt);
     for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
-        const std::uint8_t* pair = entry.data() + 4 * s;
+        const std::uint8_t* pair = entry->data() + 4 * s;
         block.Offsets[s].RecordStart = ToLong(GFnc_GetDword(pair[0], pair[1], 0, 0));
         block.Offsets[s].TextStart = ToLong(GFnc_GetDword(pair[2], pair[3], 0, 0));
     }
@@ -150,7 +151,7 @@ void Sub_ReadBfile(const std::function<void()>& addLstName) {
 }
 
 void Sub_ReadData(const EntryList& entries) {
-    ReadEntries(entries.empty() ? Bytes() : entries.front(), entries, Audience::Editor);
+    ReadEntries(entries, Audience::Editor);
 }
 
 EntryList Fnc_PutData() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "biography/RetBlock.h"
@@ -46,8 +47,9 @@ private:
 };
 
 // Parses a block entry as loading does: the 50 offset pairs of its index, then each slot's record
-// from where its pair points. UnreadableBlock when it does not parse.
-RetBlock ReadBlockEntry(const Bytes& entry);
+// from where its pair points; the records keep their bytes in the entry, which they share.
+// UnreadableBlock when it does not parse.
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry);
 
 // Says which block (from 1) and which record broke a load, in Japanese.
 QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unreadable);

@@ -43,9 +43,8 @@ EntryList BuildEntries(const Bytes& head, const std::vector<RetBlock>& blocks,
         Bytes& entry = entries[k];
         std::size_t estimate = kBlockIndexSize + 1;
         for (const RetRecord& record : block.Records)
-            estimate +=
-                12 + 2 * static_cast<std::size_t>(record.Name.size() + record.Furigana.size() +
-                                                  record.BirthYear.size() + record.Text.size());
+            estimate += 12 + record.Name.stored().size() + record.Furigana.stored().size() +
+                        record.BirthYear.stored().size() + record.Text.stored().size();
         entry.reserve(estimate);
         entry.assign(kBlockIndexSize, 0x00);
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {

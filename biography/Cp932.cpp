@@ -67,7 +67,8 @@ std::uint16_t EncodeOne(Converter& toCp932, char32_t unit) {
 }
 
 // The mapping of the C library's code page 932 to Unicode, read out of iconv once, at the
-// first conversion.
+// first conversion. Every code iconv defines shows as its character, also a code whose character
+// encodes back to another code (0xED40 纊, written back as 0xFA5C).
 struct DecodeTables {
     // Per byte: the character of a single byte, or kLead.
     std::array<char32_t, 256> singles{};
@@ -77,32 +78,42 @@ struct DecodeTables {
 
     DecodeTables() {
         Converter toUnicode("UTF-16LE", "CP932");
-        Converter toCp932("CP932", "UTF-16LE");
         for (unsigned byte = 0; byte < 256; ++byte) {
             const std::uint8_t code[1] = {static_cast<std::uint8_t>(byte)};
-            singles[byte] = IsLeadByte(byte) ? kLead : decodeOne(toUnicode, toCp932, code, 1);
+            singles[byte] = IsLeadByte(byte) ? kLead : decodeOne(toUnicode, code, 1);
             if (!IsLeadByte(byte)) continue;
             for (unsigned trail = 0; trail < 256; ++trail) {
                 if (!IsTrailByte(trail)) continue;
                 const std::uint8_t pair[2] = {code[0], static_cast<std::uint8_t>(trail)};
-                pairs[byte << 8 | trail] = decodeOne(toUnicode, toCp932, pair, 2);
+                pairs[byte << 8 | trail] = decodeOne(toUnicode, pair, 2);
             }
         }
     }
 
-    // A code's character, or its escape when iconv refuses it or it would not encode back to
-    // itself.
-    static char32_t decodeOne(Converter& toUnicode, Converter& toCp932, const std::uint8_t* code,
-                              int size) {
-        const std::uint16_t wanted = size == 1 ? code[0] : code[0] << 8 | code[1];
-        const char32_t escape = kEscapeBase + wanted;
-        if (!toUnicode.valid() || !toCp932.valid()) return escape;
+    // A code's character, or its escape when iconv refuses it.
+    static char32_t decodeOne(Converter& toUnicode, const std::uint8_t* code, int size) {
+        const char32_t escape = kEscapeBase + (size == 1 ? code[0] : code[0] << 8 | code[1]);
+        if (!toUnicode.valid()) return escape;
         std::uint8_t out[8];
         if (toUnicode.convert(code, static_cast<std::size_t>(size), out, sizeof out) != 2)
             return escape;
         const char32_t unit = out[0] | out[1] << 8;
-        if (unit >= 0xD800 && unit <= 0xDFFF) return escape;
-        return EncodeOne(toCp932, unit) == wanted ? unit : escape;
+        return unit >= 0xD800 && unit <= 0xDFFF ? escape : unit;
+    }
+
+    // The character that starts at data, and how many bytes it takes. An undefined lead byte
+    // (0x85, 0x86, 0xEB …) is escaped with its trail, and one without a trail stands alone, so
+    // that nothing is lost.
+    struct Character {
+        char32_t value;
+        int bytes;
+    };
+    Character next(const std::uint8_t* data, const std::uint8_t* end) const {
+        const std::uint8_t byte = *data;
+        if (const char32_t single = singles[byte]; single != kLead) return {single, 1};
+        const char32_t pair = data + 1 != end ? pairs[byte << 8 | data[1]] : 0;
+        if (pair) return {pair, 2};
+        return {kEscapeBase + byte, 1};
     }
 };
 
@@ -148,27 +159,53 @@ QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     if (size * 2 > kReusedUnits) large.resize(size * 2);
     char16_t* const begin = large.empty() ? reused.data() : large.data();
     char16_t* out = begin;
-    const std::uint8_t* end = data + size;
+    const std::uint8_t* const end = data + size;
     while (data != end) {
-        const std::uint8_t byte = *data;
-        if (const char32_t single = tables.singles[byte]; single != kLead) {
-            out = Put(out, single);
-            ++data;
-            continue;
-        }
-        // A lead byte: an undefined one (0x85, 0x86, 0xEB …) is escaped with its trail, and one
-        // without a trail stands alone, so that nothing is lost.
-        const char32_t pair = data + 1 != end ? tables.pairs[byte << 8 | data[1]] : 0;
-        if (pair) {
-            out = Put(out, pair);
-            data += 2;
-        } else {
-            out = Put(out, kEscapeBase + byte);
-            ++data;
-        }
+        const DecodeTables::Character character = tables.next(data, end);
+        out = Put(out, character.value);
+        data += character.bytes;
     }
     return QString(reinterpret_cast<const QChar*>(begin), out - begin);
 }
+
+bool Cp932ConvertsTo(const std::uint8_t* data, std::size_t size, QStringView text) {
+    const DecodeTables& tables = BuiltOnce<DecodeTables>();
+    const char16_t* unit = text.utf16();
+    const char16_t* const unitsEnd = unit + text.size();
+    const std::uint8_t* const end = data + size;
+    while (data != end) {
+        const DecodeTables::Character character = tables.next(data, end);
+        char16_t units[2];
+        const auto count = Put(units, character.value) - units;
+        if (unitsEnd - unit < count || unit[0] != units[0] || (count == 2 && unit[1] != units[1]))
+            return false;
+        unit += count;
+        data += character.bytes;
+    }
+    return unit == unitsEnd;
+}
+
+namespace {
+
+// The code of the character that starts at unit (a byte below 0x100, else lead << 8 | trail), or
+// kUnrepresentable; unit is moved past the character, a surrogate pair as one.
+std::uint32_t NextCode(const std::vector<std::uint16_t>& codes, const char16_t*& unit,
+                       const char16_t* end) {
+    const char32_t character = *unit++;
+    if (QChar::isHighSurrogate(character)) {
+        if (unit == end || !QChar::isLowSurrogate(*unit)) return kUnrepresentable;
+        const char32_t full = QChar::surrogateToUcs4(character, *unit++);
+        const char32_t escaped = full - kEscapeBase;
+        if (full >= kEscapeBase &&
+            (escaped < 0x100 || (escaped < 0x10000 && IsLeadByte(escaped >> 8))))
+            return escaped;
+        return kUnrepresentable;
+    }
+    if (QChar::isLowSurrogate(character)) return kUnrepresentable;
+    return codes[character];
+}
+
+}  // namespace
 
 void AppendCp932(const QString& text, Bytes& out) {
     const std::vector<std::uint16_t>& codes = BuiltOnce<EncodeTables>().codes;
@@ -181,19 +218,7 @@ void AppendCp932(const QString& text, Bytes& out) {
     out.resize(needed);
     std::uint8_t* to = out.data() + start;
     while (unit != end) {
-        const char32_t character = *unit++;
-        std::uint32_t code = kUnrepresentable;
-        if (QChar::isHighSurrogate(character)) {
-            if (unit != end && QChar::isLowSurrogate(*unit)) {
-                const char32_t full = QChar::surrogateToUcs4(character, *unit++);
-                const char32_t escaped = full - kEscapeBase;
-                if (full >= kEscapeBase &&
-                    (escaped < 0x100 || (escaped < 0x10000 && IsLeadByte(escaped >> 8))))
-                    code = escaped;
-            }
-        } else if (!QChar::isLowSurrogate(character)) {
-            code = codes[character];
-        }
+        const std::uint32_t code = NextCode(codes, unit, end);
         if (code == kUnrepresentable) {
             *to++ = '?';
         } else if (code < 0x100) {
@@ -204,6 +229,54 @@ void AppendCp932(const QString& text, Bytes& out) {
         }
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+void AppendCp932Edit(const std::uint8_t* stored, std::size_t size, const QString& text,
+                     Bytes& out) {
+    const QString storedText = Cp932ToUnicode(stored, size);
+    const qsizetype oldSize = storedText.size();
+    const qsizetype newSize = text.size();
+    const qsizetype shorter = std::min(oldSize, newSize);
+    qsizetype prefix = 0;
+    while (prefix < shorter && storedText[prefix] == text[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           storedText[oldSize - 1 - suffix] == text[newSize - 1 - suffix])
+        ++suffix;
+    // The stored characters that lie wholly in the common start (head) and wholly in the common
+    // end (tail), found by walking the stored bytes as the decoder does.
+    const DecodeTables& tables = BuiltOnce<DecodeTables>();
+    const std::uint8_t* data = stored;
+    const std::uint8_t* const end = stored + size;
+    const qsizetype tailStart = oldSize - suffix;
+    std::size_t headBytes = 0;
+    qsizetype headUnits = 0;
+    qsizetype units = 0;
+    while (data != end && units < tailStart) {
+        const DecodeTables::Character character = tables.next(data, end);
+        data += character.bytes;
+        units += character.value < 0x10000 ? 1 : 2;
+        if (units <= prefix) {
+            headBytes = static_cast<std::size_t>(data - stored);
+            headUnits = units;
+        }
+    }
+    const qsizetype tailUnits = oldSize - units;
+    out.insert(out.end(), stored, stored + headBytes);
+    AppendCp932(text.mid(headUnits, newSize - tailUnits - headUnits), out);
+    out.insert(out.end(), data, end);
+}
+
+std::optional<QString> FirstUnstorableCharacter(const QString& text) {
+    const std::vector<std::uint16_t>& codes = BuiltOnce<EncodeTables>().codes;
+    const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = begin + text.size();
+    for (const char16_t* unit = begin; unit != end;) {
+        const char16_t* const character = unit;
+        if (NextCode(codes, unit, end) == kUnrepresentable)
+            return QString(reinterpret_cast<const QChar*>(character), unit - character);
+    }
+    return std::nullopt;
 }
 
 Bytes UnicodeToCp932(const QString& text) {

@@ -1,17 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "common/Bytes.h"
 
-// Code page 932 text, converted through the C library's iconv ("CP932"). The conversion never
-// fails and is lossless: a byte sequence that code page 932 does not define, or a code that
-// does not come back as itself (a code with two spellings), becomes a private-use character
-// that converts back to exactly those bytes.
+// Code page 932 text, converted through the C library's iconv ("CP932"), which decodes every
+// defined code as Windows does. The conversion never fails. A byte sequence that decodes to
+// nothing (an undefined code, a lead byte without its trail, the single bytes 0x80, 0xA0 and
+// 0xFD to 0xFF) becomes a private-use character of plane 15 that converts back to exactly those
+// bytes.
 QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size);
-// Appends the code page 932 bytes of text; a character code page 932 cannot represent becomes
-// "?" (0x3F).
+// Whether the size bytes at data convert to exactly text, as Cp932ToUnicode converts them,
+// without building the text.
+bool Cp932ConvertsTo(const std::uint8_t* data, std::size_t size, QStringView text);
+
+// Appends the code page 932 bytes of text in Windows' spelling: a character with two codes takes
+// the one Windows writes (纊 becomes 0xFA5C, never 0xED40). A character code page 932 cannot
+// represent becomes "?" (0x3F).
 void AppendCp932(const QString& text, Bytes& out);
 Bytes UnicodeToCp932(const QString& text);
+
+// Appends the bytes of text, which replaces the text that the size bytes at stored decode to:
+// the characters that both texts share at their start and at their end keep their stored bytes
+// (a second spelling such as 0xED40, an escaped undefined byte), and only the characters between
+// them are encoded, as AppendCp932 does.
+void AppendCp932Edit(const std::uint8_t* stored, std::size_t size, const QString& text, Bytes& out);
+
+// The first character of text (a whole code point: a surrogate pair stays together, a lone
+// surrogate is a character of its own) that code page 932 cannot store and AppendCp932 would
+// write as "?"; nullopt when every character can be stored. The private-use characters that
+// stand for stored bytes count as storable.
+std::optional<QString> FirstUnstorableCharacter(const QString& text);

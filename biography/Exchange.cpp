@@ -78,7 +78,7 @@ void GSub_ExportDetail() {
     const RetRecord& record = SelectedRecord();
     std::int32_t textStart = 0;
     const Bytes bytes = Fnc_PutRetData(record, textStart);
-    const QString fileName = ExportFileName(record.Name);
+    const QString fileName = ExportFileName(record.Name.text());
     CheckPlainFileName(fileName);
     try {
         GSub_SaveFile(bytes, fileName, true, LinkAtName::Refuse);

@@ -1,5 +1,9 @@
 #include "biography/NameList.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace {
 const QString kSeparator = QStringLiteral(" - ");
 
@@ -16,7 +20,16 @@ bool IsWidthForm(QChar c) {
 }  // namespace
 
 QString FormatNameLine(int index, const QString& name) {
-    return QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')) + kSeparator + name;
+    // Built in one allocation: the list is filled with up to 10,000 of them at start-up.
+    char digits[16];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), index);
+    const qsizetype length = end - digits;
+    constexpr qsizetype kWidth = 4;
+    QString line;
+    line.reserve(std::max(length, kWidth) + kSeparator.size() + name.size());
+    line.fill(u'0', std::max<qsizetype>(kWidth - length, 0));
+    line.append(QLatin1StringView(digits, length)).append(kSeparator).append(name);
+    return line;
 }
 
 QString NameOfLine(const QString& line) {

@@ -16,10 +16,10 @@ RetBlock NewRegisteredBlock() {
     for (int slot = 0; slot < kSlotsPerBlock; ++slot) {
         const int n = slot + 1;
         RetRecord& record = block.Records[static_cast<std::size_t>(slot)];
-        record.Name = QStringLiteral("登録") + FullWidthNumber(n);
-        record.Furigana = QStringLiteral("ﾄｳﾛｸ") + QString::number(n);
-        record.BirthYear = QStringLiteral("????～????");
-        record.Text = QStringLiteral("未入力");
+        record.Name.setText(QStringLiteral("登録") + FullWidthNumber(n));
+        record.Furigana.setText(QStringLiteral("ﾄｳﾛｸ") + QString::number(n));
+        record.BirthYear.setText(QStringLiteral("????～????"));
+        record.Text.setText(QStringLiteral("未入力"));
     }
     return block;
 }

@@ -1,10 +1,9 @@
 #include "biography/RetRecord.h"
 
+#include <array>
 #include <cstring>
+#include <memory>
 
-#include "biography/Cp932.h"
-#include "biography/SpecialSurname.h"
-#include "common/DwordBytes.h"
 #include "common/Failure.h"
 #include "common/ProcName.h"
 
@@ -25,80 +24,90 @@ std::size_t FindTerminator(const std::uint8_t* data, std::size_t size, std::size
     RaiseOutOfRange();
 }
 
-std::int32_t CodeAt(const std::uint8_t* bytes, int k) {
-    return ToLong(GFnc_GetDword(bytes[2 * k + 1], bytes[2 * k], 0, 0));
-}
-
-QString ConvertName(const std::uint8_t* bytes, std::size_t size) {
-    if (size >= kSpecialCodeBytes) {
-        const std::int32_t first = CodeAt(bytes, 0);
-        const std::int32_t second = CodeAt(bytes, 1);
-        const std::int32_t third = CodeAt(bytes, 2);
-        for (const SpecialSurname& surname : kSpecialSurnames) {
-            if (first == surname.codes[0] && second == surname.codes[1] &&
-                third == surname.codes[2])
-                return QString::fromUtf16(surname.text, kSpecialNameLength) +
-                       Cp932ToUnicode(bytes + kSpecialCodeBytes, size - kSpecialCodeBytes);
-        }
-    }
-    return Cp932ToUnicode(bytes, size);
-}
-
-void Append(Bytes& out, const Terminator& terminator) {
-    out.insert(out.end(), terminator.begin(), terminator.end());
+template <class Range>
+void Append(Bytes& out, const Range& bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 }  // namespace
 
-RetRecord Fnc_ReadRetData(const std::uint8_t* data, std::size_t size, std::int32_t offset) {
+namespace {
+
+// Where the four fields of the record at offset lie: the start of each and the position of its
+// terminator, whose three bytes are kept in the record.
+struct FieldBounds {
+    std::array<std::size_t, 4> start;
+    std::array<std::size_t, 4> end;
+};
+
+FieldBounds FindFields(const std::uint8_t* data, std::size_t size, std::int32_t offset,
+                       RetRecord& record) {
     gProcName = "Fnc_ReadRetData";
     if (offset < 0) RaiseOutOfRange();
-    RetRecord record;
+    FieldBounds bounds{};
     std::size_t p = static_cast<std::size_t>(offset);
-    // Each field ends at its terminator, found by a bytewise scan, then its three bytes are kept.
-    auto field = [&](const Terminator& terminator, Terminator& found) {
-        const std::size_t end = FindTerminator(data, size, p, terminator);
-        const std::size_t start = p;
-        std::memcpy(found.data(), data + end, 3);
-        p = end + 3;
-        return std::pair{data + start, end - start};
+    const std::array<std::pair<const Terminator*, Terminator*>, 4> terminators{{
+        {&kNameEnd, &record.NameEnd},
+        {&kFuriganaEnd, &record.FuriganaEnd},
+        {&kBirthEnd, &record.BirthEnd},
+        {&kTextEnd, &record.TextEnd},
+    }};
+    for (std::size_t f = 0; f < 4; ++f) {
+        const auto [wanted, found] = terminators[f];
+        bounds.start[f] = p;
+        bounds.end[f] = FindTerminator(data, size, p, *wanted);
+        std::memcpy(found->data(), data + bounds.end[f], 3);
+        p = bounds.end[f] + 3;
+        if (f == 0 && bounds.end[0] == bounds.start[0]) RaiseOutOfRange();  // an empty name
+    }
+    return bounds;
+}
+
+// The fields of the record, read from buffer, which holds the record from offset base on.
+void TakeFields(RetRecord& record, const FieldBounds& bounds,
+                const std::shared_ptr<const Bytes>& buffer, std::size_t base) {
+    auto field = [&](std::size_t f) {
+        return std::pair{bounds.start[f] - base, bounds.end[f] - bounds.start[f]};
     };
-    const auto [name, nameSize] = field(kNameEnd, record.NameEnd);
-    if (nameSize == 0) RaiseOutOfRange();
-    const auto [furigana, furiganaSize] = field(kFuriganaEnd, record.FuriganaEnd);
-    const auto [birth, birthSize] = field(kBirthEnd, record.BirthEnd);
-    const auto [text, textSize] = field(kTextEnd, record.TextEnd);
-    record.Name = ConvertName(name, nameSize);
-    record.Furigana = Cp932ToUnicode(furigana, furiganaSize);
-    record.BirthYear = Cp932ToUnicode(birth, birthSize);
-    record.Text = Cp932ToUnicode(text, textSize);
+    const auto [name, nameSize] = field(0);
+    const auto [furigana, furiganaSize] = field(1);
+    const auto [birth, birthSize] = field(2);
+    const auto [text, textSize] = field(3);
+    record.Name = RecordName(buffer, name, nameSize);
+    record.Furigana = RecordText(buffer, furigana, furiganaSize);
+    record.BirthYear = RecordText(buffer, birth, birthSize);
+    record.Text = RecordText(buffer, text, textSize);
+}
+
+}  // namespace
+
+RetRecord Fnc_ReadRetData(const std::shared_ptr<const Bytes>& buffer, std::int32_t offset) {
+    RetRecord record;
+    const FieldBounds bounds = FindFields(buffer->data(), buffer->size(), offset, record);
+    TakeFields(record, bounds, buffer, 0);
     return record;
 }
 
 RetRecord Fnc_ReadRetData(const Bytes& bytes, std::int32_t offset) {
-    return Fnc_ReadRetData(bytes.data(), bytes.size(), offset);
+    RetRecord record;
+    const FieldBounds bounds = FindFields(bytes.data(), bytes.size(), offset, record);
+    const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(bounds.start[0]);
+    const auto end = bytes.begin() + static_cast<std::ptrdiff_t>(bounds.end[3]);
+    TakeFields(record, bounds, std::make_shared<const Bytes>(begin, end), bounds.start[0]);
+    return record;
 }
 
 void AppendRetData(const RetRecord& record, Bytes& out, std::int32_t& textStart) {
     gProcName = "Fnc_PutRetData";
     const std::size_t start = out.size();
-    const SpecialSurname* special = SpecialSurnameOf(record.Name);
-    if (special) {
-        for (std::int32_t code : special->codes) {
-            out.push_back(GFnc_GetDwordByte(code, 2));
-            out.push_back(GFnc_GetDwordByte(code, 1));
-        }
-        AppendCp932(record.Name.mid(kSpecialNameLength), out);
-    } else {
-        AppendCp932(record.Name, out);
-    }
+    Append(out, record.Name.stored());
     Append(out, record.NameEnd);
-    AppendCp932(record.Furigana, out);
+    Append(out, record.Furigana.stored());
     Append(out, record.FuriganaEnd);
-    AppendCp932(record.BirthYear, out);
+    Append(out, record.BirthYear.stored());
     Append(out, record.BirthEnd);
     textStart = static_cast<std::int32_t>(out.size() - start);
-    AppendCp932(record.Text, out);
+    Append(out, record.Text.stored());
     Append(out, record.TextEnd);
 }
 

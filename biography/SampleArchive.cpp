@@ -65,11 +65,12 @@ RetRecord MakeRecord(std::uint32_t number) {
     const Reading& surname = Pick(kSurnames, generator);
     const Reading& given = Pick(kGivenNames, generator);
     RetRecord record;
-    record.Name = QString::fromUtf16(surname.name) + QString::fromUtf16(given.name);
-    record.Furigana = QString::fromUtf16(surname.furigana) + QString::fromUtf16(given.furigana);
+    record.Name.setText(QString::fromUtf16(surname.name) + QString::fromUtf16(given.name));
+    record.Furigana.setText(QString::fromUtf16(surname.furigana) +
+                            QString::fromUtf16(given.furigana));
     const int born = 1500 + static_cast<int>(generator.below(80));
     const QString birth = generator.below(8) == 0 ? QStringLiteral("????") : QString::number(born);
-    record.BirthYear = birth + u'～' + QString::number(born + 20 + generator.below(50));
+    record.BirthYear.setText(birth + u'～' + QString::number(born + 20 + generator.below(50)));
     QString text = QString::fromUtf16(given.name) + QStringLiteral("は") +
                    QString::fromUtf16(surname.name) +
                    QStringLiteral("家の当主の次男として生まれた。");
@@ -78,7 +79,7 @@ RetRecord MakeRecord(std::uint32_t number) {
         text += QString::fromUtf16(kPhrases[generator.below(kPhrases.size())]);
         if (generator.below(4) == 0) text += u'\n';
     }
-    record.Text = text;
+    record.Text.setText(text);
     return record;
 }
 
@@ -91,8 +92,8 @@ EntryList MakeSampleEntries(int blocks) {
         for (RetRecord& record : block.Records) record = MakeRecord(number++);
     }
     if (!records.empty()) {
-        records[0].Records[10].Name = QStringLiteral("*朧月霞城") + QStringLiteral("道円");
-        records[0].Records[20].Name = QStringLiteral("*白露霜庵") + QStringLiteral("宗匠");
+        records[0].Records[10].Name.setText(QStringLiteral("*朧月霞城道円"));
+        records[0].Records[20].Name.setText(QStringLiteral("*白露霜庵宗匠"));
     }
     Bytes head(32);
     for (std::size_t i = 0; i < head.size(); ++i) head[i] = static_cast<std::uint8_t>(i * 7 + 1);

@@ -1,11 +1,11 @@
 // Fnc_ReadRetData on arbitrary bytes at an arbitrary offset: it either fails with a Failure or
-// gives a record that writes back to exactly the bytes it was read from.
+// gives a record that writes back to exactly the bytes it was read from, and whose biography,
+// with a character appended, keeps every stored byte.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "biography/RetRecord.h"
-#include "biography/SpecialSurname.h"
 #include "common/Failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,12 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t textStart = 0;
     const Bytes written = Fnc_PutRetData(record, textStart);
     if (Fnc_ReadRetData(written, 0) != record) std::abort();
-    // A name that merely spells a special surname is written with its codes.
-    const bool spelledSurname =
-        SpecialSurnameOf(record.Name) && bytes[static_cast<std::size_t>(offset)] != 0xEC;
-    if (!spelledSurname &&
-        (written.size() > bytes.size() - static_cast<std::size_t>(offset) ||
-         std::memcmp(written.data(), bytes.data() + offset, written.size()) != 0))
+    if (written.size() > bytes.size() - static_cast<std::size_t>(offset) ||
+        std::memcmp(written.data(), bytes.data() + offset, written.size()) != 0)
         std::abort();
+    const Bytes stored = record.Text.bytes();
+    record.Text.setText(record.Text.text() + u'あ');
+    Bytes appended = stored;
+    appended.insert(appended.end(), {0x82, 0xA0});
+    if (record.Text.bytes() != appended) std::abort();
     return 0;
 }

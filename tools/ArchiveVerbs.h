@@ -20,3 +20,6 @@ int RunUnpack(const QStringList& arguments);
 int RunPack(const QStringList& arguments);
 int RunResave(const QStringList& arguments);
 int RunSample(const QStringList& arguments);
+int RunExport(const QStringList& arguments);
+int RunImport(const QStringList& arguments);
+int RunList(const QStringList& arguments);

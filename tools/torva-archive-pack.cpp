@@ -1,5 +1,6 @@
 #include <QDir>
 #include <algorithm>
+#include <memory>
 
 #include "biography/Archive.h"
 #include "codec/clsLS11.h"
@@ -29,7 +30,7 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
     for (std::size_t k = 1; k < entries.size(); ++k) {
         const ConcernedFile concerned(files[static_cast<qsizetype>(k)]);
         try {
-            ReadBlockEntry(entries[k]);
+            ReadBlockEntry(std::make_shared<const Bytes>(entries[k]));
         } catch (const UnreadableBlock& unreadable) {
             GFnc_ShowMessage(QStringLiteral("エディターで読み込めないブロックです。\r\n") +
                                  DescribeUnreadableBlock(k, unreadable) + QStringLiteral("\r\n") +

@@ -28,6 +28,16 @@ const ArchiveVerb kVerbs[] = {
     {"sample", "OUT [BLOCKS]",
      "架空の武将の BLOCKS ブロック (省略時は 3) のアーカイブを OUT に書き出します。",
      1, 2, RunSample},
+    {"export", "ARCHIVE OUT.csv|OUT.json",
+     "ARCHIVE の全武将を 1 件 1 行の表にして、CSV か JSON で OUT に書き出します。",
+     2, 2, RunExport},
+    {"import", "ARCHIVE IN.csv|IN.json OUT",
+     "CSV か JSON の表で変わったところを ARCHIVE に当てはめ、OUT に保存します。\n"
+     "OUT は ARCHIVE と同じでもかまいません。受け付けられない表なら何も書き出しません。",
+     3, 3, RunImport},
+    {"list",   "ARCHIVE",
+     "武将名の一覧を、エディターの一覧と同じ形で 1 行ずつ表示します。",
+     1, 1, RunList},
 };
 // clang-format on
 
@@ -47,6 +57,7 @@ void PrintHelp(std::FILE* to) {
         "        torva-archive --help\n"
         "\n"
         "武将列伝のアーカイブ (bfile.qdt) をエントリごとのファイルに分け、またまとめます。\n"
+        "全武将を CSV か JSON の表に書き出し、その表の変更を取り込みます。\n"
         "\n"
         "コマンド:\n");
     for (const ArchiveVerb& verb : kVerbs) {

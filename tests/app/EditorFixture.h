@@ -34,10 +34,10 @@ namespace fixture {
 
 inline RetRecord TestRecord(int n) {
     RetRecord record;
-    record.Name = QStringLiteral("武将%1").arg(n);
-    record.Furigana = QStringLiteral("ﾌﾞｼｮｳ%1").arg(n);
-    record.BirthYear = QStringLiteral("15%1～1600").arg(n % 100, 2, 10, QLatin1Char('0'));
-    record.Text = QStringLiteral("一行目%1\n二行目").arg(n);
+    record.Name.setText(QStringLiteral("武将%1").arg(n));
+    record.Furigana.setText(QStringLiteral("ﾌﾞｼｮｳ%1").arg(n));
+    record.BirthYear.setText(QStringLiteral("15%1～1600").arg(n % 100, 2, 10, QLatin1Char('0')));
+    record.Text.setText(QStringLiteral("一行目%1\n二行目").arg(n));
     return record;
 }
 

@@ -45,7 +45,7 @@ void EditorBlocks::deletesLastBlockWhateverIsSelected() {
     QCOMPARE(editor.selectedLine(), 99);
     QCOMPARE(gCurBlock, 2);
     QCOMPARE(gCurSlot, 49);
-    QCOMPARE(editor.furigana()->text(), fixture::TestRecord(99).Furigana);
+    QCOMPARE(editor.furigana()->text(), fixture::TestRecord(99).Furigana.text());
     QVERIFY(editor.list()->selectionModel()->isSelected(editor.list()->currentIndex()));
     QCOMPARE(gRetBlocks[1].Records[49], fixture::TestRecord(99));
 }

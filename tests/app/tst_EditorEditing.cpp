@@ -1,6 +1,8 @@
+#include <QKeyEvent>
 #include <QTest>
 
 #include "EditorFixture.h"
+#include "support/SecondSpellings.h"
 
 using fixture::Editor;
 
@@ -15,6 +17,7 @@ private slots:
     void showingNeverChangesRecord_data();
     void showingNeverChangesRecord();
     void typingStoresAtOnce();
+    void secondSpellingsShowAndSurviveEdits();
     void renames_data();
     void renames();
     void searches_data();
@@ -47,9 +50,9 @@ void EditorEditing::selectionNamesBlockAndSlot() {
     QCOMPARE(gCurBlock, block);
     QCOMPARE(gCurSlot, slot);
     const RetRecord expected = fixture::TestRecord(line);
-    QCOMPARE(editor.furigana()->text(), expected.Furigana);
-    QCOMPARE(editor.birthYear()->text(), expected.BirthYear);
-    QCOMPARE(editor.biography()->toPlainText(), expected.Text);
+    QCOMPARE(editor.furigana()->text(), expected.Furigana.text());
+    QCOMPARE(editor.birthYear()->text(), expected.BirthYear.text());
+    QCOMPARE(editor.biography()->toPlainText(), expected.Text.text());
 }
 
 void EditorEditing::keyboardAndMouseSelect() {
@@ -91,7 +94,6 @@ void EditorEditing::showingNeverChangesRecord_data() {
     QTest::newRow("empty lines")     << QStringLiteral("\n\n末\n")   << QStringLiteral("\n\n末\n");
     QTest::newRow("CR LF in memory") << QStringLiteral("上\r\n下")   << QStringLiteral("上␍\n下");
     QTest::newRow("lone CR")         << QStringLiteral("上\r下")     << QStringLiteral("上␍下");
-    QTest::newRow("no-break space")  << QStringLiteral("上\u00A0下") << QStringLiteral("上 下");
     // clang-format on
 }
 
@@ -100,9 +102,9 @@ void EditorEditing::showingNeverChangesRecord() {
     QFETCH(QString, shown);
     Editor editor(2);
     QVERIFY(editor.start());
-    gRetBlocks[1].Records[3].Text = text;
+    gRetBlocks[1].Records[3].Text.setText(text);
     const QString longField(40000, QLatin1Char('x'));
-    gRetBlocks[1].Records[3].Furigana = longField;
+    gRetBlocks[1].Records[3].Furigana.setText(longField);
     const RetRecord before = gRetBlocks[1].Records[3];
     editor.select(53);
     QCOMPARE(editor.biography()->toPlainText(), shown);
@@ -122,18 +124,51 @@ void EditorEditing::typingStoresAtOnce() {
     box->moveCursor(QTextCursor::End);
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClicks(box, QStringLiteral("ab"));
-    QCOMPARE(SelectedRecord().Text, QStringLiteral("一行目4\n二行目\nab"));
+    QCOMPARE(SelectedRecord().Text.text(), QStringLiteral("一行目4\n二行目\nab"));
     QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(SelectedRecord().Text, QStringLiteral("一行目4\n二行目\nab\n"));
+    QCOMPARE(SelectedRecord().Text.text(), QStringLiteral("一行目4\n二行目\nab\n"));
 
     editor.furigana()->setFocus();
     editor.furigana()->selectAll();
     QTest::keyClick(editor.furigana(), Qt::Key_Delete);
-    QCOMPARE(SelectedRecord().Furigana, QString());
+    QCOMPARE(SelectedRecord().Furigana.text(), QString());
     QTest::keyClick(editor.birthYear(), Qt::Key_End);
     QTest::keyClicks(editor.birthYear(), QStringLiteral("?"));
-    QCOMPARE(SelectedRecord().BirthYear, QStringLiteral("1504～1600?"));
+    QCOMPARE(SelectedRecord().BirthYear.text(), QStringLiteral("1504～1600?"));
     QCOMPARE(gRetBlocks[0].Records[3], fixture::TestRecord(3));
+}
+
+void EditorEditing::secondSpellingsShowAndSurviveEdits() {
+    Editor editor(Container({{0x00}, SpelledBlock()}));
+    QVERIFY(editor.start());
+    const SpelledRecord first = SpelledRecordAt(0);
+    QCOMPARE(editor.form().line(0), QStringLiteral("0000 - ") + first.shownName);
+    QCOMPARE(editor.furigana()->text(), first.shownFurigana);
+    QCOMPARE(editor.birthYear()->text(), first.shownBirthYear);
+    QCOMPARE(editor.biography()->toPlainText(), first.shownText);
+
+    editor.search()->setText(QStringLiteral("≒"));
+    editor.click("btnSearch");
+    QCOMPARE(editor.selectedLine(), 2);
+    QPlainTextEdit* box = editor.biography();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("≒"));
+    QApplication::sendEvent(box, &typed);
+    editor.platform.inputAnswers.push_back(SpelledRecordAt(2).shownName + u'丸');
+    editor.form().lstName_DblClick();
+    QCOMPARE(editor.form().line(2), QStringLiteral("0002 - ≒名丸"));
+    editor.click("btnSave");
+
+    SpelledRecord edited = SpelledRecordAt(2);
+    AppendTo(edited.name, {0x8A, 0xDB});  // 丸, typed
+    AppendTo(edited.text, {0x81, 0xE0});  // ≒, typed in Windows' spelling
+    const EntryList saved = clsLS11().DecodeLS11(ReadBytes(editor.archivePath()));
+    const RetRecord record = Fnc_ReadRetData(saved.at(1), gRetBlocks[0].Offsets[2].RecordStart);
+    QCOMPARE(record.Name.bytes(), edited.name);
+    QCOMPARE(record.Text.bytes(), edited.text);
+    QCOMPARE(record.Furigana.bytes(), edited.furigana);
+    QCOMPARE(saved.at(1).size(), SpelledBlock().size() + 4);
 }
 
 void EditorEditing::renames_data() {
@@ -166,7 +201,7 @@ void EditorEditing::renames() {
              QStringLiteral("武将の名前を入力してください。"));
     QCOMPARE(editor.platform.inputPrompts[0].title, QStringLiteral("武将名変更"));
     QCOMPARE(editor.platform.inputDefaults[0], QStringLiteral("武将7"));
-    QCOMPARE(gRetBlocks[0].Records[7].Name, name);
+    QCOMPARE(gRetBlocks[0].Records[7].Name.text(), name);
     QCOMPARE(editor.form().line(7), line);
     QCOMPARE(list->model()->index(7, 0).data().toString(), line);
 }
@@ -193,8 +228,8 @@ void EditorEditing::searches() {
     QFETCH(QString, text);
     QFETCH(int, found);
     std::vector<RetBlock> blocks = fixture::TestBlocks(1);
-    blocks[0].Records[3].Name = QStringLiteral("ＡＢ丸");
-    blocks[0].Records[12].Name = QStringLiteral("ab丸");
+    blocks[0].Records[3].Name.setText(QStringLiteral("ＡＢ丸"));
+    blocks[0].Records[12].Name.setText(QStringLiteral("ab丸"));
     Editor editor(fixture::ArchiveBytes(std::move(blocks)));
     QVERIFY(editor.start());
     editor.select(selected);
@@ -234,7 +269,7 @@ void EditorEditing::savesAndReportsCompletion() {
     QCOMPARE(editor.platform.messages[0].buttons, 64);
     QCOMPARE(editor.platform.messages[0].title, QStringLiteral("完了"));
     std::vector<RetBlock> expected = fixture::TestBlocks(2);
-    expected[1].Records[10].BirthYear = QStringLiteral("1560～1615");
+    expected[1].Records[10].BirthYear.setText(QStringLiteral("1560～1615"));
     const Bytes expectedArchive = [&] {
         const auto loaded = gRetBlocks;
         const Bytes bytes = fixture::ArchiveBytes(expected);
@@ -263,7 +298,7 @@ void EditorEditing::failedSaveKeepsEdits() {
     QCOMPARE(report.buttons, 16);
     QCOMPARE(report.title, QStringLiteral("予期せぬエラー"));
     QCOMPARE(fixture::ReadFile(editor.archivePath()), before);
-    QCOMPARE(gRetBlocks[0].Records[2].Furigana, tooLong);
+    QCOMPARE(gRetBlocks[0].Records[2].Furigana.text(), tooLong);
     QCOMPARE(editor.furigana()->text(), tooLong);
 
     editor.furigana()->setText(QStringLiteral("ﾐｼﾞｶｸ"));

@@ -23,7 +23,7 @@ TEST_F(ArchiveTest, SavingWithoutEditsWritesTheLoadedEntriesBack) {
     writeArchive(entries);
     LoadArchiveFrom(archivePath());
     ASSERT_EQ(gRetBlocks.size(), 3u);
-    EXPECT_EQ(gRetBlocks[0].Records[10].Name, QStringLiteral("*朧月霞城道円"));
+    EXPECT_EQ(gRetBlocks[0].Records[10].Name.text(), QStringLiteral("*朧月霞城道円"));
     ASSERT_TRUE(GSub_SaveBfile());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(savedEntries(), entries);
@@ -54,9 +54,9 @@ TEST_F(ArchiveTest, RecordsAreReadWhereverTheIndexPointsAndSavedInTheNormalLayou
 
     LoadArchiveFrom(archivePath());
     ASSERT_EQ(gRetBlocks.size(), 2u);
-    EXPECT_EQ(gRetBlocks[0].Records[0].Name, QStringLiteral("R49"));
-    EXPECT_EQ(gRetBlocks[0].Records[39].Name, QStringLiteral("R10"));
-    EXPECT_EQ(gRetBlocks[0].Records[45].Name, QStringLiteral("R00"));
+    EXPECT_EQ(gRetBlocks[0].Records[0].Name.text(), QStringLiteral("R49"));
+    EXPECT_EQ(gRetBlocks[0].Records[39].Name.text(), QStringLiteral("R10"));
+    EXPECT_EQ(gRetBlocks[0].Records[45].Name.text(), QStringLiteral("R00"));
     EXPECT_EQ(gRetBlocks[0].Offsets[3].TextStart, 0xBEEF);
 
     ASSERT_TRUE(GSub_SaveBfile());
@@ -205,17 +205,23 @@ TEST_F(FullBlockTest, SavesWithTheLargestOffset) {
     EXPECT_EQ(savedEntries()[2][4 * 49 + 3], 0xFF);
 }
 
+template <auto Field>
+void AppendLetter(RetRecord& record) {
+    (record.*Field).setText((record.*Field).text() + u'z');
+}
+
 TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
     // clang-format off
-    const std::array<std::pair<std::size_t, QString RetRecord::*>, 5> grown{{
-        {0, &RetRecord::Text}, {48, &RetRecord::Text},
-        {49, &RetRecord::Name}, {49, &RetRecord::Furigana}, {49, &RetRecord::BirthYear},
+    const std::array<std::pair<std::size_t, void (*)(RetRecord&)>, 5> grown{{
+        {0,  &AppendLetter<&RetRecord::Text>},     {48, &AppendLetter<&RetRecord::Text>},
+        {49, &AppendLetter<&RetRecord::Name>},     {49, &AppendLetter<&RetRecord::Furigana>},
+        {49, &AppendLetter<&RetRecord::BirthYear>},
     }};
     // clang-format on
-    for (const auto& [slot, field] : grown) {
+    for (const auto& [slot, grow] : grown) {
         platform.messages.clear();
         const std::vector<RetBlock> loaded = gRetBlocks;
-        gRetBlocks[1].Records[slot].*field += u'z';
+        grow(gRetBlocks[1].Records[slot]);
         const std::vector<RetBlock> edited = gRetBlocks;
 
         EXPECT_FALSE(GSub_SaveBfile()) << slot;
@@ -237,7 +243,7 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
 TEST_F(ArchiveTest, AFailedWriteIsReportedAndKeepsTheEdits) {
     writeArchive({{0x00}, NumberedBlock("A", true)});
     Sub_ReadBfile({});
-    gRetBlocks[0].Records[3].Text = QStringLiteral("書き換えた列伝");
+    gRetBlocks[0].Records[3].Text.setText(QStringLiteral("書き換えた列伝"));
     // The archive's place is taken by a directory, which no write can replace.
     ASSERT_TRUE(QFile::remove(archivePath()));
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("bfile.qdt")));
@@ -247,7 +253,7 @@ TEST_F(ArchiveTest, AFailedWriteIsReportedAndKeepsTheEdits) {
     EXPECT_TRUE(platform.messages[0].prompt.endsWith(QStringLiteral("\r\nGSub_SaveFile\r\n")));
     EXPECT_EQ(platform.messages[0].buttons, 16);
     EXPECT_EQ(platform.endCount, 0);
-    EXPECT_EQ(gRetBlocks[0].Records[3].Text, QStringLiteral("書き換えた列伝"));
+    EXPECT_EQ(gRetBlocks[0].Records[3].Text.text(), QStringLiteral("書き換えた列伝"));
     EXPECT_TRUE(QFileInfo(archivePath()).isDir());
 }
 

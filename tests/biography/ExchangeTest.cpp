@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ExchangeTest, AnExportedRecordImportsOverAnotherInAllEightFields) {
     RetRecord& source = gRetBlocks[0].Records[7];
-    source.Text = QStringLiteral("一行目\n二行目");
+    source.Text.setText(QStringLiteral("一行目\n二行目"));
     GSub_ExportDetail();
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("R07.qdx")});
 
@@ -47,13 +47,13 @@ TEST_F(ExchangeTest, ImportKeepsTheOffsetPairAndReadsTheFirstOfTwoRecords) {
     AppendTo(twoRecords, RecordBytes("Second", "", "", "2"));
     WriteBytes(exchangePath(QStringLiteral("two.qdx")), twoRecords);
     ASSERT_TRUE(GSub_ImportDetail(exchangePath(QStringLiteral("two.qdx"))));
-    EXPECT_EQ(gRetBlocks[0].Records[7].Name, QStringLiteral("First"));
+    EXPECT_EQ(gRetBlocks[0].Records[7].Name.text(), QStringLiteral("First"));
     EXPECT_EQ(gRetBlocks[0].Offsets[7].RecordStart, 1234);
     EXPECT_EQ(gRetBlocks[0].Offsets[7].TextStart, 1250);
 }
 
 TEST_F(ExchangeTest, ASpecialSurnameLosesItsAsteriskInTheFileNameOnly) {
-    gRetBlocks[0].Records[7].Name = QStringLiteral("*朧月霞城ABC");
+    gRetBlocks[0].Records[7].Name.setText(QStringLiteral("*朧月霞城ABC"));
     GSub_ExportDetail();
     const Bytes bytes = ReadBytes(exchangePath(QStringLiteral("朧月霞城ABC.qdx")));
     ASSERT_GE(bytes.size(), 9u);
@@ -65,7 +65,7 @@ TEST_F(ExchangeTest, ASpecialSurnameLosesItsAsteriskInTheFileNameOnly) {
 
 TEST_F(ExchangeTest, ExportingAgainReplacesTheFile) {
     GSub_ExportDetail();
-    gRetBlocks[0].Records[7].Text.clear();
+    gRetBlocks[0].Records[7].Text.setText(QString());
     GSub_ExportDetail();
     EXPECT_EQ(ReadBytes(exchangePath(QStringLiteral("R07.qdx"))),
               RecordBytes("R07", "furi", "1500", ""));
@@ -104,7 +104,7 @@ const std::array<QString, 9> kUnusableNames{{
 class UnusableNameTest : public ExchangeTest, public testing::WithParamInterface<QString> {};
 
 TEST_P(UnusableNameTest, WritesNothingAndSaysWhy) {
-    gRetBlocks[0].Records[7].Name = GetParam();
+    gRetBlocks[0].Records[7].Name.setText(GetParam());
     try {
         GSub_ExportDetail();
         FAIL() << "exported";

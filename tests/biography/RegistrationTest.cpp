@@ -29,10 +29,10 @@ TEST_P(RegisteredBlockTest, HoldsThePlaceholderTexts) {
     const RetBlock block = NewRegisteredBlock();
     const auto slot = static_cast<std::size_t>(GetParam().slot);
     const RetRecord& record = block.Records[slot];
-    EXPECT_EQ(record.Name, QString::fromUtf16(GetParam().name));
-    EXPECT_EQ(record.Furigana, QString::fromUtf16(GetParam().furigana));
-    EXPECT_EQ(record.BirthYear, QString::fromUtf16(u"????\uFF5E????"));
-    EXPECT_EQ(record.Text, QStringLiteral("未入力"));
+    EXPECT_EQ(record.Name.text(), QString::fromUtf16(GetParam().name));
+    EXPECT_EQ(record.Furigana.text(), QString::fromUtf16(GetParam().furigana));
+    EXPECT_EQ(record.BirthYear.text(), QString::fromUtf16(u"????\uFF5E????"));
+    EXPECT_EQ(record.Text.text(), QStringLiteral("未入力"));
     EXPECT_EQ(record.NameEnd, kNameEnd);
     EXPECT_EQ(record.FuriganaEnd, kFuriganaEnd);
     EXPECT_EQ(record.BirthEnd, kBirthEnd);

@@ -14,7 +14,7 @@ const Bytes kMinimal{0x41, 0x20, 0x1B, 0x6B, 0x1B, 0x48, 0x20, 0x05, 0x05, 0x05,
 
 TEST(RetRecordTest, MinimalRecordReadsAndWritesBack) {
     const RetRecord record = Fnc_ReadRetData(kMinimal, 0);
-    EXPECT_EQ(record.Name, QStringLiteral("A"));
+    EXPECT_EQ(record.Name.text(), QStringLiteral("A"));
     EXPECT_TRUE(record.Furigana.isEmpty());
     EXPECT_TRUE(record.BirthYear.isEmpty());
     EXPECT_TRUE(record.Text.isEmpty());
@@ -34,10 +34,10 @@ TEST(RetRecordTest, ReadsAtTheOffsetAndIgnoresWhatFollows) {
     bytes.insert(bytes.end(), record.begin(), record.end());
     bytes.insert(bytes.end(), {0x01, 0x02});
     const RetRecord parsed = Fnc_ReadRetData(bytes, 3);
-    EXPECT_EQ(parsed.Name, QStringLiteral("Name"));
-    EXPECT_EQ(parsed.Furigana, QStringLiteral("Furi"));
-    EXPECT_EQ(parsed.BirthYear, QStringLiteral("1534"));
-    EXPECT_EQ(parsed.Text, QStringLiteral("line 1\nline 2"));
+    EXPECT_EQ(parsed.Name.text(), QStringLiteral("Name"));
+    EXPECT_EQ(parsed.Furigana.text(), QStringLiteral("Furi"));
+    EXPECT_EQ(parsed.BirthYear.text(), QStringLiteral("1534"));
+    EXPECT_EQ(parsed.Text.text(), QStringLiteral("line 1\nline 2"));
 }
 
 TEST(RetRecordTest, ScansBytewiseThroughDoubleByteCharacters) {
@@ -46,8 +46,8 @@ TEST(RetRecordTest, ScansBytewiseThroughDoubleByteCharacters) {
                                     "ab\x05\x05\x05"
                                     "cd");
     const RetRecord record = Fnc_ReadRetData(bytes, 0);
-    EXPECT_EQ(UnicodeToCp932(record.Name), Bytes{0x81});
-    EXPECT_EQ(record.Text, QStringLiteral("ab"));
+    EXPECT_EQ(record.Name.bytes(), Bytes{0x81});
+    EXPECT_EQ(record.Text.text(), QStringLiteral("ab"));
 }
 
 struct BadRecord {
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RetRecordFailureTest, testing::ValuesIn(kBadRe
 TEST(RetRecordTest, ATextEndOnTheLastBytesOfTheArrayIsFound) {
     Bytes bytes{0x00, 0x00};
     bytes.insert(bytes.end(), kMinimal.begin(), kMinimal.end());
-    EXPECT_EQ(Fnc_ReadRetData(bytes, 2).Name, QStringLiteral("A"));
+    EXPECT_EQ(Fnc_ReadRetData(bytes, 2).Name.text(), QStringLiteral("A"));
 }
 
 struct SpecialCase {
@@ -115,7 +115,7 @@ class SpecialSurnameTest : public testing::TestWithParam<SpecialCase> {};
 TEST_P(SpecialSurnameTest, ReadsAsTheSurnameAndWritesBackItsCodes) {
     const Bytes bytes = RecordBytes(GetParam().nameBytes, {}, {}, {});
     const RetRecord record = Fnc_ReadRetData(bytes, 0);
-    EXPECT_EQ(record.Name, GetParam().name);
+    EXPECT_EQ(record.Name.text(), GetParam().name);
     std::int32_t textStart = 0;
     EXPECT_EQ(Fnc_PutRetData(record, textStart), bytes);
 }
@@ -133,33 +133,33 @@ TEST(RetRecordTest, NearlySpecialCodesAreOrdinaryText) {
     for (const Bytes& name : nearly) {
         const Bytes bytes = RecordBytes(name, {}, {}, {});
         const RetRecord record = Fnc_ReadRetData(bytes, 0);
-        EXPECT_FALSE(record.Name.startsWith(u'*'));
-        EXPECT_EQ(UnicodeToCp932(record.Name), name);
+        EXPECT_FALSE(record.Name.text().startsWith(u'*'));
+        EXPECT_EQ(record.Name.bytes(), name);
     }
 }
 
 TEST(RetRecordTest, OnlyTheExactFiveCharactersTakeTheSpecialForm) {
     std::int32_t textStart = 0;
     RetRecord record = Fnc_ReadRetData(kMinimal, 0);
-    record.Name = QStringLiteral("*朧月霞");
+    record.Name.setText(QStringLiteral("*朧月霞"));
     const Bytes shortName = Fnc_PutRetData(record, textStart);
-    EXPECT_EQ(Bytes(shortName.begin(), shortName.begin() + 7), UnicodeToCp932(record.Name));
-    record.Name = QStringLiteral("*白露霜庵");
+    EXPECT_EQ(Bytes(shortName.begin(), shortName.begin() + 7), record.Name.bytes());
+    record.Name.setText(QStringLiteral("*白露霜庵"));
     const Bytes exact = Fnc_PutRetData(record, textStart);
     EXPECT_EQ(Bytes(exact.begin(), exact.begin() + 9),
               (Bytes{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E, 0x20, 0x1B, 0x6B}));
-    record.Name = QStringLiteral("＊白露霜庵");  // a full-width asterisk
+    record.Name.setText(QStringLiteral("＊白露霜庵"));  // a full-width asterisk
     EXPECT_EQ(Fnc_PutRetData(record, textStart)[0], 0x81);
 }
 
 TEST(RetRecordTest, TextStartCountsTheFirstThreeFieldsAndTerminators) {
     RetRecord record;
-    record.Name = QStringLiteral("武将");             // 4 bytes
-    record.Furigana = QStringLiteral("ﾌﾞｼｮｳ");        // 5 bytes
-    record.BirthYear = QStringLiteral("1534～1582");  // 10 bytes
+    record.Name.setText(QStringLiteral("武将"));             // 4 bytes
+    record.Furigana.setText(QStringLiteral("ﾌﾞｼｮｳ"));        // 5 bytes
+    record.BirthYear.setText(QStringLiteral("1534～1582"));  // 10 bytes
     std::int32_t textStart = 0;
     for (const QString& text : {QString(), QStringLiteral("長い列伝\n二行目")}) {
-        record.Text = text;
+        record.Text.setText(text);
         const Bytes bytes = Fnc_PutRetData(record, textStart);
         EXPECT_EQ(textStart, 4 + 3 + 5 + 3 + 10 + 3);
         EXPECT_EQ(Fnc_ReadRetData(bytes, 0), record);

@@ -1,0 +1,155 @@
+#include "biography/RecordTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "biography/Cp932.h"
+#include "common/Csv.h"
+
+namespace {
+
+constexpr QChar kShownCarriageReturn{0x240D};
+
+struct ColumnNames {
+    const char16_t* header;
+    const char16_t* key;
+};
+
+// clang-format off
+constexpr std::array<ColumnNames, 5> kColumnNames{{
+    {u"番号",     u"number"},
+    {u"武将名",   u"name"},
+    {u"ふりがな", u"furigana"},
+    {u"生年",     u"birth_year"},
+    {u"列伝",     u"biography"},
+}};
+// clang-format on
+
+template <class Visit>
+void ForEachRecord(const std::vector<RetBlock>& blocks, Visit visit) {
+    int number = 0;
+    for (const RetBlock& block : blocks) {
+        for (const RetRecord& record : block.Records) visit(number++, record);
+    }
+}
+
+QByteArray ExportCsv(const std::vector<RetBlock>& blocks) {
+    QString text(QChar(0xFEFF));
+    QStringList cells;
+    for (int k = 0; k < static_cast<int>(kColumnNames.size()); ++k)
+        cells << ColumnName(TableFormat::Csv, static_cast<TableColumn>(k));
+    AppendCsvRow(cells, text);
+    ForEachRecord(blocks, [&](int number, const RetRecord& record) {
+        cells.clear();
+        cells << TableNumber(number);
+        for (TableColumn column : kTextColumns) cells << CellFromStored(ColumnText(record, column));
+        AppendCsvRow(cells, text);
+    });
+    return text.toUtf8();
+}
+
+QByteArray ExportJson(const std::vector<RetBlock>& blocks) {
+    QJsonArray rows;
+    ForEachRecord(blocks, [&](int number, const RetRecord& record) {
+        QJsonObject row;
+        row.insert(ColumnName(TableFormat::Json, TableColumn::Number), number);
+        for (TableColumn column : kTextColumns)
+            row.insert(ColumnName(TableFormat::Json, column),
+                       CellFromStored(ColumnText(record, column)));
+        rows.append(row);
+    });
+    return QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace
+
+std::optional<TableFormat> TableFormatOfPath(const QString& path) {
+    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) return TableFormat::Csv;
+    if (path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) return TableFormat::Json;
+    return std::nullopt;
+}
+
+QString ColumnName(TableFormat format, TableColumn column) {
+    const ColumnNames& names = kColumnNames[static_cast<std::size_t>(column)];
+    return QString::fromUtf16(format == TableFormat::Csv ? names.header : names.key);
+}
+
+std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name) {
+    for (std::size_t k = 0; k < kColumnNames.size(); ++k) {
+        const auto column = static_cast<TableColumn>(k);
+        if (ColumnName(format, column) == name) return column;
+    }
+    return std::nullopt;
+}
+
+const QString& ColumnText(const RetRecord& record, TableColumn column) {
+    switch (column) {
+        case TableColumn::Furigana:
+            return record.Furigana.text();
+        case TableColumn::BirthYear:
+            return record.BirthYear.text();
+        case TableColumn::Biography:
+            return record.Text.text();
+        case TableColumn::Name:
+        case TableColumn::Number:
+            break;
+    }
+    return record.Name.text();
+}
+
+bool ColumnHasText(const RetRecord& record, TableColumn column, const QString& text) {
+    const auto convertsTo = [&](const RecordText& field) {
+        const std::span<const std::uint8_t> stored = field.stored();
+        return Cp932ConvertsTo(stored.data(), stored.size(), text);
+    };
+    switch (column) {
+        case TableColumn::Furigana:
+            return convertsTo(record.Furigana);
+        case TableColumn::BirthYear:
+            return convertsTo(record.BirthYear);
+        case TableColumn::Biography:
+            return convertsTo(record.Text);
+        case TableColumn::Name:
+        case TableColumn::Number:
+            break;
+    }
+    return record.Name.text() == text;
+}
+
+bool SetColumnText(RetRecord& record, TableColumn column, const QString& text) {
+    switch (column) {
+        case TableColumn::Furigana:
+            return record.Furigana.setText(text);
+        case TableColumn::BirthYear:
+            return record.BirthYear.setText(text);
+        case TableColumn::Biography:
+            return record.Text.setText(text);
+        case TableColumn::Name:
+        case TableColumn::Number:
+            break;
+    }
+    return record.Name.setText(text);
+}
+
+QString CellFromStored(const QString& stored) {
+    QString cell = stored;
+    cell.replace(QLatin1Char('\r'), kShownCarriageReturn);
+    return cell;
+}
+
+QString StoredFromCell(const QString& cell) {
+    if (!cell.contains(QLatin1Char('\r')) && !cell.contains(kShownCarriageReturn)) return cell;
+    QString stored = cell;
+    stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    stored.replace(kShownCarriageReturn, QLatin1Char('\r'));
+    return stored;
+}
+
+QString TableNumber(int number) {
+    return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+}
+
+QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format) {
+    return format == TableFormat::Csv ? ExportCsv(blocks) : ExportJson(blocks);
+}

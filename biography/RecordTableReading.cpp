@@ -1,0 +1,217 @@
+#include "biography/RecordTableReading.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cmath>
+
+#include "biography/Cp932.h"
+#include "common/Csv.h"
+#include "common/Utf8.h"
+
+namespace {
+
+constexpr int kColumnCount = 1 + static_cast<int>(kTextColumns.size());
+
+QString CsvPlace(int line, const QString& column) {
+    return QStringLiteral("%1 行目、列「%2」").arg(line).arg(column);
+}
+
+QString ElementPlace(int position) {
+    return QStringLiteral("%1 番目の要素").arg(position);
+}
+
+// Numbers already given, and by which row.
+class NumberRegister {
+public:
+    explicit NumberRegister(int recordCount) : rowOf_(static_cast<std::size_t>(recordCount), 0) {}
+
+    int count() const { return static_cast<int>(rowOf_.size()); }
+    // The row that gave number before, or 0; records row as its row.
+    int claim(int number, int row) {
+        int& first = rowOf_[static_cast<std::size_t>(number)];
+        const int earlier = first;
+        if (!earlier) first = row;
+        return earlier;
+    }
+
+private:
+    std::vector<int> rowOf_;
+};
+
+QString NotInArchive(const QString& number, int count) {
+    return QStringLiteral("番号 %1 はアーカイブにありません（%2 から %3 までです）。")
+        .arg(number, TableNumber(0), TableNumber(count - 1));
+}
+
+// A number cell as a spreadsheet may have saved it: 0007 or 7.
+int CsvNumber(const QString& cell, int line, NumberRegister& numbers) {
+    auto refuse = [line](const QString& reason) {
+        RefuseTable(CsvPlace(line, ColumnName(TableFormat::Csv, TableColumn::Number)), reason);
+    };
+    const bool digitsOnly = !cell.isEmpty() && std::all_of(cell.begin(), cell.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (!digitsOnly) refuse(QStringLiteral("「%1」は番号ではありません。").arg(cell));
+    bool fits = false;
+    const int number = cell.toInt(&fits);  // leading zeros allowed, in base 10
+    if (!fits || number >= numbers.count()) refuse(NotInArchive(cell, numbers.count()));
+    if (const int earlier = numbers.claim(number, line))
+        refuse(QStringLiteral("番号 %1 は %2 行目にもあります。").arg(cell).arg(earlier));
+    return number;
+}
+
+// Which cell of a row holds each column, from the header row.
+std::array<int, kColumnCount> ReadHeader(const CsvRow& header) {
+    std::array<int, kColumnCount> cellOf;
+    cellOf.fill(-1);
+    for (int cell = 0; cell < header.fields.size(); ++cell) {
+        const QString& name = header.fields[cell];
+        const std::optional<TableColumn> column = ColumnNamed(TableFormat::Csv, name);
+        if (!column) RefuseTable(CsvPlace(1, name), QStringLiteral("不明な列です。"));
+        int& at = cellOf[static_cast<std::size_t>(*column)];
+        if (at >= 0) RefuseTable(CsvPlace(1, name), QStringLiteral("同じ列が 2 つあります。"));
+        at = cell;
+    }
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (cellOf[column] < 0)
+            RefuseTable(QStringLiteral("1 行目"),
+                        QStringLiteral("列「%1」がありません。")
+                            .arg(ColumnName(TableFormat::Csv, static_cast<TableColumn>(column))));
+    }
+    return cellOf;
+}
+
+using RowVisitor = std::function<void(const TableRow&)>;
+
+void ReadCsvRows(const QByteArray& file, NumberRegister& numbers, const RowVisitor& visit) {
+    const QString text = DecodeTableText(file);
+    CsvReader reader(text);
+    std::optional<CsvRow> header;
+    // A malformed cell is named by its column once the header is known, else by its place.
+    auto next = [&]() {
+        try {
+            return reader.next();
+        } catch (const CsvSyntaxError& error) {
+            const QString place =
+                header && error.field() < header->fields.size()
+                    ? CsvPlace(error.line(), header->fields[error.field()])
+                    : QStringLiteral("%1 行目、%2 列目").arg(error.line()).arg(error.field() + 1);
+            RefuseTable(place, error.description());
+        }
+    };
+    header = next();
+    if (!header) RefuseTable(QStringLiteral("1 行目"), QStringLiteral("見出しの行がありません。"));
+    const std::array<int, kColumnCount> cellOf = ReadHeader(*header);
+
+    TableRow row;
+    while (const std::optional<CsvRow> cells = next()) {
+        // An empty line at the very end, as some programs write it, is no row.
+        if (cells->fields.size() == 1 && cells->fields[0].isEmpty() && reader.atEnd()) break;
+        if (cells->fields.size() != header->fields.size())
+            RefuseTable(QStringLiteral("%1 行目").arg(cells->line),
+                        QStringLiteral("セルが %1 個あります（見出しの行は %2 個です）。")
+                            .arg(cells->fields.size())
+                            .arg(header->fields.size()));
+        row.line = cells->line;
+        row.number = CsvNumber(cells->fields[cellOf[0]], cells->line, numbers);
+        for (std::size_t k = 0; k < kTextColumns.size(); ++k)
+            row.texts[k] = StoredFromCell(cells->fields[cellOf[k + 1]]);
+        visit(row);
+    }
+}
+
+int JsonNumber(const QJsonObject& object, int position, NumberRegister& numbers) {
+    const QString key = ColumnName(TableFormat::Json, TableColumn::Number);
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        RefuseTable(ElementPlace(position), QStringLiteral("キー「%1」がありません。").arg(key));
+    const QString place = QStringLiteral("%1、キー「%2」").arg(ElementPlace(position), key);
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number != std::floor(number))
+        RefuseTable(place, QStringLiteral("0 以上の整数ではありません。"));
+    if (number >= numbers.count())
+        RefuseTable(place, NotInArchive(QString::number(number, 'f', 0), numbers.count()));
+    const int record = static_cast<int>(number);
+    if (const int earlier = numbers.claim(record, position))
+        RefuseTable(
+            place,
+            QStringLiteral("番号 %1 は %2にもあります。").arg(record).arg(ElementPlace(earlier)));
+    return record;
+}
+
+TableRow ReadJsonRow(const QJsonValue& element, int position, NumberRegister& numbers) {
+    if (!element.isObject())
+        RefuseTable(ElementPlace(position), QStringLiteral("オブジェクトではありません。"));
+    const QJsonObject object = element.toObject();
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        if (!ColumnNamed(TableFormat::Json, entry.key()))
+            RefuseTable(QStringLiteral("%1、キー「%2」").arg(ElementPlace(position), entry.key()),
+                        QStringLiteral("不明なキーです。"));
+    }
+    TableRow row;
+    row.line = position;
+    row.number = JsonNumber(object, position, numbers);
+    for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
+        const QString key = ColumnName(TableFormat::Json, kTextColumns[k]);
+        const QJsonValue text = object.value(key);
+        if (text.isUndefined())
+            RefuseTable(ElementPlace(position),
+                        QStringLiteral("キー「%1」がありません。").arg(key));
+        if (!text.isString())
+            RefuseTable(TablePlace(TableFormat::Json, row, kTextColumns[k]),
+                        QStringLiteral("文字列ではありません。"));
+        row.texts[k] = StoredFromCell(text.toString());
+    }
+    return row;
+}
+
+// The line of the file that holds the byte at offset.
+int LineOfOffset(const QByteArray& file, int offset) {
+    const qsizetype end = std::clamp<qsizetype>(offset, 0, file.size());
+    return 1 + static_cast<int>(QByteArrayView(file).first(end).count('\n'));
+}
+
+void ReadJsonRows(const QByteArray& file, NumberRegister& numbers, const RowVisitor& visit) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file, &error);
+    if (error.error != QJsonParseError::NoError)
+        RefuseTable(QStringLiteral("%1 行目").arg(LineOfOffset(file, error.offset)),
+                    QStringLiteral("JSON の書き方が正しくありません。"));
+    if (!document.isArray())
+        RefuseTable(QStringLiteral("JSON"),
+                    QStringLiteral("全体がオブジェクトの配列ではありません。"));
+    const QJsonArray array = document.array();
+    for (qsizetype k = 0; k < array.size(); ++k)
+        visit(ReadJsonRow(array[k], static_cast<int>(k + 1), numbers));
+}
+
+}  // namespace
+
+void RefuseTable(const QString& place, const QString& reason) {
+    throw TableRefused(place + QStringLiteral(": ") + reason);
+}
+
+QString DecodeTableText(const QByteArray& bytes) {
+    const QByteArrayView text =
+        bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    if (std::optional<QString> utf8 = DecodeUtf8(text)) return *std::move(utf8);
+    return Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size()));
+}
+
+void ForEachTableRow(const QByteArray& file, TableFormat format, int recordCount,
+                     const RowVisitor& visit) {
+    NumberRegister numbers(recordCount);
+    if (format == TableFormat::Csv) {
+        ReadCsvRows(file, numbers, visit);
+    } else {
+        ReadJsonRows(file, numbers, visit);
+    }
+}
+
+QString TablePlace(TableFormat format, const TableRow& row, TableColumn column) {
+    if (format == TableFormat::Csv) return CsvPlace(row.line, ColumnName(format, column));
+    return QStringLiteral("番号 %1、キー「%2」").arg(row.number).arg(ColumnName(format, column));
+}

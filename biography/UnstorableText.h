@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Tells the user that a text was refused because of a character code page 932 cannot store:
+// 「X」は保存できない文字です。 (48, "入力エラー"), X the character.
+void ShowUnstorableCharacter(const QString& character);
+
+// Shows that message for the first character of text that code page 932 cannot store
+// (FirstUnstorableCharacter) and gives true; gives false, showing nothing, when every character
+// of text can be stored.
+bool RefuseUnstorableText(const QString& text);

@@ -1,0 +1,312 @@
+#include "biography/RecordTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "ArchiveFixture.h"
+#include "biography/Archive.h"
+#include "biography/Cp932.h"
+#include "biography/RecordTableImport.h"
+#include "biography/RecordTableReading.h"
+#include "biography/SampleArchive.h"
+
+namespace {
+
+const QByteArray kHeader = QByteArrayLiteral("番号,武将名,ふりがな,生年,列伝\r\n");
+
+Bytes Sjis(const char* utf8) {
+    return UnicodeToCp932(QString::fromUtf8(utf8));
+}
+
+Bytes Joined(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& part : parts) AppendTo(out, part);
+    return out;
+}
+
+struct Fields {
+    Bytes name, furigana, birthYear, text;
+};
+
+// Records 0 to 5 of block 1 hold what a table must carry through unchanged: both special
+// surnames, empty fields, bytes that code page 932 does not define, codes with two spellings, a
+// stored CR, quotes, commas and line breaks. The rest are plain numbered records, in two blocks.
+EntryList AwkwardArchive() {
+    // clang-format off
+    const std::array<Fields, 6> awkward{{
+        {Joined({{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E}, Sjis("道円")}), {}, {}, {}},
+        {Joined({{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E}, Sjis("宗匠")}), Sjis("ｿｳｼｮｳ"), ToBytes("????"),
+         ToBytes("one\r\ntwo\rthree\n")},
+        {{'X', 0x80}, {0xA0}, {0xFD, 0xFE, 0xFF}, {'a', 0x85, 0x40, 'b', 0x81}},
+        {{0xED, 0x40}, {0x87, 0x90}, {0xFA, 0x4A}, Joined({{0xED, 0x40}, Sjis("と\n≒")})},
+        {ToBytes("Quote\"d, name"), ToBytes(" "), ToBytes("1500,1550"), ToBytes("\"a\",b\n\nc")},
+        {Sjis("名"), Sjis("ﾅ"), Sjis("1521～1574"), Sjis("列伝\n")},
+    }};
+    // clang-format on
+    std::vector<Bytes> records = NumberedRecords("A");
+    std::vector<std::int32_t> textStarts = NumberedTextStarts("A");
+    for (std::size_t s = 0; s < awkward.size(); ++s) {
+        const Fields& f = awkward[s];
+        records[s] = RecordBytes(f.name, f.furigana, f.birthYear, f.text);
+        textStarts[s] =
+            static_cast<std::int32_t>(f.name.size() + f.furigana.size() + f.birthYear.size() + 9);
+    }
+    return {{0x42},
+            NormalBlock(records, textStarts, false),
+            NormalBlock(NumberedRecords("B"), NumberedTextStarts("B"), true)};
+}
+
+const char* FormatName(TableFormat format) {
+    return format == TableFormat::Csv ? "Csv" : "Json";
+}
+
+class RecordTableTest : public ArchiveFixture {
+protected:
+    void load(const EntryList& entries) {
+        Sub_ReadData(entries);
+        ASSERT_TRUE(platform.messages.empty());
+    }
+    TableImportSummary import(const QByteArray& file, TableFormat format) {
+        return ImportRecordTable(file, format, gRetBlocks);
+    }
+    static RetRecord& record(int number) {
+        return gRetBlocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
+            .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
+    }
+};
+
+class TableRoundTripTest : public RecordTableTest,
+                           public testing::WithParamInterface<TableFormat> {};
+
+TEST_P(TableRoundTripTest, AnUnchangedTableChangesNoByte) {
+    for (const EntryList& entries : {AwkwardArchive(), MakeSampleEntries(200)}) {
+        load(entries);
+        const TableImportSummary summary =
+            import(ExportRecordTable(gRetBlocks, GetParam()), GetParam());
+        EXPECT_EQ(summary.changedRecords, 0);
+        EXPECT_EQ(Fnc_PutData(), entries);
+    }
+}
+
+TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
+    const EntryList entries = AwkwardArchive();
+    load(entries);
+    // The table as a person edits it: biography 3 gets a line more, the name and reading of 51
+    // change, and everything else stays.
+    QByteArray table = ExportRecordTable(gRetBlocks, GetParam());
+    const QString text = QString::fromUtf8(table);
+    QString edited = text;
+    if (GetParam() == TableFormat::Csv) {
+        edited.replace(QStringLiteral("と\n≒\""), QStringLiteral("と\n≒\r\n追記\""));
+        edited.replace(QStringLiteral("0051,B01,furi,"), QStringLiteral("0051,森鴎外,ﾓﾘ,"));
+    } else {
+        edited.replace(QStringLiteral("と\\n≒\""), QStringLiteral("と\\n≒\\r\\n追記\""));
+        edited.replace(QStringLiteral("\"furigana\": \"furi\",\n        \"name\": \"B01\""),
+                       QStringLiteral("\"furigana\": \"ﾓﾘ\",\n        \"name\": \"森鴎外\""));
+    }
+    ASSERT_NE(edited, text);
+    std::vector<RetBlock> before = gRetBlocks;
+
+    const TableImportSummary summary = import(edited.toUtf8(), GetParam());
+    EXPECT_EQ(summary.changedRecords, 2);
+    EXPECT_EQ(summary.changedFields, (std::array<int, 4>{1, 1, 0, 1}));
+    before[0].Records[3].Text.setText(before[0].Records[3].Text.text() + QStringLiteral("\n追記"));
+    before[1].Records[1].Name.setText(QStringLiteral("森鴎外"));
+    before[1].Records[1].Furigana.setText(QStringLiteral("ﾓﾘ"));
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
+            EXPECT_EQ(gRetBlocks[k].Records[s], before[k].Records[s]) << k << " " << s;
+    }
+    // The untouched characters of biography 3 keep their stored codes, 0xED40 among them.
+    std::int32_t textStart = 0;
+    const Bytes bytes = Fnc_PutRetData(record(3), textStart);
+    EXPECT_EQ(Bytes(bytes.begin() + textStart, bytes.end() - 3),
+              Joined({{0xED, 0x40}, Sjis("と\n≒\n追記")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TableRoundTripTest,
+                         testing::Values(TableFormat::Csv, TableFormat::Json),
+                         [](const auto& info) { return FormatName(info.param); });
+
+TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
+    load(AwkwardArchive());
+    const QByteArray csv = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF" + kHeader));
+    const QString text = QString::fromUtf8(csv);
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n0000,*朧月霞城道円,,,\r\n0001,*白露霜庵宗匠,")));
+    // A stored CR shows as ␍; a stored line break is an LF inside the quoted cell.
+    EXPECT_TRUE(text.contains(QStringLiteral(",????,\"one\u240D\ntwo\u240Dthree\n\"\r\n")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("\r\n0004,\"Quote\"\"d, name\", ,\"1500,1550\",\"\"\"a\"\",b\n\nc\"\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n0099,B49,furi,1500,xxxx\r\n")));
+
+    const QJsonArray json =
+        QJsonDocument::fromJson(ExportRecordTable(gRetBlocks, TableFormat::Json)).array();
+    ASSERT_EQ(json.size(), 100);
+    const QJsonObject last = json[99].toObject();
+    EXPECT_EQ(last.value("number"), QJsonValue(99));
+    EXPECT_EQ(last.value("name"), QJsonValue("B49"));
+    EXPECT_EQ(last.value("furigana"), QJsonValue("furi"));
+    EXPECT_EQ(last.value("birth_year"), QJsonValue("1500"));
+    EXPECT_EQ(last.value("biography"), QJsonValue("xxxx"));
+    EXPECT_EQ(json[2].toObject().value("name").toString(), record(2).Name.text());
+}
+
+TEST_F(RecordTableTest, ReadsTheCsvAsSpreadsheetProgramsSaveIt) {
+    load(AwkwardArchive());
+    // Code page 932 without a byte-order mark, LF row ends, columns in another order, numbers
+    // without their zeros, rows missing and out of order, a CR LF inside a cell and an empty
+    // line at the end.
+    const QString table = QStringLiteral(
+        "列伝,生年,番号,ふりがな,武将名\n"
+        "\"二行の\r\n列伝\",1500,52,furi,B02\n"
+        "xxxx,1600,7,furi,A07\n"
+        "xxxx,1500,0051,ﾌﾘ,B01\n\n");
+    const Bytes sjis = UnicodeToCp932(table);
+    const TableImportSummary summary = import(
+        QByteArray(reinterpret_cast<const char*>(sjis.data()), static_cast<qsizetype>(sjis.size())),
+        TableFormat::Csv);
+    EXPECT_EQ(summary.changedRecords, 3);
+    EXPECT_EQ(summary.changedFields, (std::array<int, 4>{0, 1, 1, 1}));
+    EXPECT_EQ(record(52).Text.text(), QStringLiteral("二行の\n列伝"));
+    EXPECT_EQ(record(7).BirthYear.text(), QStringLiteral("1600"));
+    EXPECT_EQ(record(51).Furigana.text(), QStringLiteral("ﾌﾘ"));
+    EXPECT_EQ(record(51).Name.text(), QStringLiteral("B01"));
+}
+
+struct DecodeCase {
+    const char* name;
+    QByteArray bytes;
+    QString text;
+};
+
+// clang-format off
+const std::array<DecodeCase, 4> kDecodeCases{{
+    {"Utf8WithBom",    "\xEF\xBB\xBF\xE7\x95\xAA,a",  QStringLiteral("番,a")},
+    {"Utf8",           "\xE7\x95\xAA,a",              QStringLiteral("番,a")},
+    {"Cp932",          "\x94\xD4,\x83\x41",           QStringLiteral("番,ア")},
+    {"Cp932Undefined", "\x94\xD4\x85\x40",            QStringLiteral("番") + QString::fromUcs4(U"\U000F8540")},
+}};
+// clang-format on
+
+class TableTextTest : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(TableTextTest, IsUtf8WhereValidElseCodePage932) {
+    EXPECT_EQ(DecodeTableText(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TableTextTest, testing::ValuesIn(kDecodeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableImportLine, SaysHowManyRecordsAndWhichFieldsChanged) {
+    const TableImportSummary summary{3, {1, 0, 0, 2}};
+    EXPECT_EQ(
+        DescribeTableImport(summary, TableFormat::Csv, "out.qdt"),
+        QStringLiteral("3 件の記録を変更し、out.qdt に保存しました（武将名 1 件、列伝 2 件）。"));
+    EXPECT_EQ(DescribeTableImport(summary, TableFormat::Json, "out.qdt"),
+              QStringLiteral(
+                  "3 件の記録を変更し、out.qdt に保存しました（name 1 件、biography 2 件）。"));
+    EXPECT_EQ(DescribeTableImport({}, TableFormat::Csv, "out.qdt"),
+              QStringLiteral("変更した記録はありません。out.qdt に保存しました。"));
+}
+
+QByteArray JsonRow(int number, const char* name, const char* biography = "xxxx") {
+    return QStringLiteral(
+               R"({"number": %1, "name": "%2", "furigana": "furi", "birth_year": "1500", "biography": "%3"})")
+        .arg(number)
+        .arg(QString::fromUtf8(name), QString::fromUtf8(biography))
+        .toUtf8();
+}
+
+struct RefusalCase {
+    const char* name;
+    TableFormat format;
+    QByteArray file;
+    const char16_t* message;
+};
+
+// Each file first changes record 7, so that a refusal is seen to undo nothing but to apply
+// nothing at all.
+const QByteArray kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
+const QByteArray kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
+
+// clang-format off
+const std::array<RefusalCase, 28> kRefusalCases{{
+    {"CsvUnclosedQuote",   TableFormat::Csv,  kCsvEdit + "8,\"A08\r\n,a,b,c\r\n",
+     u"3 行目、列「武将名」: 引用符 \" が閉じられていません。"},
+    {"CsvCellCount",       TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500\r\n",
+     u"3 行目: セルが 4 個あります（見出しの行は 5 個です）。"},
+    {"CsvHeaderMalformed", TableFormat::Csv,  "番号,\"武将名\"x,ふりがな\r\n",
+     u"1 行目、2 列目: 閉じる引用符 \" の後に文字があります。"},
+    {"CsvNotANumber",      TableFormat::Csv,  kCsvEdit + "x8,A08,furi,1500,xxxx\r\n",
+     u"3 行目、列「番号」: 「x8」は番号ではありません。"},
+    {"CsvNotInArchive",    TableFormat::Csv,  kCsvEdit + "0100,A08,furi,1500,xxxx\r\n",
+     u"3 行目、列「番号」: 番号 0100 はアーカイブにありません（0000 から 0099 までです）。"},
+    {"CsvHugeNumber",      TableFormat::Csv,  kCsvEdit + "99999999999,A08,furi,1500,xxxx\r\n",
+     u"3 行目、列「番号」: 番号 99999999999 はアーカイブにありません（0000 から 0099 までです）。"},
+    {"CsvNumberTwice",     TableFormat::Csv,  kCsvEdit + "\"0007\",A07,furi,1500,xxxx\r\n",
+     u"3 行目、列「番号」: 番号 0007 は 2 行目にもあります。"},
+    {"CsvHeaderMissing",   TableFormat::Csv,  "番号,武将名,ふりがな,生年\r\n",
+     u"1 行目: 列「列伝」がありません。"},
+    {"CsvHeaderUnknown",   TableFormat::Csv,  "番号,武将名,ふりがな,生年,列伝,備考\r\n",
+     u"1 行目、列「備考」: 不明な列です。"},
+    {"CsvHeaderTwice",     TableFormat::Csv,  "番号,武将名,ふりがな,生年,列伝,生年\r\n",
+     u"1 行目、列「生年」: 同じ列が 2 つあります。"},
+    {"CsvNoHeader",        TableFormat::Csv,  "\xEF\xBB\xBF",
+     u"1 行目: 見出しの行がありません。"},
+    {"CsvEmptyName",       TableFormat::Csv,  kCsvEdit + "8,,furi,1500,xxxx\r\n",
+     u"3 行目、列「武将名」: 武将名が空です。"},
+    {"CsvBlankName",       TableFormat::Csv,  kCsvEdit + "8,  ,furi,1500,xxxx\r\n",
+     u"3 行目、列「武将名」: 武将名が空です。"},
+    {"CsvEmoji",           TableFormat::Csv,  kCsvEdit + "9,A09,furi,1500,\"two\r\nlines\"\r\n8,A08,furi,1500,x\xF0\x9F\x98\x80\r\n",
+     u"5 行目、列「列伝」: 「😀」は保存できない文字です。"},
+    {"CsvTerminator",      TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500,x\x05\x05\x05y\r\n",
+     u"3 行目、列「列伝」: 保存すると別の文字として読み戻される並びがあります（区切りの制御文字など）。"},
+    {"JsonMalformed",      TableFormat::Json, kJsonEdit + "{\"number\": 8,\n",
+     u"3 行目: JSON の書き方が正しくありません。"},
+    {"JsonNotAnArray",     TableFormat::Json, JsonRow(7, "A07"),
+     u"JSON: 全体がオブジェクトの配列ではありません。"},
+    {"JsonNotAnObject",    TableFormat::Json, kJsonEdit + "8]",
+     u"2 番目の要素: オブジェクトではありません。"},
+    {"JsonNoNumber",       TableFormat::Json, kJsonEdit + "{\"name\": \"A08\"}]",
+     u"2 番目の要素: キー「number」がありません。"},
+    {"JsonNumberAsText",   TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("8,", "\"8\",") + "]",
+     u"2 番目の要素、キー「number」: 0 以上の整数ではありません。"},
+    {"JsonNotInArchive",   TableFormat::Json, kJsonEdit + JsonRow(100, "A08") + "]",
+     u"2 番目の要素、キー「number」: 番号 100 はアーカイブにありません（0000 から 0099 までです）。"},
+    {"JsonNumberTwice",    TableFormat::Json, kJsonEdit + JsonRow(7, "A07") + "]",
+     u"2 番目の要素、キー「number」: 番号 7 は 1 番目の要素にもあります。"},
+    {"JsonUnknownKey",     TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("}", ", \"note\": \"\"}") + "]",
+     u"2 番目の要素、キー「note」: 不明なキーです。"},
+    {"JsonKeyMissing",     TableFormat::Json, kJsonEdit + "{\"number\": 8, \"name\": \"A08\"}]",
+     u"2 番目の要素: キー「furigana」がありません。"},
+    {"JsonNotAString",     TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("\"1500\"", "1500") + "]",
+     u"番号 8、キー「birth_year」: 文字列ではありません。"},
+    {"JsonEmptyName",      TableFormat::Json, kJsonEdit + JsonRow(8, "") + "]",
+     u"番号 8、キー「name」: 武将名が空です。"},
+    {"JsonNameTerminator", TableFormat::Json, kJsonEdit + JsonRow(8, "a \\u001bk") + "]",
+     u"番号 8、キー「name」: 保存すると別の文字として読み戻される並びがあります（区切りの制御文字など）。"},
+    {"JsonEmoji",          TableFormat::Json, kJsonEdit + JsonRow(8, "A\xF0\x9F\x98\x80") + "]",
+     u"番号 8、キー「name」: 「😀」は保存できない文字です。"},
+}};
+// clang-format on
+
+class TableRefusalTest : public RecordTableTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(TableRefusalTest, NamesThePlaceAndChangesNoRecord) {
+    const EntryList entries = AwkwardArchive();
+    load(entries);
+    try {
+        import(GetParam().file, GetParam().format);
+        FAIL() << "not refused";
+    } catch (const TableRefused& refusal) {
+        EXPECT_EQ(refusal.message(), QString::fromUtf16(GetParam().message));
+    }
+    EXPECT_EQ(Fnc_PutData(), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TableRefusalTest, testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "common/Csv.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+std::string TestName(const char16_t* name) {
+    return QString::fromUtf16(name).toStdString();
+}
+
+// Every row, its fields copied out of the text.
+std::vector<CsvRow> ReadAll(const QString& text) {
+    CsvReader reader(text);
+    std::vector<CsvRow> rows;
+    while (std::optional<CsvRow> row = reader.next()) {
+        for (QString& field : row->fields) field = QString(field.constData(), field.size());
+        rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+struct ReadCase {
+    const char16_t* name;
+    const char16_t* text;
+    std::vector<CsvRow> rows;
+};
+
+// clang-format off
+const std::array<ReadCase, 12> kReadCases{{
+    {u"CrLfRows",           u"a,b\r\nc,d\r\n",              {{1, {"a", "b"}}, {2, {"c", "d"}}}},
+    {u"LfRows",             u"a,b\nc,d\n",                  {{1, {"a", "b"}}, {2, {"c", "d"}}}},
+    {u"NoFinalLineEnd",     u"a,b\r\nc,d",                  {{1, {"a", "b"}}, {2, {"c", "d"}}}},
+    {u"EmptyCells",         u",\r\n,x,",                    {{1, {"", ""}}, {2, {"", "x", ""}}}},
+    {u"EmptyLineIsOneCell", u"a\r\n\r\nb\r\n",              {{1, {"a"}}, {2, {""}}, {3, {"b"}}}},
+    {u"QuotedComma",        u"\"a,b\",c\r\n",               {{1, {"a,b", "c"}}}},
+    {u"DoubledQuotes",      u"\"say \"\"hi\"\"\",\"\"\r\n", {{1, {"say \"hi\"", ""}}}},
+    {u"CrLfInsideCell",     u"\"one\r\ntwo\",x\r\ny\r\n",   {{1, {"one\r\ntwo", "x"}}, {3, {"y"}}}},
+    {u"LfInsideLastCell",   u"x,\"a\nb\nc\"",               {{1, {"x", "a\nb\nc"}}}},
+    {u"LoneCrInsideQuotes", u"\"a\rb\"\r\nc\r\n",           {{1, {"a\rb"}}, {2, {"c"}}}},
+    {u"SpacesKept",         u" a , b\r\n",                  {{1, {" a ", " b"}}}},
+    {u"Empty",              u"",                            {}},
+}};
+// clang-format on
+
+class CsvReadTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvReadTest, GivesEachRowWithItsFirstLine) {
+    const ReadCase& c = GetParam();
+    const std::vector<CsvRow> rows = ReadAll(QString::fromUtf16(c.text));
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].line, c.rows[k].line) << "row " << k;
+        EXPECT_EQ(rows[k].fields, c.rows[k].fields) << "row " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CsvReadTest, testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+struct SyntaxErrorCase {
+    const char16_t* name;
+    const char16_t* text;
+    CsvSyntaxError::Reason reason;
+    int line;
+    int field;
+};
+
+using Reason = CsvSyntaxError::Reason;
+// clang-format off
+const std::array<SyntaxErrorCase, 6> kSyntaxErrorCases{{
+    {u"UnclosedQuote",      u"a\r\nb,\"open\r\nmore\r\n", Reason::UnclosedQuote,         2, 1},
+    {u"TextAfterQuote",     u"\"a\"b,c\r\n",              Reason::TextAfterClosingQuote, 1, 0},
+    {u"SpaceAfterQuote",    u"x\r\n\"a\" ,c\r\n",         Reason::TextAfterClosingQuote, 2, 0},
+    {u"QuoteInsideField",   u"a,b\"c\r\n",                Reason::QuoteInUnquotedField,  1, 1},
+    {u"QuoteAfterSpace",    u"a, \"b\"\r\n",              Reason::QuoteInUnquotedField,  1, 1},
+    {u"LoneCr",             u"a,b\rc,d\r\n",              Reason::LoneCarriageReturn,    1, 1},
+}};
+// clang-format on
+
+class CsvSyntaxErrorTest : public testing::TestWithParam<SyntaxErrorCase> {};
+
+TEST_P(CsvSyntaxErrorTest, NamesTheRowsFirstLineAndTheField) {
+    const SyntaxErrorCase& c = GetParam();
+    try {
+        ReadAll(QString::fromUtf16(c.text));
+        FAIL() << "no error";
+    } catch (const CsvSyntaxError& error) {
+        EXPECT_EQ(error.reason(), c.reason);
+        EXPECT_EQ(error.line(), c.line);
+        EXPECT_EQ(error.field(), c.field);
+        EXPECT_FALSE(error.description().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CsvSyntaxErrorTest, testing::ValuesIn(kSyntaxErrorCases),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+TEST(CsvWrite, QuotesOnlyTheFieldsThatNeedIt) {
+    QString out;
+    AppendCsvRow({"plain", "a,b", "say \"hi\"", "one\ntwo", "cr\rhere", ""}, out);
+    AppendCsvRow({"番号"}, out);
+    EXPECT_EQ(out, QStringLiteral("plain,\"a,b\",\"say \"\"hi\"\"\",\"one\ntwo\",\"cr\rhere\",\r\n"
+                                  "番号\r\n"));
+}
+
+TEST(CsvWrite, WhatItWritesReadsBackAsTheSameFields) {
+    const QStringList fields{"", "\"", ",", "\r\n", "\n\n", "a\"b,c\r\nd", "  x  "};
+    QString out;
+    AppendCsvRow(fields, out);
+    AppendCsvRow(fields, out);
+    const std::vector<CsvRow> rows = ReadAll(out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].fields, fields);
+    EXPECT_EQ(rows[1].fields, fields);
+    EXPECT_EQ(rows[1].line, 6);  // four line breaks inside the first row
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "common/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringDecoder>
+#include <array>
+#include <random>
+
+namespace {
+
+struct Utf8Case {
+    const char* name;
+    QByteArray bytes;
+    std::optional<QString> text;
+};
+
+// clang-format off
+const std::array<Utf8Case, 16> kCases{{
+    {"Ascii",            "a,\r\n\"",            QStringLiteral("a,\r\n\"")},
+    {"TwoBytes",         "\xC2\xA0\xDF\xBF",    QString(QChar(0xA0)) + QChar(0x7FF)},
+    {"ThreeBytes",       "\xE7\x95\xAA\xEF\xBB\xBF", QStringLiteral("番\uFEFF")},
+    {"FourBytes",        "\xF0\x9F\x98\x80",    QString::fromUcs4(U"\U0001F600")},
+    {"Highest",          "\xF4\x8F\xBF\xBF",    QString::fromUcs4(U"\U0010FFFF")},
+    {"Empty",            "",                    QString()},
+    {"StrayContinuation","a\x80",               std::nullopt},
+    {"OverlongTwo",      "\xC0\xAF",            std::nullopt},
+    {"OverlongThree",    "\xE0\x80\xAF",        std::nullopt},
+    {"OverlongFour",     "\xF0\x8F\xBF\xBF",    std::nullopt},
+    {"Surrogate",        "\xED\xA0\x80",        std::nullopt},
+    {"AboveUnicode",     "\xF4\x90\x80\x80",    std::nullopt},
+    {"LeadF5",           "\xF5\x80\x80\x80",    std::nullopt},
+    {"CutOff",           "\xE7\x95",            std::nullopt},
+    {"MissingTrail",     "\xE7\x95" "a",        std::nullopt},
+    {"ShiftJis",         "\x94\xD4\x8D\x86",    std::nullopt},
+}};
+// clang-format on
+
+class Utf8Test : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Test, DecodesStrictUtf8Only) {
+    EXPECT_EQ(DecodeUtf8(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Test, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Random byte strings, most of them near UTF-8, against Qt's own strict decoder.
+TEST(Utf8, AgreesWithQtsDecoderOnRandomBytes) {
+    std::mt19937 random(13);
+    const std::array<unsigned char, 12> pieces{0x41, 0x80, 0xBF, 0xC2, 0xDF, 0xE0,
+                                               0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xA0};
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes;
+        const int length = static_cast<int>(random() % 8);
+        for (int k = 0; k < length; ++k)
+            bytes += static_cast<char>(random() % 3 ? pieces[random() % pieces.size()] : random());
+        QStringDecoder qt(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                    QStringDecoder::Flag::Stateless);
+        const QString expected = qt(bytes);
+        const std::optional<QString> decoded = DecodeUtf8(bytes);
+        ASSERT_EQ(decoded.has_value(), !qt.hasError()) << bytes.toHex().toStdString();
+        if (decoded) {
+            ASSERT_EQ(*decoded, expected) << bytes.toHex().toStdString();
+        }
+    }
+}
+
+}  // namespace
