@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "biography/Cp932.h"
+#include "codec/FanOut.h"
 #include "common/Csv.h"
 
 namespace {
@@ -34,19 +35,38 @@ void ForEachRecord(const std::vector<RetBlock>& blocks, Visit visit) {
     }
 }
 
+// The CSV rows of one block's records, numbered from first on.
+QByteArray CsvRowsOfBlock(const RetBlock& block, int first) {
+    QString text;
+    QStringList cells;
+    for (std::size_t r = 0; r < block.Records.size(); ++r) {
+        cells.clear();
+        cells << TableNumber(first + static_cast<int>(r));
+        for (TableColumn column : kTextColumns)
+            cells << CellFromStored(ColumnText(block.Records[r], column));
+        AppendCsvRow(cells, text);
+    }
+    return text.toUtf8();
+}
+
+// The blocks are converted on several threads, each block's rows apart, and joined in order;
+// a block's records are only ever touched by the thread that converts it.
 QByteArray ExportCsv(const std::vector<RetBlock>& blocks) {
-    QString text(QChar(0xFEFF));
+    QString header(QChar(0xFEFF));
     QStringList cells;
     for (int k = 0; k < static_cast<int>(kColumnNames.size()); ++k)
         cells << ColumnName(TableFormat::Csv, static_cast<TableColumn>(k));
-    AppendCsvRow(cells, text);
-    ForEachRecord(blocks, [&](int number, const RetRecord& record) {
-        cells.clear();
-        cells << TableNumber(number);
-        for (TableColumn column : kTextColumns) cells << CellFromStored(ColumnText(record, column));
-        AppendCsvRow(cells, text);
+    AppendCsvRow(cells, header);
+    std::vector<QByteArray> rows(blocks.size());
+    ls11::ForEachIndex(blocks.size(), ls11::HardwareThreads(), [&](std::size_t b) {
+        rows[b] = CsvRowsOfBlock(blocks[b], static_cast<int>(b) * kSlotsPerBlock);
     });
-    return text.toUtf8();
+    QByteArray table = header.toUtf8();
+    qsizetype size = table.size();
+    for (const QByteArray& part : rows) size += part.size();
+    table.reserve(size);
+    for (const QByteArray& part : rows) table += part;
+    return table;
 }
 
 QByteArray ExportJson(const std::vector<RetBlock>& blocks) {
