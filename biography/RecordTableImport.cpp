@@ -1,11 +1,13 @@
 #include "biography/RecordTableImport.h"
 
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <utility>
 
 #include "biography/Cp932.h"
 #include "biography/RecordTableReading.h"
+#include "codec/FanOut.h"
 #include "common/BlankText.h"
 
 namespace {
@@ -33,32 +35,77 @@ std::optional<TableColumn> ColumnThatReadsBackOtherwise(const RetRecord& record,
     return std::nullopt;
 }
 
+// What a row does to its record: the record as the row edits it, and which of its fields change;
+// or why the row is refused.
+struct RowOutcome {
+    std::optional<RetRecord> edit;
+    std::array<bool, kTextColumns.size()> changed{};
+    std::optional<TableRefused> refusal;
+};
+
+RowOutcome CompareRow(const RetRecord& record, const TableRow& row, TableFormat format) {
+    RowOutcome outcome;
+    try {
+        for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
+            const TableColumn column = kTextColumns[k];
+            if (ColumnHasText(record, column, row.texts[k])) continue;
+            CheckNewText(row.texts[k], format, row, column);
+            if (!outcome.edit) outcome.edit = record;
+            outcome.changed[k] = SetColumnText(*outcome.edit, column, row.texts[k]);
+        }
+    } catch (const TableRefused& refusal) {
+        outcome.refusal = refusal;
+        outcome.edit.reset();
+        return outcome;
+    }
+    if (outcome.edit && *outcome.edit == record) outcome.edit.reset();
+    return outcome;
+}
+
+RetRecord& RecordNumbered(std::vector<RetBlock>& blocks, int number) {
+    return blocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
+        .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
+}
+
 }  // namespace
 
 TableImportSummary ImportRecordTable(const QByteArray& file, TableFormat format,
                                      std::vector<RetBlock>& blocks) {
     const int recordCount = static_cast<int>(blocks.size()) * kSlotsPerBlock;
-    TableImportSummary summary;
-    // The edited records are built aside and put in only when every row has passed.
-    std::vector<std::pair<RetRecord*, RetRecord>> edited;
-    ForEachTableRow(file, format, recordCount, [&](const TableRow& row) {
-        RetRecord& record = blocks[static_cast<std::size_t>(row.number / kSlotsPerBlock)]
-                                .Records[static_cast<std::size_t>(row.number % kSlotsPerBlock)];
-        std::optional<RetRecord> edit;
-        for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
-            const TableColumn column = kTextColumns[k];
-            if (ColumnHasText(record, column, row.texts[k])) continue;
-            CheckNewText(row.texts[k], format, row, column);
-            if (!edit) edit = record;
-            if (SetColumnText(*edit, column, row.texts[k])) ++summary.changedFields[k];
+    const TableRows table = ReadTableRows(file, format, recordCount);
+
+    // The rows are compared on several threads, all rows of a block on the same one: a record
+    // converts its texts when they are first asked for, so only one thread may touch it.
+    std::vector<std::vector<std::size_t>> rowsOfBlock(blocks.size());
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        rowsOfBlock[static_cast<std::size_t>(table.rows[i].number / kSlotsPerBlock)].push_back(i);
+    std::vector<RowOutcome> outcomes(table.rows.size());
+    ls11::ForEachIndex(blocks.size(), ls11::HardwareThreads(), [&](std::size_t b) {
+        for (const std::size_t i : rowsOfBlock[b]) {
+            const TableRow& row = table.rows[i];
+            outcomes[i] = CompareRow(RecordNumbered(blocks, row.number), row, format);
         }
-        if (!edit || *edit == record) return;
-        if (const std::optional<TableColumn> column = ColumnThatReadsBackOtherwise(*edit, row))
+    });
+
+    // Refused in file order: the first row that is refused, or else what ended the reading.
+    // The edited records are put in only when every row has passed.
+    TableImportSummary summary;
+    std::vector<std::pair<RetRecord*, RetRecord>> edited;
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const TableRow& row = table.rows[i];
+        RowOutcome& outcome = outcomes[i];
+        if (outcome.refusal) throw *outcome.refusal;
+        if (!outcome.edit) continue;
+        if (const std::optional<TableColumn> column =
+                ColumnThatReadsBackOtherwise(*outcome.edit, row))
             RefuseTable(TablePlace(format, row, *column),
                         QStringLiteral("保存すると別の文字として読み戻される並びがあります"
                                        "（区切りの制御文字など）。"));
-        edited.emplace_back(&record, std::move(*edit));
-    });
+        for (std::size_t k = 0; k < kTextColumns.size(); ++k)
+            summary.changedFields[k] += outcome.changed[k] ? 1 : 0;
+        edited.emplace_back(&RecordNumbered(blocks, row.number), std::move(*outcome.edit));
+    }
+    if (table.refusal) throw *table.refusal;
     for (auto& [record, edit] : edited) *record = std::move(edit);
     summary.changedRecords = static_cast<int>(edited.size());
     return summary;

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "biography/Cp932.h"
 #include "common/Csv.h"
@@ -85,8 +86,7 @@ std::array<int, kColumnCount> ReadHeader(const CsvRow& header) {
 
 using RowVisitor = std::function<void(const TableRow&)>;
 
-void ReadCsvRows(const QByteArray& file, NumberRegister& numbers, const RowVisitor& visit) {
-    const QString text = DecodeTableText(file);
+void ReadCsvRows(const QString& text, NumberRegister& numbers, const RowVisitor& visit) {
     CsvReader reader(text);
     std::optional<CsvRow> header;
     // A malformed cell is named by its column once the header is known, else by its place.
@@ -201,14 +201,21 @@ QString DecodeTableText(const QByteArray& bytes) {
                           static_cast<std::size_t>(bytes.size()));
 }
 
-void ForEachTableRow(const QByteArray& file, TableFormat format, int recordCount,
-                     const RowVisitor& visit) {
+TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCount) {
+    TableRows table;
     NumberRegister numbers(recordCount);
-    if (format == TableFormat::Csv) {
-        ReadCsvRows(file, numbers, visit);
-    } else {
-        ReadJsonRows(file, numbers, visit);
+    const auto keep = [&table](const TableRow& row) { table.rows.push_back(row); };
+    try {
+        if (format == TableFormat::Csv) {
+            table.text = DecodeTableText(file);
+            ReadCsvRows(table.text, numbers, keep);
+        } else {
+            ReadJsonRows(file, numbers, keep);
+        }
+    } catch (const TableRefused& refusal) {
+        table.refusal = refusal;
     }
+    return table;
 }
 
 QString TablePlace(TableFormat format, const TableRow& row, TableColumn column) {

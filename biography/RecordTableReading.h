@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <exception>
-#include <functional>
+#include <optional>
+#include <vector>
 
 #include "biography/RecordTable.h"
 
@@ -31,13 +32,17 @@ struct TableRow {
 // UTF-8 is code page 932.
 QString DecodeTableText(const QByteArray& bytes);
 
-// Hands every row of a file to visit, in file order, each naming one of the recordCount records
-// and no two the same; a row's texts may refer to the file's text and are valid only during the
-// call. Raises TableRefused for a malformed file; a header or key that is missing, unknown or
-// there twice; a number that is not one of the records or that an earlier row has already given.
-// Rows before a refused one have been visited.
-void ForEachTableRow(const QByteArray& file, TableFormat format, int recordCount,
-                     const std::function<void(const TableRow&)>& visit);
+// The rows of a table file, in file order, each naming one of the recordCount records and no two
+// the same, up to the first that the file refuses.
+struct TableRows {
+    QString text;  // the file's text, to which the rows' texts may refer
+    std::vector<TableRow> rows;
+    // Why the rest of the file, after the last of rows, is refused; nullopt when it was read
+    // whole. Refused: a malformed file; a header or key that is missing, unknown or there twice;
+    // a number that is not one of the records or that an earlier row has already given.
+    std::optional<TableRefused> refusal;
+};
+TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCount);
 
 // Where a row's column is, for a message: 「12 行目、列「列伝」」 or 「番号
 // 11、キー「biography」」.
