@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "biography/Cp932.h"
+#include "biography/CsvInPieces.h"
 #include "common/Csv.h"
 #include "common/Utf8.h"
 
@@ -86,13 +87,35 @@ std::array<int, kColumnCount> ReadHeader(const CsvRow& header) {
 
 using RowVisitor = std::function<void(const TableRow&)>;
 
-void ReadCsvRows(const QString& text, NumberRegister& numbers, const RowVisitor& visit) {
-    CsvReader reader(text);
-    std::optional<CsvRow> header;
-    // A malformed cell is named by its column once the header is known, else by its place.
-    auto next = [&]() {
+QByteArrayView WithoutByteOrderMark(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
+                                            : QByteArrayView(bytes);
+}
+
+// The rows of a CSV file one after the other: read on several threads beforehand where the file
+// is well-formed UTF-8, else by one reader as they are asked for, which refuses a malformed row.
+class CsvRowsOfFile {
+public:
+    // texts receives the text that the rows' fields refer to.
+    CsvRowsOfFile(const QByteArray& file, std::vector<QString>& texts)
+        : pieces_(ReadCsvInPieces(WithoutByteOrderMark(file))) {
+        if (pieces_) {
+            texts = std::move(pieces_->texts);
+        } else {
+            texts.assign(1, DecodeTableText(file));
+            reader_.emplace(texts.front());
+        }
+    }
+
+    // The next row, or nullopt after the last. A malformed cell is named by its column once the
+    // header is known, else by its place.
+    std::optional<CsvRow> next(const std::optional<CsvRow>& header) {
+        if (pieces_) {
+            if (taken_ == pieces_->rows.size()) return std::nullopt;
+            return std::move(pieces_->rows[taken_++]);
+        }
         try {
-            return reader.next();
+            return reader_->next();
         } catch (const CsvSyntaxError& error) {
             const QString place =
                 header && error.field() < header->fields.size()
@@ -100,15 +123,26 @@ void ReadCsvRows(const QString& text, NumberRegister& numbers, const RowVisitor&
                     : QStringLiteral("%1 行目、%2 列目").arg(error.line()).arg(error.field() + 1);
             RefuseTable(place, error.description());
         }
-    };
-    header = next();
+    }
+    bool atEnd() const { return pieces_ ? taken_ == pieces_->rows.size() : reader_->atEnd(); }
+
+private:
+    std::optional<CsvPieces> pieces_;
+    std::size_t taken_ = 0;
+    std::optional<CsvReader> reader_;
+};
+
+void ReadCsvRows(const QByteArray& file, std::vector<QString>& texts, NumberRegister& numbers,
+                 const RowVisitor& visit) {
+    CsvRowsOfFile rows(file, texts);
+    const std::optional<CsvRow> header = rows.next(std::nullopt);
     if (!header) RefuseTable(QStringLiteral("1 行目"), QStringLiteral("見出しの行がありません。"));
     const std::array<int, kColumnCount> cellOf = ReadHeader(*header);
 
     TableRow row;
-    while (const std::optional<CsvRow> cells = next()) {
+    while (const std::optional<CsvRow> cells = rows.next(header)) {
         // An empty line at the very end, as some programs write it, is no row.
-        if (cells->fields.size() == 1 && cells->fields[0].isEmpty() && reader.atEnd()) break;
+        if (cells->fields.size() == 1 && cells->fields[0].isEmpty() && rows.atEnd()) break;
         if (cells->fields.size() != header->fields.size())
             RefuseTable(QStringLiteral("%1 行目").arg(cells->line),
                         QStringLiteral("セルが %1 個あります（見出しの行は %2 個です）。")
@@ -194,9 +228,8 @@ void RefuseTable(const QString& place, const QString& reason) {
 }
 
 QString DecodeTableText(const QByteArray& bytes) {
-    const QByteArrayView text =
-        bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    if (std::optional<QString> utf8 = DecodeUtf8(text)) return *std::move(utf8);
+    if (std::optional<QString> utf8 = DecodeUtf8(WithoutByteOrderMark(bytes)))
+        return *std::move(utf8);
     return Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                           static_cast<std::size_t>(bytes.size()));
 }
@@ -207,8 +240,7 @@ TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCo
     const auto keep = [&table](const TableRow& row) { table.rows.push_back(row); };
     try {
         if (format == TableFormat::Csv) {
-            table.text = DecodeTableText(file);
-            ReadCsvRows(table.text, numbers, keep);
+            ReadCsvRows(file, table.texts, numbers, keep);
         } else {
             ReadJsonRows(file, numbers, keep);
         }

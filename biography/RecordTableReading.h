@@ -35,7 +35,7 @@ QString DecodeTableText(const QByteArray& bytes);
 // The rows of a table file, in file order, each naming one of the recordCount records and no two
 // the same, up to the first that the file refuses.
 struct TableRows {
-    QString text;  // the file's text, to which the rows' texts may refer
+    std::vector<QString> texts;  // the file's text, in pieces, to which the rows' texts may refer
     std::vector<TableRow> rows;
     // Why the rest of the file, after the last of rows, is refused; nullopt when it was read
     // whole. Refused: a malformed file; a header or key that is missing, unknown or there twice;

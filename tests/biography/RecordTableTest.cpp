@@ -10,6 +10,8 @@
 #include "biography/RecordTableImport.h"
 #include "biography/RecordTableReading.h"
 #include "biography/SampleArchive.h"
+#include "common/Csv.h"
+#include "common/Utf8.h"
 
 namespace {
 
@@ -153,6 +155,21 @@ TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
     EXPECT_EQ(json[2].toObject().value("name").toString(), record(2).Name.text());
 }
 
+TEST_F(RecordTableTest, ExportListsEveryRecordOfEveryBlockInRecordOrder) {
+    load(MakeSampleEntries(200));
+    const QByteArray table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    const std::optional<QString> text = DecodeUtf8(QByteArrayView(table).sliced(3));
+    ASSERT_TRUE(text);
+    CsvReader reader(*text);
+    ASSERT_TRUE(reader.next());  // the header
+    int number = 0;
+    for (; const std::optional<CsvRow> row = reader.next(); ++number) {
+        ASSERT_EQ(row->fields[0], TableNumber(number));
+        ASSERT_EQ(row->fields[1], record(number).Name.text());
+    }
+    EXPECT_EQ(number, 200 * kSlotsPerBlock);
+}
+
 TEST_F(RecordTableTest, ReadsTheCsvAsSpreadsheetProgramsSaveIt) {
     load(AwkwardArchive());
     // Code page 932 without a byte-order mark, LF row ends, columns in another order, numbers
@@ -232,7 +249,7 @@ const QByteArray kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
 const QByteArray kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
 
 // clang-format off
-const std::array<RefusalCase, 28> kRefusalCases{{
+const std::array<RefusalCase, 30> kRefusalCases{{
     {"CsvUnclosedQuote",   TableFormat::Csv,  kCsvEdit + "8,\"A08\r\n,a,b,c\r\n",
      u"3 行目、列「武将名」: 引用符 \" が閉じられていません。"},
     {"CsvCellCount",       TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500\r\n",
@@ -261,6 +278,10 @@ const std::array<RefusalCase, 28> kRefusalCases{{
      u"3 行目、列「武将名」: 武将名が空です。"},
     {"CsvEmoji",           TableFormat::Csv,  kCsvEdit + "9,A09,furi,1500,\"two\r\nlines\"\r\n8,A08,furi,1500,x\xF0\x9F\x98\x80\r\n",
      u"5 行目、列「列伝」: 「😀」は保存できない文字です。"},
+    {"CsvFirstRefusedRowOfTheFile", TableFormat::Csv, kCsvEdit + "60,A60,furi,1500,x\xF0\x9F\x98\x80\r\n8,,furi,1500,x\r\n",
+     u"3 行目、列「列伝」: 「😀」は保存できない文字です。"},
+    {"CsvRefusedRowBeforeMalformed", TableFormat::Csv, kCsvEdit + "8,,furi,1500,x\r\n9,\"A09\r\n",
+     u"3 行目、列「武将名」: 武将名が空です。"},
     {"CsvTerminator",      TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500,x\x05\x05\x05y\r\n",
      u"3 行目、列「列伝」: 保存すると別の文字として読み戻される並びがあります（区切りの制御文字など）。"},
     {"JsonMalformed",      TableFormat::Json, kJsonEdit + "{\"number\": 8,\n",
