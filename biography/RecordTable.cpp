@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "biography/Cp932.h"
 #include "codec/FanOut.h"
 #include "common/Csv.h"
 
@@ -119,22 +118,18 @@ const QString& ColumnText(const RetRecord& record, TableColumn column) {
 }
 
 bool ColumnHasText(const RetRecord& record, TableColumn column, const QString& text) {
-    const auto convertsTo = [&](const RecordText& field) {
-        const std::span<const std::uint8_t> stored = field.stored();
-        return Cp932ConvertsTo(stored.data(), stored.size(), text);
-    };
     switch (column) {
         case TableColumn::Furigana:
-            return convertsTo(record.Furigana);
+            return record.Furigana.hasText(text);
         case TableColumn::BirthYear:
-            return convertsTo(record.BirthYear);
+            return record.BirthYear.hasText(text);
         case TableColumn::Biography:
-            return convertsTo(record.Text);
+            return record.Text.hasText(text);
         case TableColumn::Name:
         case TableColumn::Number:
             break;
     }
-    return record.Name.text() == text;
+    return record.Name.hasText(text);
 }
 
 bool SetColumnText(RetRecord& record, TableColumn column, const QString& text) {

@@ -2,12 +2,13 @@
 
 #include "biography/Cp932.h"
 #include "biography/SpecialSurname.h"
-#include "common/DwordBytes.h"
 
 namespace {
 
+// The k-th two-byte code of the name, its lead byte first. Names are converted on several threads
+// at once, so this touches nothing shared.
 std::int32_t CodeAt(std::span<const std::uint8_t> bytes, int k) {
-    return ToLong(GFnc_GetDword(bytes[2 * k + 1], bytes[2 * k], 0, 0));
+    return bytes[2 * k] << 8 | bytes[2 * k + 1];
 }
 
 // The special surname whose codes the name bytes begin with, or nullptr.
@@ -29,6 +30,10 @@ QString PlainSpelling::Decode(std::span<const std::uint8_t> bytes) {
     return Cp932ToUnicode(bytes.data(), bytes.size());
 }
 
+bool PlainSpelling::ConvertsTo(std::span<const std::uint8_t> bytes, QStringView text) {
+    return Cp932ConvertsTo(bytes.data(), bytes.size(), text);
+}
+
 Bytes PlainSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& text) {
     Bytes out;
     AppendCp932Edit(bytes.data(), bytes.size(), text, out);
@@ -42,6 +47,15 @@ QString NameSpelling::Decode(std::span<const std::uint8_t> bytes) {
     return Cp932ToUnicode(bytes.data(), bytes.size());
 }
 
+bool NameSpelling::ConvertsTo(std::span<const std::uint8_t> bytes, QStringView text) {
+    const SpecialSurname* surname = CodedSurnameOf(bytes);
+    if (!surname) return Cp932ConvertsTo(bytes.data(), bytes.size(), text);
+    const QStringView shown(surname->text, kSpecialNameLength);
+    return text.startsWith(shown) &&
+           Cp932ConvertsTo(bytes.data() + kSpecialCodeBytes, bytes.size() - kSpecialCodeBytes,
+                           text.sliced(kSpecialNameLength));
+}
+
 // The codes and the rest are edited apart: the rest of the old name (after its codes, if it has
 // them) keeps its stored bytes where it matches the rest of the new one.
 Bytes NameSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& text) {
@@ -50,8 +64,8 @@ Bytes NameSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& tex
     Bytes out;
     if (surname) {
         for (std::int32_t code : surname->codes) {
-            out.push_back(GFnc_GetDwordByte(code, 2));
-            out.push_back(GFnc_GetDwordByte(code, 1));
+            out.push_back(static_cast<std::uint8_t>(code >> 8));
+            out.push_back(static_cast<std::uint8_t>(code & 0xFF));
         }
     }
     AppendCp932Edit(bytes.data() + oldCodes, bytes.size() - oldCodes,
