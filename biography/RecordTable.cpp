@@ -102,49 +102,38 @@ std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name) 
     return std::nullopt;
 }
 
-const QString& ColumnText(const RetRecord& record, TableColumn column) {
+namespace {
+
+// Calls use with the field of a text column (the name for the number column, which has none).
+template <class Record, class Use>
+decltype(auto) WithColumnField(Record& record, TableColumn column, Use use) {
     switch (column) {
         case TableColumn::Furigana:
-            return record.Furigana.text();
+            return use(record.Furigana);
         case TableColumn::BirthYear:
-            return record.BirthYear.text();
+            return use(record.BirthYear);
         case TableColumn::Biography:
-            return record.Text.text();
+            return use(record.Text);
         case TableColumn::Name:
         case TableColumn::Number:
             break;
     }
-    return record.Name.text();
+    return use(record.Name);
+}
+
+}  // namespace
+
+const QString& ColumnText(const RetRecord& record, TableColumn column) {
+    return WithColumnField(record, column,
+                           [](const auto& field) -> const QString& { return field.text(); });
 }
 
 bool ColumnHasText(const RetRecord& record, TableColumn column, const QString& text) {
-    switch (column) {
-        case TableColumn::Furigana:
-            return record.Furigana.hasText(text);
-        case TableColumn::BirthYear:
-            return record.BirthYear.hasText(text);
-        case TableColumn::Biography:
-            return record.Text.hasText(text);
-        case TableColumn::Name:
-        case TableColumn::Number:
-            break;
-    }
-    return record.Name.hasText(text);
+    return WithColumnField(record, column, [&](const auto& field) { return field.hasText(text); });
 }
 
 bool SetColumnText(RetRecord& record, TableColumn column, const QString& text) {
-    switch (column) {
-        case TableColumn::Furigana:
-            return record.Furigana.setText(text);
-        case TableColumn::BirthYear:
-            return record.BirthYear.setText(text);
-        case TableColumn::Biography:
-            return record.Text.setText(text);
-        case TableColumn::Name:
-        case TableColumn::Number:
-            break;
-    }
-    return record.Name.setText(text);
+    return WithColumnField(record, column, [&](auto& field) { return field.setText(text); });
 }
 
 QString CellFromStored(const QString& stored) {
