@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "biography/Cp932.h"
 #include "biography/CsvInPieces.h"
+#include "codec/FanOut.h"
 #include "common/Csv.h"
 #include "common/Utf8.h"
 
@@ -47,8 +49,9 @@ QString NotInArchive(const QString& number, int count) {
         .arg(number, TableNumber(0), TableNumber(count - 1));
 }
 
-// A number cell as a spreadsheet may have saved it: 0007 or 7.
-int CsvNumber(const QString& cell, int line, NumberRegister& numbers) {
+// A number cell as a spreadsheet may have saved it: 0007 or 7. Whether an earlier row gave the
+// same number is for the caller to ask, in file order.
+int CsvNumber(const QString& cell, int line, int recordCount) {
     auto refuse = [line](const QString& reason) {
         RefuseTable(CsvPlace(line, ColumnName(TableFormat::Csv, TableColumn::Number)), reason);
     };
@@ -58,10 +61,14 @@ int CsvNumber(const QString& cell, int line, NumberRegister& numbers) {
     if (!digitsOnly) refuse(QStringLiteral("「%1」は番号ではありません。").arg(cell));
     bool fits = false;
     const int number = cell.toInt(&fits);  // leading zeros allowed, in base 10
-    if (!fits || number >= numbers.count()) refuse(NotInArchive(cell, numbers.count()));
-    if (const int earlier = numbers.claim(number, line))
-        refuse(QStringLiteral("番号 %1 は %2 行目にもあります。").arg(cell).arg(earlier));
+    if (!fits || number >= recordCount) refuse(NotInArchive(cell, recordCount));
     return number;
+}
+
+void ClaimCsvNumber(const TableRow& row, const QString& cell, NumberRegister& numbers) {
+    if (const int earlier = numbers.claim(row.number, row.line))
+        RefuseTable(CsvPlace(row.line, ColumnName(TableFormat::Csv, TableColumn::Number)),
+                    QStringLiteral("番号 %1 は %2 行目にもあります。").arg(cell).arg(earlier));
 }
 
 // Which cell of a row holds each column, from the header row.
@@ -125,6 +132,11 @@ public:
         }
     }
     bool atEnd() const { return pieces_ ? taken_ == pieces_->rows.size() : reader_->atEnd(); }
+    // The rows not yet taken, when the file was read beforehand.
+    std::optional<std::span<CsvRow>> readBeforehand() {
+        if (!pieces_) return std::nullopt;
+        return std::span<CsvRow>(pieces_->rows).subspan(taken_);
+    }
 
 private:
     std::optional<CsvPieces> pieces_;
@@ -132,27 +144,91 @@ private:
     std::optional<CsvReader> reader_;
 };
 
+// Which cell of a data row holds each column, and how many cells the header row has.
+struct CsvLayout {
+    std::array<int, kColumnCount> cellOf;
+    qsizetype cellCount = 0;
+};
+
+// A data row as far as it can be checked on its own: all but whether its number came before.
+TableRow CheckCsvRow(const CsvRow& cells, const CsvLayout& layout, int recordCount) {
+    if (cells.fields.size() != layout.cellCount)
+        RefuseTable(QStringLiteral("%1 行目").arg(cells.line),
+                    QStringLiteral("セルが %1 個あります（見出しの行は %2 個です）。")
+                        .arg(cells.fields.size())
+                        .arg(layout.cellCount));
+    TableRow row;
+    row.line = cells.line;
+    row.number = CsvNumber(cells.fields[layout.cellOf[0]], cells.line, recordCount);
+    for (std::size_t k = 0; k < kTextColumns.size(); ++k)
+        row.texts[k] = StoredFromCell(cells.fields[layout.cellOf[k + 1]]);
+    return row;
+}
+
+// An empty line at the very end, as some programs write it, is no row.
+bool IsClosingEmptyLine(const CsvRow& cells) {
+    return cells.fields.size() == 1 && cells.fields[0].isEmpty();
+}
+
+constexpr std::size_t kRowsPerTask = 256;
+
+// Where the check of a run of rows stopped: the first row refused, and why.
+struct RowRefused {
+    std::size_t row;
+    TableRefused refusal;
+};
+
+// The rows of a file read beforehand, checked on several threads, each into its place in out,
+// then given their numbers in file order, so the first row refused is the first in the file.
+// Each row's cells are let go as soon as it is checked, all but its number as written.
+void TakeReadRows(std::span<CsvRow> rows, const CsvLayout& layout, NumberRegister& numbers,
+                  std::vector<TableRow>& out) {
+    if (!rows.empty() && IsClosingEmptyLine(rows.back())) rows = rows.first(rows.size() - 1);
+    const std::size_t first = out.size();
+    out.resize(first + rows.size());
+    const std::span<TableRow> checked = std::span(out).subspan(first);
+    std::vector<QString> numberCells(rows.size());
+    std::vector<std::optional<RowRefused>> refusedIn((rows.size() + kRowsPerTask - 1) /
+                                                     kRowsPerTask);
+    ls11::ForEachIndex(refusedIn.size(), ls11::HardwareThreads(), [&](std::size_t task) {
+        const std::size_t end = std::min(rows.size(), (task + 1) * kRowsPerTask);
+        for (std::size_t i = task * kRowsPerTask; i < end; ++i) {
+            try {
+                checked[i] = CheckCsvRow(rows[i], layout, numbers.count());
+            } catch (const TableRefused& refusal) {
+                refusedIn[task].emplace(RowRefused{i, refusal});
+                return;
+            }
+            numberCells[i] = std::move(rows[i].fields[layout.cellOf[0]]);
+            rows[i].fields = QStringList();
+        }
+    });
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        try {
+            const std::optional<RowRefused>& refused = refusedIn[i / kRowsPerTask];
+            if (refused && refused->row == i) throw refused->refusal;
+            ClaimCsvNumber(checked[i], numberCells[i], numbers);
+        } catch (const TableRefused&) {
+            out.resize(first + i);
+            throw;
+        }
+    }
+}
+
 void ReadCsvRows(const QByteArray& file, std::vector<QString>& texts, NumberRegister& numbers,
-                 const RowVisitor& visit) {
+                 std::vector<TableRow>& out) {
     CsvRowsOfFile rows(file, texts);
     const std::optional<CsvRow> header = rows.next(std::nullopt);
     if (!header) RefuseTable(QStringLiteral("1 行目"), QStringLiteral("見出しの行がありません。"));
-    const std::array<int, kColumnCount> cellOf = ReadHeader(*header);
+    const CsvLayout layout{ReadHeader(*header), header->fields.size()};
 
-    TableRow row;
+    if (const std::optional<std::span<CsvRow>> read = rows.readBeforehand())
+        return TakeReadRows(*read, layout, numbers, out);
     while (const std::optional<CsvRow> cells = rows.next(header)) {
-        // An empty line at the very end, as some programs write it, is no row.
-        if (cells->fields.size() == 1 && cells->fields[0].isEmpty() && rows.atEnd()) break;
-        if (cells->fields.size() != header->fields.size())
-            RefuseTable(QStringLiteral("%1 行目").arg(cells->line),
-                        QStringLiteral("セルが %1 個あります（見出しの行は %2 個です）。")
-                            .arg(cells->fields.size())
-                            .arg(header->fields.size()));
-        row.line = cells->line;
-        row.number = CsvNumber(cells->fields[cellOf[0]], cells->line, numbers);
-        for (std::size_t k = 0; k < kTextColumns.size(); ++k)
-            row.texts[k] = StoredFromCell(cells->fields[cellOf[k + 1]]);
-        visit(row);
+        if (IsClosingEmptyLine(*cells) && rows.atEnd()) break;
+        TableRow row = CheckCsvRow(*cells, layout, numbers.count());
+        ClaimCsvNumber(row, cells->fields[layout.cellOf[0]], numbers);
+        out.push_back(std::move(row));
     }
 }
 
@@ -240,7 +316,7 @@ TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCo
     const auto keep = [&table](const TableRow& row) { table.rows.push_back(row); };
     try {
         if (format == TableFormat::Csv) {
-            ReadCsvRows(file, table.texts, numbers, keep);
+            ReadCsvRows(file, table.texts, numbers, table.rows);
         } else {
             ReadJsonRows(file, numbers, keep);
         }
