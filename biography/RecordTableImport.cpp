@@ -1,7 +1,9 @@
 #include "biography/RecordTableImport.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -79,23 +81,28 @@ TableImportSummary ImportRecordTable(const QByteArray& file, TableFormat format,
     std::vector<std::vector<std::size_t>> rowsOfBlock(blocks.size());
     for (std::size_t i = 0; i < table.rows.size(); ++i)
         rowsOfBlock[static_cast<std::size_t>(table.rows[i].number / kSlotsPerBlock)].push_back(i);
-    std::vector<RowOutcome> outcomes(table.rows.size());
+    // Only the rows that change or refuse their record are kept: most rows of a table match.
+    using NoticedRow = std::pair<std::size_t, RowOutcome>;
+    std::vector<std::vector<NoticedRow>> noticedIn(blocks.size());
     ls11::ForEachIndex(blocks.size(), ls11::HardwareThreads(), [&](std::size_t b) {
         for (const std::size_t i : rowsOfBlock[b]) {
             const TableRow& row = table.rows[i];
-            outcomes[i] = CompareRow(RecordNumbered(blocks, row.number), row, format);
+            RowOutcome outcome = CompareRow(RecordNumbered(blocks, row.number), row, format);
+            if (outcome.edit || outcome.refusal) noticedIn[b].emplace_back(i, std::move(outcome));
         }
     });
+    std::vector<NoticedRow> noticed;
+    for (std::vector<NoticedRow>& ofBlock : noticedIn)
+        std::ranges::move(ofBlock, std::back_inserter(noticed));
+    std::ranges::sort(noticed, {}, &NoticedRow::first);
 
     // Refused in file order: the first row that is refused, or else what ended the reading.
     // The edited records are put in only when every row has passed.
     TableImportSummary summary;
     std::vector<std::pair<RetRecord*, RetRecord>> edited;
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    for (auto& [i, outcome] : noticed) {
         const TableRow& row = table.rows[i];
-        RowOutcome& outcome = outcomes[i];
         if (outcome.refusal) throw *outcome.refusal;
-        if (!outcome.edit) continue;
         if (const std::optional<TableColumn> column =
                 ColumnThatReadsBackOtherwise(*outcome.edit, row))
             RefuseTable(TablePlace(format, row, *column),
