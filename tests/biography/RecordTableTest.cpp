@@ -331,3 +331,27 @@ INSTANTIATE_TEST_SUITE_P(Files, TableRefusalTest, testing::ValuesIn(kRefusalCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The rows of a long file are checked in runs, apart; a number given twice in an early run is
+// still the first refusal when a later run holds a row with too few cells.
+TEST_F(RecordTableTest, ALongFileIsRefusedAtItsFirstRefusedRow) {
+    const EntryList entries = AwkwardArchive();
+    load(entries);
+    const QByteArray exported = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    QByteArray file = exported + "0000,A00,furi,1500,xxxx\r\n";
+    for (int k = 0; k < 600; ++k) file += "8,A08,furi\r\n";
+    const int lineOfTwice = static_cast<int>(exported.count('\n')) + 1;
+    try {
+        import(file, TableFormat::Csv);
+        FAIL() << "not refused";
+    } catch (const TableRefused& refusal) {
+        EXPECT_EQ(refusal.message(),
+                  QStringLiteral("%1 行目、列「番号」: 番号 0000 は 2 行目にもあります。")
+                      .arg(lineOfTwice));
+    }
+    EXPECT_EQ(Fnc_PutData(), entries);
+}
+
+}  // namespace
