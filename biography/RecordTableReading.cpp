@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <span>
 
 #include "biography/Cp932.h"
@@ -91,8 +90,6 @@ std::array<int, kColumnCount> ReadHeader(const CsvRow& header) {
     }
     return cellOf;
 }
-
-using RowVisitor = std::function<void(const TableRow&)>;
 
 QByteArrayView WithoutByteOrderMark(const QByteArray& bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
@@ -283,7 +280,7 @@ int LineOfOffset(const QByteArray& file, int offset) {
     return 1 + static_cast<int>(QByteArrayView(file).first(end).count('\n'));
 }
 
-void ReadJsonRows(const QByteArray& file, NumberRegister& numbers, const RowVisitor& visit) {
+void ReadJsonRows(const QByteArray& file, NumberRegister& numbers, std::vector<TableRow>& out) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file, &error);
     if (error.error != QJsonParseError::NoError)
@@ -294,7 +291,7 @@ void ReadJsonRows(const QByteArray& file, NumberRegister& numbers, const RowVisi
                     QStringLiteral("全体がオブジェクトの配列ではありません。"));
     const QJsonArray array = document.array();
     for (qsizetype k = 0; k < array.size(); ++k)
-        visit(ReadJsonRow(array[k], static_cast<int>(k + 1), numbers));
+        out.push_back(ReadJsonRow(array[k], static_cast<int>(k + 1), numbers));
 }
 
 }  // namespace
@@ -313,12 +310,11 @@ QString DecodeTableText(const QByteArray& bytes) {
 TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCount) {
     TableRows table;
     NumberRegister numbers(recordCount);
-    const auto keep = [&table](const TableRow& row) { table.rows.push_back(row); };
     try {
         if (format == TableFormat::Csv) {
             ReadCsvRows(file, table.texts, numbers, table.rows);
         } else {
-            ReadJsonRows(file, numbers, keep);
+            ReadJsonRows(file, numbers, table.rows);
         }
     } catch (const TableRefused& refusal) {
         table.refusal = refusal;
