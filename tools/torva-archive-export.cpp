@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/RecordTable.h"
@@ -13,7 +11,6 @@
 int RunExport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format) return 2;
-    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     const QByteArray table = ExportRecordTable(gRetBlocks, *format);
     const ConcernedFile concerned(arguments[1]);

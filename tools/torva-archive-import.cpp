@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/RecordTableImport.h"
@@ -16,7 +14,6 @@
 int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format) return 2;
-    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     TableImportSummary summary;
     {

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/NameList.h"
@@ -8,7 +6,6 @@
 
 // The lines of the editor's name list, one per record.
 int RunList(const QStringList& arguments) {
-    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     QString lines;
     int number = 0;

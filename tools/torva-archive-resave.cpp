@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "tools/ArchiveVerbs.h"
@@ -7,7 +5,6 @@
 
 // Loads and saves exactly as the editor does without edits; OUT is written only on success.
 int RunResave(const QStringList& arguments) {
-    gCodec = std::make_unique<clsLS11>();
     LoadArchiveFrom(arguments[0]);
     if (!SaveArchiveTo(arguments[1])) return 1;
     PrintSavedBlocks(gRetBlocks.size(), arguments[1]);

@@ -2,7 +2,9 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
+#include "biography/ModTorva.h"
 #include "common/Failure.h"
 #include "common/MessageBox.h"
 #include "common/Platform.h"
@@ -88,7 +90,10 @@ std::optional<QStringList> VerbArguments(const ArchiveVerb& verb, const QStringL
     return operands + flags;
 }
 
+// Every verb runs with the one codec object of the run, created first, as the editor's start-up
+// creates it.
 int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
+    gCodec = std::make_unique<clsLS11>();
     try {
         return verb.run(arguments);
     } catch (const FailureReported&) {
