@@ -4,9 +4,8 @@
 
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
-#include "biography/RecordTable.h"
-#include "biography/RecordTableImport.h"
 #include "biography/SampleArchive.h"
+#include "biography/table/RecordTable.h"
 #include "codec/clsLS11.h"
 
 namespace {

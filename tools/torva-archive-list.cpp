@@ -2,7 +2,7 @@
 #include "biography/ModTorva.h"
 #include "biography/NameList.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/ConsoleOutput.h"
+#include "tools/VerbOutput.h"
 
 // The lines of the editor's name list, one per record.
 int RunList(const QStringList& arguments) {

@@ -1,0 +1,32 @@
+#include "tools/VerbOutput.h"
+
+#include <cstdio>
+
+#include "biography/RetBlock.h"
+#include "common/MessageBox.h"
+
+void PrintText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+}
+
+void PrintLine(const QString& line) {
+    PrintText(line + QLatin1Char('\n'));
+}
+
+void PrintSavedBlocks(std::size_t blocks, const QString& path) {
+    PrintLine(QStringLiteral("%1 ブロック (%2 件) を %3 に保存しました。")
+                  .arg(blocks)
+                  .arg(blocks * kSlotsPerBlock)
+                  .arg(path));
+}
+
+std::optional<TableFormat> TableFormatArgument(const QString& path) {
+    const std::optional<TableFormat> format = TableFormatOfPath(path);
+    if (!format)
+        GFnc_ShowMessage(
+            QStringLiteral("「%1」の形式がわかりません。名前を .csv か .json で終えてください。")
+                .arg(path),
+            kIconExclamation, QStringLiteral("入力エラー"));
+    return format;
+}
