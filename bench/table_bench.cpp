@@ -5,8 +5,8 @@
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
+#include "biography/clsLS11.h"
 #include "biography/table/RecordTable.h"
-#include "codec/clsLS11.h"
 
 namespace {
 
