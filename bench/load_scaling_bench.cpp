@@ -1,5 +1,5 @@
-// A load of N sample blocks: the container decoded on all the hardware's threads and parsed
-// into records. Throughput in decoded bytes, so that time per block can be compared across N.
+// A load of N sample blocks: the container decoded and parsed into records. Throughput in decoded
+// bytes, so that time per block can be compared across N.
 #include <benchmark/benchmark.h>
 
 #include "biography/Archive.h"

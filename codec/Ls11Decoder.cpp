@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "codec/FanOut.h"
 #include "codec/LiteralLookup.h"
 #include "codec/Ls11Failure.h"
 #include "codec/Ls11Layout.h"
@@ -126,13 +125,6 @@ std::size_t FirstEntryWithoutRoom(const std::vector<TableRow>& rows, std::uint64
     FailForRoom(tables, PackedData(tables, withoutRoom));
 }
 
-unsigned ThreadsFor(const std::vector<TableRow>& rows, const DecodeOptions& options) {
-    std::uint64_t claimed = 0;
-    for (const TableRow& row : rows) claimed += static_cast<std::uint64_t>(row.unpackedSize);
-    if (claimed < options.parallelFrom) return 1;
-    return options.threads == 0 ? HardwareThreads() : options.threads;
-}
-
 }  // namespace
 
 EntryList Decode(const Bytes& container, const DecodeOptions& options) {
@@ -159,8 +151,7 @@ EntryList Decode(const Bytes& container, const DecodeOptions& options) {
     } catch (const std::bad_alloc&) {
         Fail(FailureKind::OutOfMemory, Step::SetHeaderPos);
     }
-    ForEachIndex(rows.size(), ThreadsFor(rows, options),
-                 [&](std::size_t k) { entries[k] = DecodeEntry(tables, k); });
+    for (std::size_t k = 0; k < rows.size(); ++k) entries[k] = DecodeEntry(tables, k);
     return entries;
 }
 

@@ -5,7 +5,6 @@
 #include <new>
 #include <numeric>
 
-#include "codec/FanOut.h"
 #include "codec/Ls11Failure.h"
 #include "codec/Ls11Layout.h"
 
@@ -40,15 +39,14 @@ ByteCounts CountBytes(const Bytes& entry) {
 
 }  // namespace
 
-std::vector<ByteCounts> CountEntryBytes(const EntryList& entries, unsigned threads) {
+std::vector<ByteCounts> CountEntryBytes(const EntryList& entries) {
     std::vector<ByteCounts> counts;
     try {
         counts.resize(entries.size());
     } catch (const std::bad_alloc&) {
         Fail(FailureKind::OutOfMemory, Step::CountBin);
     }
-    ForEachIndex(entries.size(), threads,
-                 [&](std::size_t k) { counts[k] = CountBytes(entries[k]); });
+    for (std::size_t k = 0; k < entries.size(); ++k) counts[k] = CountBytes(entries[k]);
     return counts;
 }
 

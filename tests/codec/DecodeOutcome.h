@@ -6,7 +6,7 @@
 #include "codec/Ls11Failure.h"
 
 // How a decode ended: "ok", or the kind of failure and the step, as "range at Sub_PutDictVal".
-inline std::string DecodeOutcome(const Bytes& container, const ls11::DecodeOptions& options) {
+inline std::string DecodeOutcome(const Bytes& container, const ls11::DecodeOptions& options = {}) {
     try {
         ls11::Decode(container, options);
         return "ok";
