@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "bench/BenchText.h"
-#include "codec/BackReferenceWriter.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
+#include "support/BackReferenceWriter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 
 namespace {
 

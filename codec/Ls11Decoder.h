@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "codec/Bytes.h"
 #include "codec/EntryList.h"
-#include "common/Bytes.h"
 
 namespace ls11 {
 

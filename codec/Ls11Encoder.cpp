@@ -176,7 +176,7 @@ std::vector<std::uint64_t> PackedSizes(const std::vector<ByteCounts>& entryCount
     try {
         sizes.resize(entryCounts.size());
     } catch (const std::bad_alloc&) {
-        Fail(FailureKind::OutOfMemory, Step::InitHeaderPos);
+        Fail(Fault::OutOfMemory, Step::InitHeaderPos);
     }
     for (std::size_t k = 0; k < entryCounts.size(); ++k) {
         std::uint64_t bits = 0;
@@ -203,7 +203,7 @@ Bytes Encode(const EntryList& entries) {
         byteCodes = ByteCodes(codeOfByte);
         if (dataSize >= kPairTableFrom) pairCodes = PairCodes(byteCodes);
     } catch (const std::bad_alloc&) {
-        Fail(FailureKind::OutOfMemory, Step::CombineEncodeVal);
+        Fail(Fault::OutOfMemory, Step::CombineEncodeVal);
     }
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (pairCodes.bits.empty())

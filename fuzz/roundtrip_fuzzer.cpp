@@ -2,9 +2,9 @@
 // gives the entries back. The first byte picks where the cuts go.
 #include <cstdlib>
 
-#include "codec/BackReferenceWriter.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
+#include "support/BackReferenceWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;

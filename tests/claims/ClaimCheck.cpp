@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "support/RecordingPlatform.h"
 
 namespace {

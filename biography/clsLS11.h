@@ -1,7 +1,7 @@
 #pragma once
 
+#include "codec/Bytes.h"
 #include "codec/EntryList.h"
-#include "common/Bytes.h"
 
 // The LS11 container codec as the program uses it: one object lives for the whole run. It
 // runs the codec library and turns its failures into the unexpected-error report.

@@ -1,4 +1,4 @@
-#include "codec/BackReferenceWriter.h"
+#include "support/BackReferenceWriter.h"
 
 #include <algorithm>
 #include <array>
