@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableRows.h"
@@ -15,6 +16,9 @@ void CheckNewText(const QString& text, TableFormat format, const TableRow& row,
                   TableColumn column) {
     if (column == TableColumn::Name && IsBlank(text))
         RefuseInput(TablePlace(format, row, column), QStringLiteral("武将名が空です。"));
+    if (column == TableColumn::Name)
+        if (const std::optional<QString> refusal = ControlCharacterRefusal(text))
+            RefuseInput(TablePlace(format, row, column), *refusal);
     if (const std::optional<QString> character = FirstUnstorableCharacter(text))
         RefuseInput(TablePlace(format, row, column),
                     QStringLiteral("「%1」は保存できない文字です。").arg(*character));
