@@ -28,7 +28,7 @@
 //   clsLS11::DecodeLS11       the report named by the codec's ProcName(), which becomes the step
 //                             of a codec failure (ls11::Failure); ends at once.
 //   clsLS11::EncodeLS11       the same report; throws FailureReported.
-//   RemoveLeftoverSaves       a file that cannot be read, decoded or removed stays; nothing shown.
+//   RemoveLeftoverSaves       a file that cannot be removed stays; nothing shown.
 //   ReadTableRows             an InputRefused that ends the reading of a table file (a malformed
 //                             file, a header row that cannot be used) becomes its last refusal.
 //   ImportRecordTable         an InputRefused of one row becomes one of the refusals it gives
