@@ -10,7 +10,7 @@
 #include "biography/Cp932.h"
 #include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 
 namespace {
 
