@@ -17,6 +17,7 @@ bool ShowsWholeText(const QAbstractItemView* view, const QStyleOptionViewItem& i
 
 bool CutLineToolTip::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (!event || !view) return false;
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     QStyleOptionViewItem item = option;

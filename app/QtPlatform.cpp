@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/PastedText.h"
 #include "app/Startup.h"
 #include "common/ProgramDirectory.h"
 
@@ -79,8 +80,10 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
     QInputDialog dialog(BoxParent());
     dialog.setInputMode(QInputDialog::TextInput);
     // The line edit's default limit of 32767 characters would cut a long name it is offered.
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
+        PasteOnlyText(edit);
+    }
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);

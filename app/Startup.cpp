@@ -8,7 +8,7 @@
 #include "biography/Archive.h"
 #include "biography/LeftoverSaves.h"
 #include "biography/ModTorva.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "common/Failure.h"
 #include "common/MessageBox.h"
 #include "common/Platform.h"

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/BiographyBox.h"
+#include "app/PastedText.h"
 #include "biography/Cp932.h"
 #include "biography/UnstorableText.h"
 
@@ -65,12 +66,17 @@ void StorableTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     ShowUnstorableCharacter(*refused);
 }
 
+bool StorableTextEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return HoldsText(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+// Qt's own insertion reads the first of the data's formats without looking whether there is one,
+// so data without any (an empty clipboard, a selection whose owner has gone) must never reach it.
 void StorableTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText()) {
-        if (const std::optional<QString> refused = UnstorableInBiography(source->text())) {
-            ShowUnstorableCharacter(*refused);
-            return;
-        }
+    if (!HoldsText(source)) return;
+    if (const std::optional<QString> refused = UnstorableInBiography(source->text())) {
+        ShowUnstorableCharacter(*refused);
+        return;
     }
     QPlainTextEdit::insertFromMimeData(source);
 }

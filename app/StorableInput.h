@@ -12,7 +12,7 @@ class QLineEdit;
 void RefuseUnstorableInput(QLineEdit* box);
 
 // The multi-line biography box; an entry is checked in the form it would be stored in
-// (BiographyFromBox).
+// (BiographyFromBox). Pastes and drops take text only (PastedText.h).
 class StorableTextEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -20,5 +20,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 };

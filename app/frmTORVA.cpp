@@ -16,6 +16,7 @@
 #include "app/EditorFonts.h"
 #include "app/HandlerDispatch.h"
 #include "app/NameListModel.h"
+#include "app/PastedText.h"
 #include "app/Shutdown.h"
 #include "app/StorableInput.h"
 #include "app/TextFit.h"
@@ -70,6 +71,7 @@ QLineEdit* MakeLineEdit(const char* name, QWidget* parent) {
     // The default limit of 32767 characters would cut a long field when it is shown.
     box->setMaxLength(std::numeric_limits<int>::max());
     ShowFromStartWhenUnfocused(box);
+    PasteOnlyText(box);
     return box;
 }
 }  // namespace

@@ -1,5 +1,5 @@
 // Reading and writing a full archive of 200 sample blocks, against iconv converting the same
-// text in one call and zlib deflating the same decoded bytes at level 1.
+// text in one call (both ways) and zlib deflating the same decoded bytes at level 1.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <zlib.h>
@@ -7,9 +7,10 @@
 #include <algorithm>
 
 #include "biography/Archive.h"
+#include "biography/Cp932.h"
 #include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 
 namespace {
 
@@ -55,25 +56,62 @@ void BM_ParseBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseBlocks)->Unit(benchmark::kMillisecond);
 
-void BM_Cp932Decode(benchmark::State& state) {
-    Bytes text = RecordText();
-    std::vector<char> out(text.size() * 2 + 16);
-    iconv_t converter = iconv_open("UTF-16LE", "CP932");
+// iconv converting the size bytes at input from one encoding to another in one call, each
+// iteration; the bytes processed are those of the code page 932 side.
+void IconvEachIteration(benchmark::State& state, const char* to, const char* from,
+                        const void* input, std::size_t size, std::size_t cp932Bytes) {
+    std::vector<char> out(size * 2 + 16);
+    iconv_t converter = iconv_open(to, from);
     for (auto _ : state) {
-        char* in = reinterpret_cast<char*>(text.data());
-        char* to = out.data();
-        std::size_t inLeft = text.size();
+        char* in = static_cast<char*>(const_cast<void*>(input));
+        char* written = out.data();
+        std::size_t inLeft = size;
         std::size_t outLeft = out.size();
-        if (iconv(converter, &in, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1)) {
+        if (iconv(converter, &in, &inLeft, &written, &outLeft) == static_cast<std::size_t>(-1)) {
             state.SkipWithError("iconv refused the sample text");
             break;
         }
         benchmark::DoNotOptimize(out.data());
     }
     iconv_close(converter);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(cp932Bytes));
+}
+
+void BM_Cp932Decode(benchmark::State& state) {
+    const Bytes text = RecordText();
+    IconvEachIteration(state, "UTF-16LE", "CP932", text.data(), text.size(), text.size());
 }
 BENCHMARK(BM_Cp932Decode)->Unit(benchmark::kMillisecond);
+
+// The program's own conversion of the same text.
+void BM_Cp932ToUnicode(benchmark::State& state) {
+    const Bytes text = RecordText();
+    for (auto _ : state) benchmark::DoNotOptimize(Cp932ToUnicode(text.data(), text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_Cp932ToUnicode)->Unit(benchmark::kMillisecond);
+
+// The same text back to code page 932, by iconv and by the program's conversion.
+void BM_Cp932Encode(benchmark::State& state) {
+    const Bytes bytes = RecordText();
+    const QString text = Cp932ToUnicode(bytes.data(), bytes.size());
+    IconvEachIteration(state, "CP932", "UTF-16LE", text.constData(),
+                       static_cast<std::size_t>(text.size()) * 2, bytes.size());
+}
+BENCHMARK(BM_Cp932Encode)->Unit(benchmark::kMillisecond);
+
+void BM_AppendCp932(benchmark::State& state) {
+    const Bytes bytes = RecordText();
+    const QString text = Cp932ToUnicode(bytes.data(), bytes.size());
+    Bytes out;
+    for (auto _ : state) {
+        out.clear();
+        AppendCp932(text, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_AppendCp932)->Unit(benchmark::kMillisecond);
 
 void BM_Resave(benchmark::State& state) {
     clsLS11 codec;

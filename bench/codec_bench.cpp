@@ -1,16 +1,14 @@
-// The codec against zlib, libdeflate and memcpy on the same decoded bytes: one thread against
-// the single-thread peers, and whole containers on all the hardware's threads.
+// The codec against zlib, libdeflate and memcpy on the same decoded bytes.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "bench/BenchText.h"
-#include "codec/BackReferenceWriter.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
+#include "support/BackReferenceWriter.h"
 
 namespace {
 
@@ -24,7 +22,7 @@ struct CodecInput {
 
     CodecInput() {
         for (const Bytes& entry : entries) joined.insert(joined.end(), entry.begin(), entry.end());
-        literal = ls11::Encode(entries, {.threads = 1});
+        literal = ls11::Encode(entries);
         backReferences = ls11::EncodeWithBackReferences(entries);
         uLongf size = compressBound(joined.size());
         zlibLevel6.resize(size);
@@ -49,84 +47,23 @@ void CountDecodedBytes(benchmark::State& state) {
                             static_cast<std::int64_t>(Input().joined.size()));
 }
 
-// threads 0: all the hardware's threads.
-void DecodeWith(benchmark::State& state, const Bytes CodecInput::*container, unsigned threads) {
-    const Bytes& packed = Input().*container;
-    const ls11::DecodeOptions options{.threads = threads};
-    if (ls11::Decode(packed, options) != Input().entries) state.SkipWithError("decode differs");
-    state.counters["packed_bytes"] = static_cast<double>(packed.size());
-    for (auto _ : state) benchmark::DoNotOptimize(ls11::Decode(packed, options));
-    CountDecodedBytes(state);
-}
-
-void EncodeWith(benchmark::State& state, unsigned threads) {
-    const ls11::EncodeOptions options{.threads = threads};
-    if (ls11::Encode(Input().entries, options) != Input().literal)
-        state.SkipWithError("encode differs from one thread's");
-    for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(Input().entries, options));
-    CountDecodedBytes(state);
-}
-
 void BM_Decode(benchmark::State& state, const Bytes CodecInput::*container) {
-    DecodeWith(state, container, 1);
+    const Bytes& packed = Input().*container;
+    if (ls11::Decode(packed) != Input().entries) state.SkipWithError("decode differs");
+    state.counters["packed_bytes"] = static_cast<double>(packed.size());
+    for (auto _ : state) benchmark::DoNotOptimize(ls11::Decode(packed));
+    CountDecodedBytes(state);
 }
 BENCHMARK_CAPTURE(BM_Decode, literal, &CodecInput::literal);
 BENCHMARK_CAPTURE(BM_Decode, backref, &CodecInput::backReferences);
 
-void BM_DecodeParallel(benchmark::State& state, const Bytes CodecInput::*container) {
-    DecodeWith(state, container, 0);
-}
-BENCHMARK_CAPTURE(BM_DecodeParallel, literal, &CodecInput::literal)->UseRealTime();
-BENCHMARK_CAPTURE(BM_DecodeParallel, backref, &CodecInput::backReferences)->UseRealTime();
-
 void BM_Encode(benchmark::State& state) {
-    EncodeWith(state, 1);
+    if (ls11::Decode(ls11::Encode(Input().entries)) != Input().entries)
+        state.SkipWithError("encode does not decode back");
+    for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(Input().entries));
+    CountDecodedBytes(state);
 }
 BENCHMARK(BM_Encode);
-
-void BM_EncodeParallel(benchmark::State& state) {
-    EncodeWith(state, 0);
-}
-BENCHMARK(BM_EncodeParallel)->UseRealTime();
-
-// The first n entries of the input, and their size in bytes.
-struct FirstEntries {
-    EntryList entries;
-    std::int64_t size = 0;
-
-    explicit FirstEntries(std::int64_t n)
-        : entries(
-              Input().entries.begin(),
-              Input().entries.begin() +
-                  std::min<std::int64_t>(n, static_cast<std::int64_t>(Input().entries.size()))) {
-        for (const Bytes& entry : entries) size += static_cast<std::int64_t>(entry.size());
-    }
-};
-
-// The first range(0) entries on one thread (range(1) 1) or on all (range(1) 0), however small
-// they are: where threads begin to pay.
-void BM_DecodeFirstEntries(benchmark::State& state) {
-    const FirstEntries first(state.range(0));
-    const Bytes packed = ls11::Encode(first.entries, {.threads = 1});
-    const ls11::DecodeOptions options{.threads = static_cast<unsigned>(state.range(1)),
-                                      .parallelFrom = 0};
-    for (auto _ : state) benchmark::DoNotOptimize(ls11::Decode(packed, options));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * first.size);
-}
-BENCHMARK(BM_DecodeFirstEntries)
-    ->ArgsProduct({{16, 32, 48, 64, 80, 96, 128, 201}, {1, 0}})
-    ->UseRealTime();
-
-void BM_EncodeFirstEntries(benchmark::State& state) {
-    const FirstEntries first(state.range(0));
-    const ls11::EncodeOptions options{.threads = static_cast<unsigned>(state.range(1)),
-                                      .parallelFrom = 0};
-    for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(first.entries, options));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * first.size);
-}
-BENCHMARK(BM_EncodeFirstEntries)
-    ->ArgsProduct({{16, 32, 48, 64, 80, 96, 128, 201}, {1, 0}})
-    ->UseRealTime();
 
 void BM_ZlibInflate(benchmark::State& state) {
     const Bytes& packed = Input().zlibLevel6;

@@ -11,7 +11,7 @@
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "common/ProgramDirectory.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"

@@ -1,11 +1,11 @@
-// A load of N sample blocks: the container decoded on all the hardware's threads and parsed
-// into records. Throughput in decoded bytes, so that time per block can be compared across N.
+// A load of N sample blocks: the container decoded and parsed into records. Throughput in decoded
+// bytes, so that time per block can be compared across N.
 #include <benchmark/benchmark.h>
 
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "biography/RecordTable.h"
 #include "biography/RecordTableImport.h"
 #include "biography/SampleArchive.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "biography/BlockLayout.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 
 namespace {
 

@@ -23,19 +23,19 @@ ContainerWriter::ContainerWriter(const Dictionary& dictionary, const EntryList& 
     const std::size_t n = entries.size();
     for (const Bytes& entry : entries)
         if (entry.size() > static_cast<std::size_t>(kLongMax))
-            Fail(FailureKind::Overflow, Step::InitHeaderPos);
+            Fail(Fault::Overflow, Step::InitHeaderPos);
     std::uint64_t dataSize = 0;
     for (const std::uint64_t size : packedSizes) dataSize += size;
-    if (dataSize > static_cast<std::uint64_t>(kLongMax)) Fail(FailureKind::Overflow, Step::PutCode);
+    if (dataSize > static_cast<std::uint64_t>(kLongMax)) Fail(Fault::Overflow, Step::PutCode);
     const std::size_t dataStart = kFixedSize + kTableRowSize * n;
     if (dataStart + dataSize > static_cast<std::uint64_t>(kLongMax))
-        Fail(FailureKind::Overflow, Step::CreateHeaderPos);
+        Fail(Fault::Overflow, Step::CreateHeaderPos);
 
     try {
         offsets_.resize(n + 1);
         container_.resize(dataStart + static_cast<std::size_t>(dataSize));
     } catch (const std::bad_alloc&) {
-        Fail(FailureKind::OutOfMemory, Step::CreateHeaderPos);
+        Fail(Fault::OutOfMemory, Step::CreateHeaderPos);
     }
     std::memcpy(container_.data(), kHeaderString, kHeaderSize);
     std::memcpy(container_.data() + kDictionaryOffset, dictionary.data(), kDictionarySize);

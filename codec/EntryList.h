@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/Bytes.h"
+#include "codec/Bytes.h"
 
 // One byte array per container entry, entry 0 first.
 using EntryList = std::vector<Bytes>;

@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "codec/FanOut.h"
 #include "codec/LiteralLookup.h"
 #include "codec/Ls11Failure.h"
 #include "codec/Ls11Layout.h"
@@ -25,14 +24,14 @@ struct TableRow {
 std::int64_t TableValue(const std::uint8_t* bytes, std::size_t o) {
     const std::uint32_t value = std::uint32_t{bytes[o]} << 24 | std::uint32_t{bytes[o + 1]} << 16 |
                                 std::uint32_t{bytes[o + 2]} << 8 | bytes[o + 3];
-    if (value > kLongMax) Fail(FailureKind::Overflow, Step::SetHeaderPos);
+    if (value > kLongMax) Fail(Fault::Overflow, Step::SetHeaderPos);
     return value;
 }
 
 // The entry table is the D - 276 bytes from offset 272, where D is entry 0's DataOffset; its
 // rows are read field by field, so a partial last row fails on its first missing byte.
 std::vector<TableRow> ReadEntryTable(const Bytes& container) {
-    const auto fail = [] { Fail(FailureKind::OutOfRange, Step::SetHeaderPos); };
+    const auto fail = [] { Fail(Fault::OutOfRange, Step::SetHeaderPos); };
     if (container.size() < kFirstDataOffsetField + 4) fail();
     const std::int64_t firstDataOffset = TableValue(container.data(), kFirstDataOffsetField);
     const std::int64_t tableSize = firstDataOffset - static_cast<std::int64_t>(kFixedSize);
@@ -67,9 +66,9 @@ struct Tables {
 std::span<const std::uint8_t> PackedData(const Tables& tables, std::size_t k) {
     const TableRow& row = tables.rows[k];
     const Step step = k == 0 ? Step::SetHeaderPos : Step::DecodeDictVal;
-    if (row.packedSize == 0) Fail(FailureKind::OutOfRange, step);
+    if (row.packedSize == 0) Fail(Fault::OutOfRange, step);
     if (row.dataOffset + row.packedSize > static_cast<std::int64_t>(tables.container.size()))
-        Fail(FailureKind::OutOfRange, step);
+        Fail(Fault::OutOfRange, step);
     return {tables.container.data() + row.dataOffset, static_cast<std::size_t>(row.packedSize)};
 }
 
@@ -79,13 +78,13 @@ std::int64_t CountIndices(const Tables& tables, std::span<const std::uint8_t> pa
 }
 
 void CheckCount(std::int64_t decoded, std::int64_t unpackedSize) {
-    if (decoded == 0 || unpackedSize == 0) Fail(FailureKind::OutOfRange, Step::DecodeDictVal);
+    if (decoded == 0 || unpackedSize == 0) Fail(Fault::OutOfRange, Step::DecodeDictVal);
 }
 
 // Without room for the result, the tokens still decide which failure comes first.
 [[noreturn]] void FailForRoom(const Tables& tables, std::span<const std::uint8_t> packed) {
     CountIndices(tables, packed);
-    Fail(FailureKind::OutOfMemory, Step::DecodeDictVal);
+    Fail(Fault::OutOfMemory, Step::DecodeDictVal);
 }
 
 Bytes DecodeEntry(const Tables& tables, std::size_t k) {
@@ -126,24 +125,17 @@ std::size_t FirstEntryWithoutRoom(const std::vector<TableRow>& rows, std::uint64
     FailForRoom(tables, PackedData(tables, withoutRoom));
 }
 
-unsigned ThreadsFor(const std::vector<TableRow>& rows, const DecodeOptions& options) {
-    std::uint64_t claimed = 0;
-    for (const TableRow& row : rows) claimed += static_cast<std::uint64_t>(row.unpackedSize);
-    if (claimed < options.parallelFrom) return 1;
-    return options.threads == 0 ? HardwareThreads() : options.threads;
-}
-
 }  // namespace
 
 EntryList Decode(const Bytes& container, const DecodeOptions& options) {
-    if (container.size() < kTableOffset) Fail(FailureKind::OutOfRange, Step::SetHeaderDict);
+    if (container.size() < kTableOffset) Fail(Fault::OutOfRange, Step::SetHeaderDict);
     std::vector<TableRow> rows;
     std::vector<std::uint8_t> literalByLeadingBits;
     try {
         rows = ReadEntryTable(container);
         literalByLeadingBits = LiteralBytesByLeadingBits(container.data() + kDictionaryOffset);
     } catch (const std::bad_alloc&) {
-        Fail(FailureKind::OutOfMemory, Step::SetHeaderPos);
+        Fail(Fault::OutOfMemory, Step::SetHeaderPos);
     }
     const Tables tables{container, rows, container.data() + kDictionaryOffset,
                         literalByLeadingBits.data()};
@@ -157,10 +149,9 @@ EntryList Decode(const Bytes& container, const DecodeOptions& options) {
     try {
         entries.resize(rows.size());
     } catch (const std::bad_alloc&) {
-        Fail(FailureKind::OutOfMemory, Step::SetHeaderPos);
+        Fail(Fault::OutOfMemory, Step::SetHeaderPos);
     }
-    ForEachIndex(rows.size(), ThreadsFor(rows, options),
-                 [&](std::size_t k) { entries[k] = DecodeEntry(tables, k); });
+    for (std::size_t k = 0; k < rows.size(); ++k) entries[k] = DecodeEntry(tables, k);
     return entries;
 }
 

@@ -3,21 +3,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "codec/Bytes.h"
 #include "codec/EntryList.h"
-#include "common/Bytes.h"
 
 namespace ls11 {
 
-// Below this many bytes of output in all, starting threads costs more than they save
-// (BM_DecodeFirstEntries: where starting a thread takes milliseconds, as on virtual machines,
-// the two meet at about 650 KB).
-constexpr std::uint64_t kDecodeParallelFrom = 640 * 1024;
-
 struct DecodeOptions {
-    // At most this many threads; 0: as many as the hardware runs at once.
-    unsigned threads = 0;
-    // With less output than this in all, one thread decodes.
-    std::uint64_t parallelFrom = kDecodeParallelFrom;
     // The most the entries may claim in all; none: what the machine can give (AvailableMemory).
     std::optional<std::uint64_t> memoryLimit = std::nullopt;
 };

@@ -5,7 +5,6 @@
 #include <new>
 #include <numeric>
 
-#include "codec/FanOut.h"
 #include "codec/Ls11Failure.h"
 #include "codec/Ls11Layout.h"
 
@@ -40,15 +39,14 @@ ByteCounts CountBytes(const Bytes& entry) {
 
 }  // namespace
 
-std::vector<ByteCounts> CountEntryBytes(const EntryList& entries, unsigned threads) {
+std::vector<ByteCounts> CountEntryBytes(const EntryList& entries) {
     std::vector<ByteCounts> counts;
     try {
         counts.resize(entries.size());
     } catch (const std::bad_alloc&) {
-        Fail(FailureKind::OutOfMemory, Step::CountBin);
+        Fail(Fault::OutOfMemory, Step::CountBin);
     }
-    ForEachIndex(entries.size(), threads,
-                 [&](std::size_t k) { counts[k] = CountBytes(entries[k]); });
+    for (std::size_t k = 0; k < entries.size(); ++k) counts[k] = CountBytes(entries[k]);
     return counts;
 }
 
@@ -57,8 +55,7 @@ Dictionary FrequencyOrderedDictionary(const std::vector<ByteCounts>& entryCounts
     for (const ByteCounts& counts : entryCounts)
         for (std::size_t b = 0; b < 256; ++b) total[b] += counts[b];
     for (const std::uint64_t count : total)
-        if (count > static_cast<std::uint64_t>(kLongMax))
-            Fail(FailureKind::Overflow, Step::CountBin);
+        if (count > static_cast<std::uint64_t>(kLongMax)) Fail(Fault::Overflow, Step::CountBin);
     Dictionary dictionary;
     std::iota(dictionary.begin(), dictionary.end(), 0);
     std::stable_sort(dictionary.begin(), dictionary.end(),

@@ -11,8 +11,8 @@ namespace ls11 {
 // How often each byte value occurs.
 using ByteCounts = std::array<std::uint64_t, 256>;
 
-// The counts of every entry, the entries counted on up to `threads` threads.
-std::vector<ByteCounts> CountEntryBytes(const EntryList& entries, unsigned threads);
+// The counts of every entry.
+std::vector<ByteCounts> CountEntryBytes(const EntryList& entries);
 
 // The dictionary the encoders write: byte values by descending count over all entries, equal
 // counts (also the values that never occur) in ascending byte order. A count above 2^31 - 1

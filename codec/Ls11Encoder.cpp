@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "codec/ContainerWriter.h"
-#include "codec/FanOut.h"
 #include "codec/Ls11Dictionary.h"
 #include "codec/Ls11Failure.h"
 #include "codec/WeylCode.h"
@@ -70,7 +69,7 @@ CodeTable PairCodes(const CodeTable& byteCodes) {
 // `count_` bits of window_ are the bits not yet stored, everything below them is zero. A flush
 // stores whole bytes, leaving at most 7 bits, so 57 more bits always fit; a whole-word flush
 // also writes zero bytes beyond them, and may do so only while the word stays inside the
-// entry's bytes, which another thread may be writing next to it.
+// entry's bytes.
 class CodeWriter {
 public:
     explicit CodeWriter(std::span<std::uint8_t> out)
@@ -177,7 +176,7 @@ std::vector<std::uint64_t> PackedSizes(const std::vector<ByteCounts>& entryCount
     try {
         sizes.resize(entryCounts.size());
     } catch (const std::bad_alloc&) {
-        Fail(FailureKind::OutOfMemory, Step::InitHeaderPos);
+        Fail(Fault::OutOfMemory, Step::InitHeaderPos);
     }
     for (std::size_t k = 0; k < entryCounts.size(); ++k) {
         std::uint64_t bits = 0;
@@ -187,18 +186,10 @@ std::vector<std::uint64_t> PackedSizes(const std::vector<ByteCounts>& entryCount
     return sizes;
 }
 
-unsigned ThreadsFor(const EntryList& entries, const EncodeOptions& options) {
-    std::uint64_t size = 0;
-    for (const Bytes& entry : entries) size += entry.size();
-    if (size < options.parallelFrom) return 1;
-    return options.threads == 0 ? HardwareThreads() : options.threads;
-}
-
 }  // namespace
 
-Bytes Encode(const EntryList& entries, const EncodeOptions& options) {
-    const unsigned threads = ThreadsFor(entries, options);
-    const std::vector<ByteCounts> entryCounts = CountEntryBytes(entries, threads);
+Bytes Encode(const EntryList& entries) {
+    const std::vector<ByteCounts> entryCounts = CountEntryBytes(entries);
     const Dictionary dictionary = FrequencyOrderedDictionary(entryCounts);
     const std::array<WeylCode, 256> codeOfByte = CodeOfByte(dictionary);
     const std::vector<std::uint64_t> packedSizes = PackedSizes(entryCounts, codeOfByte);
@@ -212,14 +203,14 @@ Bytes Encode(const EntryList& entries, const EncodeOptions& options) {
         byteCodes = ByteCodes(codeOfByte);
         if (dataSize >= kPairTableFrom) pairCodes = PairCodes(byteCodes);
     } catch (const std::bad_alloc&) {
-        Fail(FailureKind::OutOfMemory, Step::CombineEncodeVal);
+        Fail(Fault::OutOfMemory, Step::CombineEncodeVal);
     }
-    ForEachIndex(entries.size(), threads, [&](std::size_t k) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
         if (pairCodes.bits.empty())
             PackByBytes(entries[k], View(byteCodes), writer.data(k));
         else
             PackByPairs(entries[k], View(byteCodes), View(pairCodes), writer.data(k));
-    });
+    }
     return std::move(writer).take();
 }
 

@@ -2,8 +2,8 @@
 
 namespace ls11 {
 
-void Fail(FailureKind kind, Step step) {
-    throw Failure(kind, step);
+void Fail(Fault fault, Step step) {
+    throw Failure(fault, step);
 }
 
 }  // namespace ls11

@@ -63,19 +63,19 @@ struct LongValue {
         ones += run;
         reader.consume(run);
         // The prefix's bit count is 8-bit: 256 bits overflow it, finished or not.
-        if (ones >= 256) Fail(FailureKind::Overflow, Step::GetWeylVal);
+        if (ones >= 256) Fail(Fault::Overflow, Step::GetWeylVal);
         if (available == 0) return {reader, false, 0};
     }
     const std::uint64_t n = ones + 1;
-    if (n >= 256) Fail(FailureKind::Overflow, Step::GetWeylVal);
-    if (n > kMaxPrefixBits) Fail(FailureKind::OutOfRange, Step::GetWeylVal);
+    if (n >= 256) Fail(Fault::Overflow, Step::GetWeylVal);
+    if (n > kMaxPrefixBits) Fail(Fault::OutOfRange, Step::GetWeylVal);
     reader.refill();
     const auto bits = static_cast<unsigned>(n);
     if (reader.count() < bits) return {reader, false, 0};
     const std::int64_t value =
         WeylVal(bits) + static_cast<std::int64_t>(reader.window() >> (64 - bits));
     reader.consume(bits);
-    if (value > kLongMax) Fail(FailureKind::Overflow, Step::GetPosVal);
+    if (value > kLongMax) Fail(Fault::Overflow, Step::GetPosVal);
     return {reader, true, static_cast<std::uint32_t>(value)};
 }
 
@@ -85,9 +85,9 @@ constexpr std::int64_t kChunk = 16;
 [[gnu::noinline]] std::int64_t PutDictVal(const Output& output, std::int64_t count,
                                           std::int64_t distance, std::int64_t lengthValue) {
     const std::int64_t length = lengthValue + 3;
-    if (length > kLongMax) Fail(FailureKind::Overflow, Step::PutDictVal);
-    if (distance > count) Fail(FailureKind::OutOfRange, Step::PutDictVal);
-    if (length > kLongMax - count) Fail(FailureKind::Overflow, Step::PutDictVal);
+    if (length > kLongMax) Fail(Fault::Overflow, Step::PutDictVal);
+    if (distance > count) Fail(Fault::OutOfRange, Step::PutDictVal);
+    if (length > kLongMax - count) Fail(Fault::Overflow, Step::PutDictVal);
     const auto at = static_cast<std::uint64_t>(count);
     if (distance >= kChunk && at + length + kChunk <= output.capacity) {
         // Whole chunks, each read from output that is already complete; the last one may
@@ -201,7 +201,7 @@ inline bool TakeLiteral(MsbBitReader& reader, InvertedWindow& inverted,
         const Value token = ReadValue(reader);
         if (!token.complete) return count;
         if (token.value < 256) {
-            if (count == kLongMax) Fail(FailureKind::Overflow, Step::PutNoDictVal);
+            if (count == kLongMax) Fail(Fault::Overflow, Step::PutNoDictVal);
             if (static_cast<std::uint64_t>(count) < capacity)
                 bytes[count] = dictionary[token.value];
             ++count;

@@ -1,7 +1,4 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-// A byte array as the archive and the exchange files hold it, indexed from 0.
-using Bytes = std::vector<std::uint8_t>;
+// The program's byte arrays are the codec's.
+#include "codec/Bytes.h"

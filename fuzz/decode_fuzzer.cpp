@@ -1,4 +1,4 @@
-// Arbitrary bytes as a container, decoded on one thread: a decode either gives entries of
+// Arbitrary bytes as a container: a decode either gives entries of
 // their stated sizes or fails with a step, never anything else.
 #include <cstdlib>
 
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ClaimedBytes(data, size) > kMaxClaimedBytes) return -1;
     const Bytes container(data, data + size);
     try {
-        const EntryList entries = ls11::Decode(container, {.threads = 1});
+        const EntryList entries = ls11::Decode(container);
         if (entries.empty()) std::abort();
     } catch (const ls11::Failure& failure) {
         if (*ls11::StepName(failure.step()) == '\0') std::abort();

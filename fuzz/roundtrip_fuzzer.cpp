@@ -1,10 +1,10 @@
-// Arbitrary bytes cut into entries: encoding twice, and on several threads, gives the same
-// container, and decoding it gives the entries back. The first byte picks where the cuts go.
+// Arbitrary bytes cut into entries: encoding twice gives the same container, and decoding it
+// gives the entries back. The first byte picks where the cuts go.
 #include <cstdlib>
 
-#include "codec/BackReferenceWriter.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
+#include "support/BackReferenceWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
@@ -13,11 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 1; at < size; at += piece)
         entries.emplace_back(data + at, data + std::min(size, at + piece));
 
-    const Bytes container = ls11::Encode(entries, {.threads = 1});
-    if (ls11::Encode(entries, {.threads = 1}) != container) std::abort();
-    if (ls11::Encode(entries, {.threads = 4, .parallelFrom = 0}) != container) std::abort();
-    if (ls11::Decode(container, {.threads = 1}) != entries) std::abort();
-    if (ls11::Decode(ls11::EncodeWithBackReferences(entries), {.threads = 1}) != entries)
-        std::abort();
+    const Bytes container = ls11::Encode(entries);
+    if (ls11::Encode(entries) != container) std::abort();
+    if (ls11::Decode(container) != entries) std::abort();
+    if (ls11::Decode(ls11::EncodeWithBackReferences(entries)) != entries) std::abort();
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "biography/Archive.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"

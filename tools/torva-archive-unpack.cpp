@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "common/ConsolePlatform.h"
 #include "common/Failure.h"
 #include "common/FileIo.h"

@@ -14,7 +14,7 @@
 #include "biography/Archive.h"
 #include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "common/ProcName.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "support/RecordingPlatform.h"
 
 namespace {
@@ -47,10 +47,10 @@ void Check(bool condition, const char* what) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+constexpr bool kSanitized = __has_feature(address_sanitizer);
 #else
 constexpr bool kSanitized = false;
 #endif

@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
-#include "codec/BackReferenceWriter.h"
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "common/ProcName.h"
 #include "common/UnexpectedError.h"
+#include "support/BackReferenceWriter.h"
 #include "support/BitWriter.h"
 #include "support/RecordingPlatform.h"
 #include "tests/codec/ContainerBuilder.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "tests/codec/ContainerBuilder.h"
 
 namespace {

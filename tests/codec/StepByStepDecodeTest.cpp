@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 #include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "biography/RetBlock.h"
+#include "biography/clsLS11.h"
 #include "codec/EntryList.h"
-#include "codec/clsLS11.h"
 #include "common/Bytes.h"
 
 // Builders of record bytes, block entries and containers for tests, written out field by field

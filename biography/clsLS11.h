@@ -1,7 +1,7 @@
 #pragma once
 
+#include "codec/Bytes.h"
 #include "codec/EntryList.h"
-#include "common/Bytes.h"
 
 // The LS11 container codec as the program uses it: one object lives for the whole run. It
 // runs the codec library and turns its failures into the unexpected-error report.
@@ -9,9 +9,8 @@ class clsLS11 {
 public:
     clsLS11();
 
-    // Decodes a whole container into its entries, on as many threads as the hardware offers.
-    // Catch mode: any failure shows the unexpected-error report with ProcName() as its name
-    // line and ends the program at once.
+    // Decodes a whole container into its entries. Catch mode: any failure shows the
+    // unexpected-error report with ProcName() as its name line and ends the program at once.
     EntryList DecodeLS11(const Bytes& container);
 
     // Encodes entries (at least one, none empty) into a literal-only container. Catch mode: a

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "codec/Bytes.h"
 #include "codec/EntryList.h"
-#include "common/Bytes.h"
 
 namespace ls11 {
 

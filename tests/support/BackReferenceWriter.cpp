@@ -1,4 +1,4 @@
-#include "codec/BackReferenceWriter.h"
+#include "support/BackReferenceWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -100,7 +100,7 @@ Bytes PackEntry(const Bytes& entry, const std::array<std::uint8_t, 256>& positio
 }  // namespace
 
 Bytes EncodeWithBackReferences(const EntryList& entries) {
-    const Dictionary dictionary = FrequencyOrderedDictionary(CountEntryBytes(entries, 1));
+    const Dictionary dictionary = FrequencyOrderedDictionary(CountEntryBytes(entries));
     std::array<std::uint8_t, 256> positionOf{};
     for (unsigned position = 0; position < 256; ++position)
         positionOf[dictionary[position]] = static_cast<std::uint8_t>(position);

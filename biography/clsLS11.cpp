@@ -1,4 +1,4 @@
-#include "codec/clsLS11.h"
+#include "biography/clsLS11.h"
 
 #include <exception>
 
@@ -13,12 +13,12 @@
 namespace {
 
 FailureKind KindOf(const ls11::Failure& failure) {
-    switch (failure.kind()) {
-        case ls11::FailureKind::OutOfRange:
+    switch (failure.fault()) {
+        case ls11::Fault::OutOfRange:
             return FailureKind::OutOfRange;
-        case ls11::FailureKind::Overflow:
+        case ls11::Fault::Overflow:
             return FailureKind::Overflow;
-        case ls11::FailureKind::OutOfMemory:
+        case ls11::Fault::OutOfMemory:
             break;
     }
     return FailureKind::OutOfMemory;

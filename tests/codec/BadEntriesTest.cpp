@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 
-#include "codec/BackReferenceWriter.h"
-#include "codec/Ls11Decoder.h"
-#include "codec/Ls11Encoder.h"
 #include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
 #include "tests/codec/DecodeOutcome.h"
 
 namespace {
-
-// Several threads however small the container is.
-constexpr ls11::DecodeOptions kParallelDecode{.threads = 4, .parallelFrom = 0};
-constexpr ls11::DecodeOptions kOneThread{.threads = 1};
-constexpr ls11::EncodeOptions kParallelEncode{.threads = 4, .parallelFrom = 0};
 
 enum class Bad {
     BackReferenceFirst,  // Sub_PutDictVal
@@ -86,45 +77,12 @@ const BadEntriesCase kBadEntriesCases[] = {
 };
 // clang-format on
 
-class BadEntriesOnThreads : public testing::TestWithParam<BadEntriesCase> {};
+class BadEntries : public testing::TestWithParam<BadEntriesCase> {};
 
-TEST_P(BadEntriesOnThreads, FailAsOnOneThread) {
+TEST_P(BadEntries, TheFirstInTableOrderIsReported) {
     const BadEntriesCase& c = GetParam();
-    const Bytes container = FortyEntries(c.bad);
-    ASSERT_EQ(DecodeOutcome(container, kOneThread), c.outcome) << c.what;
-    // Many rounds, so that the threads finish in many different orders.
-    for (int round = 0; round < 50; ++round)
-        ASSERT_EQ(DecodeOutcome(container, kParallelDecode), c.outcome)
-            << c.what << ", round " << round;
+    EXPECT_EQ(DecodeOutcome(FortyEntries(c.bad)), c.outcome) << c.what;
 }
-INSTANTIATE_TEST_SUITE_P(Parallel, BadEntriesOnThreads, testing::ValuesIn(kBadEntriesCases));
-
-// Many entries of every size from one byte up, so that entries whose packed data are a few
-// bytes long sit next to each other in the container while several threads write them.
-EntryList ManyEntries(std::mt19937& random, std::size_t count, std::size_t longest) {
-    EntryList entries(count);
-    for (Bytes& entry : entries) {
-        entry.resize(1 + random() % longest);
-        for (auto& b : entry)
-            b = static_cast<std::uint8_t>(random() % 3 == 0 ? random() : random() % 9);
-    }
-    return entries;
-}
-
-TEST(Parallel, EncodeGivesTheOneThreadContainerAndDecodeGivesTheEntries) {
-    std::mt19937 random(99);
-    // Short entries for the packer of single bytes, long ones for the packer of byte pairs.
-    for (const std::size_t longest : {1, 2, 9, 40, 6000}) {
-        for (int round = 0; round < 10; ++round) {
-            const EntryList entries = ManyEntries(random, 100, longest);
-            const Bytes container = ls11::Encode(entries, {.threads = 1});
-            ASSERT_EQ(ls11::Encode(entries, kParallelEncode), container) << longest;
-            ASSERT_EQ(ls11::Decode(container, kParallelDecode), entries) << longest;
-            ASSERT_EQ(ls11::Decode(ls11::EncodeWithBackReferences(entries), kParallelDecode),
-                      entries)
-                << longest;
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Decode, BadEntries, testing::ValuesIn(kBadEntriesCases));
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "app/PastedText.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+namespace {
+
+bool ClipboardHoldsText(QClipboard::Mode mode) {
+    return HoldsText(QGuiApplication::clipboard()->mimeData(mode));
+}
+
+// The clipboard that a paste key reads: Ctrl+Shift+Insert pastes the selection where there is one.
+QClipboard::Mode PastedFrom(const QKeyEvent* key) {
+    const bool fromSelection = QGuiApplication::clipboard()->supportsSelection() &&
+                               key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               key->key() == Qt::Key_Insert;
+    return fromSelection ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+// The box's own context menu, with 貼り付け disabled.
+void ShowMenuWithoutPaste(QLineEdit* box, const QPoint& at) {
+    QMenu* menu = box->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) action->setEnabled(false);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+}
+
+class TextOnlyPaste : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || !event) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                return key->matches(QKeySequence::Paste) && !ClipboardHoldsText(PastedFrom(key));
+            }
+            case QEvent::MouseButtonRelease:
+                return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                       !ClipboardHoldsText(QClipboard::Selection);
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                if (HoldsText(drop->mimeData())) return false;
+                drop->ignore();
+                return true;
+            }
+            case QEvent::ContextMenu:
+                if (ClipboardHoldsText(QClipboard::Clipboard)) return false;
+                ShowMenuWithoutPaste(box, static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
+bool HoldsText(const QMimeData* data) {
+    return data && data->hasFormat(QStringLiteral("text/plain"));
+}
+
+void PasteOnlyText(QLineEdit* box) {
+    box->installEventFilter(new TextOnlyPaste(box));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class QLineEdit;
+class QMimeData;
+
+// Pastes and drops take text only. Qt offers a list of files or links as text as well, and data
+// without any format at all (an empty clipboard, a selection whose owner has gone) reaches its
+// text boxes too; neither is text a person meant to type.
+
+// Whether data offered by a paste or a drop holds plain text of its own; null holds none.
+bool HoldsText(const QMimeData* data);
+
+// Makes a one-line box ignore a paste (keys, middle click, context menu) or a drop of what holds
+// no text.
+void PasteOnlyText(QLineEdit* box);
