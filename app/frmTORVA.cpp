@@ -304,7 +304,7 @@ void frmTORVA::lstName_DblClick() {
         ShowInputBox(QStringLiteral("武将の名前を入力してください。"), QStringLiteral("武将名変更"),
                      SelectedRecord().Name.text());
     if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
-    if (RefuseUnstorableText(*answer)) return;
+    if (RefuseControlCharacterInName(*answer) || RefuseUnstorableText(*answer)) return;
     if (!SelectedRecord().Name.setText(*answer)) return;
     setWindowModified(true);
     names_->recordChanged(gCurIndex);
