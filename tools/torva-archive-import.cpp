@@ -1,5 +1,4 @@
 #include "biography/Archive.h"
-#include "biography/ModTorva.h"
 #include "biography/RecordTableImport.h"
 #include "biography/RecordTableReading.h"
 #include "common/ConsolePlatform.h"
@@ -14,7 +13,7 @@
 int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format) return 2;
-    LoadArchiveFrom(arguments[0]);
+    LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     TableImportSummary summary;
     {
         const ConcernedFile concerned(arguments[1]);
@@ -22,13 +21,13 @@ int RunImport(const QStringList& arguments) {
         try {
             summary = ImportRecordTable(QByteArray(reinterpret_cast<const char*>(file.data()),
                                                    static_cast<qsizetype>(file.size())),
-                                        *format, gRetBlocks);
+                                        *format, archive.blocks);
         } catch (const TableRefused& refusal) {
             GFnc_ShowMessage(refusal.message(), kIconExclamation, QStringLiteral("入力エラー"));
             return 1;
         }
     }
-    if (!SaveArchiveTo(arguments[2])) return 1;
+    if (!SaveArchiveTo(archive, arguments[2])) return 1;
     PrintLine(DescribeTableImport(summary, *format, arguments[2]));
     return 0;
 }

@@ -1,15 +1,14 @@
 #include "biography/Archive.h"
-#include "biography/ModTorva.h"
 #include "biography/NameList.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/ConsoleOutput.h"
 
 // The lines of the editor's name list, one per record.
 int RunList(const QStringList& arguments) {
-    LoadArchiveFrom(arguments[0]);
+    const LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     QString lines;
     int number = 0;
-    for (const RetBlock& block : gRetBlocks) {
+    for (const RetBlock& block : archive.blocks) {
         for (const RetRecord& record : block.Records)
             lines += FormatNameLine(number++, record.Name.text()) + QLatin1Char('\n');
     }
