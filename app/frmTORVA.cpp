@@ -324,7 +324,7 @@ void frmTORVA::lstName_DblClick() {
         ShowInputBox(QStringLiteral("武将の名前を入力してください。"), QStringLiteral("武将名変更"),
                      SelectedRecord().Name.text());
     if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
-    if (RefuseUnstorableText(*answer)) return;
+    if (RefuseControlCharacterInName(*answer) || RefuseUnstorableText(*answer)) return;
     if (SelectedRecord().Name.setText(*answer)) setWindowModified(true);
     names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "biography/ControlCharacters.h"
 #include "biography/ModTorva.h"
 #include "biography/SpecialSurname.h"
 #include "common/Failure.h"
@@ -38,7 +39,7 @@ void CheckPlainFileName(const QString& fileName) {
     const QString stem = fileName.chopped(kExtension.size());
     const bool refused =
         stem.isEmpty() || IsDotsOnly(stem) || HasDriveDesignator(stem) || stem.contains(u'/') ||
-        stem.contains(u'\\') || stem.contains(QChar(0)) ||
+        stem.contains(u'\\') ||
         static_cast<std::size_t>(QFile::encodeName(fileName).size()) > LongestFileNameBytes();
     if (refused)
         RaiseFileFailure(QStringLiteral("武将名「%1」はファイル名に使えません。").arg(stem));
@@ -48,7 +49,7 @@ void CheckPlainFileName(const QString& fileName) {
 
 QString ExportFileName(const QString& recordName) {
     const QString name = SpecialSurnameOf(recordName) ? recordName.mid(1) : recordName;
-    return name + kExtension;
+    return ReplaceControlCharactersForFileName(name) + kExtension;
 }
 
 bool GSub_ImportDetail(const QString& path) {

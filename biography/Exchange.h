@@ -13,5 +13,6 @@ bool GSub_ImportDetail(const QString& path);
 // Failure whose description says so in Japanese; nothing is written then.
 void GSub_ExportDetail();
 
-// The exchange file name for a record name: "朧月霞城…" for "*朧月霞城…", else the name, + ".qdx".
+// The exchange file name for a record name: "朧月霞城…" for "*朧月霞城…", else the name, + ".qdx";
+// each control character of the name is an underscore in the file name.
 QString ExportFileName(const QString& recordName);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
 #include "biography/RecordTableReading.h"
 #include "codec/FanOut.h"
@@ -19,6 +20,9 @@ void CheckNewText(const QString& text, TableFormat format, const TableRow& row,
                   TableColumn column) {
     if (column == TableColumn::Name && IsBlank(text))
         RefuseTable(TablePlace(format, row, column), QStringLiteral("武将名が空です。"));
+    if (column == TableColumn::Name)
+        if (const std::optional<QString> refusal = ControlCharacterRefusal(text))
+            RefuseTable(TablePlace(format, row, column), *refusal);
     if (const std::optional<QString> character = FirstUnstorableCharacter(text))
         RefuseTable(TablePlace(format, row, column),
                     QStringLiteral("「%1」は保存できない文字です。").arg(*character));

@@ -1,5 +1,6 @@
 #include "biography/UnstorableText.h"
 
+#include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
 #include "common/MessageBox.h"
 
@@ -12,4 +13,10 @@ bool RefuseUnstorableText(const QString& text) {
     const std::optional<QString> character = FirstUnstorableCharacter(text);
     if (character) ShowUnstorableCharacter(*character);
     return character.has_value();
+}
+
+bool RefuseControlCharacterInName(const QString& name) {
+    const std::optional<QString> refusal = ControlCharacterRefusal(name);
+    if (refusal) GFnc_ShowMessage(*refusal, kIconExclamation, QStringLiteral("入力エラー"));
+    return refusal.has_value();
 }

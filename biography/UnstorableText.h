@@ -10,3 +10,8 @@ void ShowUnstorableCharacter(const QString& character);
 // (FirstUnstorableCharacter) and gives true; gives false, showing nothing, when every character
 // of text can be stored.
 bool RefuseUnstorableText(const QString& text);
+
+// Shows 制御文字 (U+0009) は名前に使えません。 (48, "入力エラー") for the first control character
+// of name (ControlCharacterRefusal) and gives true; gives false, showing nothing, when it holds
+// none.
+bool RefuseControlCharacterInName(const QString& name);

@@ -1,5 +1,7 @@
 #include "common/FileIo.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +20,10 @@ QString FormPath(const QString& name, bool inProgramDirectory) {
 
 QString Quoted(const QString& path) {
     return QStringLiteral("「%1」").arg(path);
+}
+
+[[noreturn]] void RaiseCannotWrite(const QString& path) {
+    RaiseFileFailure(QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path)));
 }
 
 // A file is read-only when no one may write it; as root the access check alone says nothing.
@@ -68,11 +74,10 @@ void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirect
                    LinkAtName link) {
     gProcName = "GSub_SaveFile";
     const QString path = FormPath(name, inProgramDirectory);
-    const QString failed = QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path));
+    if (link == LinkAtName::Refuse) RefuseLinkAt(path);
     const bool isLink = QFileInfo(path).isSymLink();
-    if (isLink && link == LinkAtName::Refuse) RaiseFileFailure(failed);
     const QString target = isLink ? SaveTargetOf(path) : path;
-    if (target.isEmpty()) RaiseFileFailure(failed);
+    if (target.isEmpty()) RaiseCannotWrite(path);
 
     const QFileInfo existing(target);
     if (existing.isDir())
@@ -84,5 +89,17 @@ void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirect
     if (existing.exists() && IsReadOnly(existing))
         RaiseFileFailure(
             QStringLiteral("ファイル%1は読み取り専用のため上書きできません。").arg(Quoted(path)));
-    if (!ReplaceFileContent(target, bytes)) RaiseFileFailure(failed);
+    if (!ReplaceFileContent(target, bytes)) RaiseCannotWrite(path);
+}
+
+void RefuseLinkAt(const QString& path) {
+    if (QFileInfo(path).isSymLink()) RaiseCannotWrite(path);
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -25,6 +25,14 @@ enum class LinkAtName {
 void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory,
                    LinkAtName link = LinkAtName::Follow);
 
+// Fails as a save with LinkAtName::Refuse fails when a link, even a dangling one, stands at path;
+// does nothing otherwise. For checking every name of a run of saves before the first is written.
+void RefuseLinkAt(const QString& path);
+
+// Whether a and b name the same existing file (same device and inode), through links, "./" and
+// hard links alike.
+bool IsSameFile(const QString& a, const QString& b);
+
 // The file that a save of path replaces: path itself, or the end of the chain of links that
 // starts there; empty for a chain that loops.
 QString SaveTargetOf(const QString& path);

@@ -1,5 +1,7 @@
 #include "tools/TableVerbs.h"
 
+#include "common/ConsolePlatform.h"
+#include "common/FileIo.h"
 #include "common/MessageBox.h"
 
 std::optional<TableFormat> TableFormatArgument(const QString& path) {
@@ -10,4 +12,15 @@ std::optional<TableFormat> TableFormatArgument(const QString& path) {
                 .arg(path),
             kIconExclamation, QStringLiteral("入力エラー"));
     return format;
+}
+
+bool RefuseOutputOverInput(const QString& out, const QString& in, const QString& inWords) {
+    if (!IsSameFile(out, in)) return false;
+    const ConcernedFile concerned(out);
+    GFnc_ShowMessage(
+        QStringLiteral(
+            "「%1」は%2と同じファイルです。書き出し先には別のファイルを指定してください。")
+            .arg(out, inWords),
+        kIconExclamation, QStringLiteral("入力エラー"));
+    return true;
 }

@@ -9,7 +9,8 @@
 // Writes every record as a row of a CSV or JSON table, chosen by the name of OUT.
 int RunExport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
-    if (!format) return 2;
+    if (!format || RefuseOutputOverInput(arguments[1], arguments[0], QStringLiteral("アーカイブ")))
+        return 2;
     const LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     const QByteArray table = ExportRecordTable(archive.blocks, *format);
     const ConcernedFile concerned(arguments[1]);

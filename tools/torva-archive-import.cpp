@@ -12,7 +12,8 @@
 // table writes nothing.
 int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
-    if (!format) return 2;
+    if (!format || RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("取り込む表")))
+        return 2;
     LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     TableImportSummary summary;
     {

@@ -27,11 +27,22 @@ bool Occupied(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
+// The folders that creating the folder at path creates, deepest first: path and each of its
+// parents that does not exist yet.
+QStringList MissingFolders(const QString& path) {
+    QStringList missing;
+    for (QString folder = QDir(path).absolutePath(); !Occupied(folder);
+         folder = QFileInfo(folder).path())
+        missing << folder;
+    return missing;
+}
+
 }  // namespace
 
 // Decodes the whole archive before writing anything. A folder that already holds anything is
-// refused unless --force is given; a failure removes the files that this run created, and only
-// those.
+// refused unless --force is given, and so is a link at the name of any entry, before the first
+// entry is written: an entry is never written through a link. A failure removes the files and
+// folders that this run created, and only those.
 int RunUnpack(const QStringList& arguments) {
     const QString& target = arguments[1];
     const bool force = arguments.contains(QStringLiteral("--force"));
@@ -52,19 +63,28 @@ int RunUnpack(const QStringList& arguments) {
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 1;
     }
-    if (!directory.mkpath(QStringLiteral(".")))
-        RaiseFileFailure(QStringLiteral("フォルダー「%1」を作成できませんでした。").arg(target));
+    QStringList paths;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        paths << directory.filePath(EntryFileName(k, entries.size()));
+        const ConcernedFile entryFile(paths.back());
+        RefuseLinkAt(paths.back());
+    }
+    const QStringList createdFolders = MissingFolders(target);
     QStringList created;
     try {
+        if (!directory.mkpath(QStringLiteral(".")))
+            RaiseFileFailure(
+                QStringLiteral("フォルダー「%1」を作成できませんでした。").arg(target));
         for (std::size_t k = 0; k < entries.size(); ++k) {
-            const QString path = directory.filePath(EntryFileName(k, entries.size()));
+            const QString& path = paths[static_cast<qsizetype>(k)];
             const ConcernedFile entryFile(path);
             const bool existed = Occupied(path);
-            GSub_SaveFile(entries[k], path, false);
+            GSub_SaveFile(entries[k], path, false, LinkAtName::Refuse);
             if (!existed) created << path;
         }
     } catch (...) {
         for (const QString& path : created) QFile::remove(path);
+        for (const QString& folder : createdFolders) QDir().rmdir(folder);
         throw;
     }
     PrintLine(

@@ -1,5 +1,6 @@
 // Characters that code page 932 cannot store never reach a record: every way of entering text
-// into the editing boxes and the rename box refuses them whole and names the first one.
+// into the editing boxes and the rename box refuses them whole and names the first one. The
+// rename box refuses control characters in the same way.
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -110,16 +111,27 @@ void EditorInput::boxesRefuseUnstorableEntries() {
 
 void EditorInput::renameRefusesAnUnstorableName_data() {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("prompt");
+    const auto unstorable = [](const QString& refused) {
+        return QStringLiteral("「%1」は保存できない文字です。").arg(refused);
+    };
+    const auto control = [](const char* code) {
+        return QStringLiteral("制御文字 (U+%1) は名前に使えません。").arg(QLatin1String(code));
+    };
     // clang-format off
-    QTest::newRow("a character")   << "森鷗外"                    << "鷗";
-    QTest::newRow("a pair, whole") << QString::fromUcs4(U"𠮷野") << QString::fromUcs4(U"𠮷");
+    QTest::newRow("a character")   << "森鷗外"                    << unstorable("鷗");
+    QTest::newRow("a pair, whole") << QString::fromUcs4(U"𠮷野") << unstorable(QString::fromUcs4(U"𠮷"));
+    QTest::newRow("a pasted TAB")  << "森\t鴎外"                  << control("0009");
+    QTest::newRow("an ESC")        << "\x1b[2J森"                 << control("001B");
+    QTest::newRow("a line feed")   << "森\n鴎外"                  << control("000A");
+    QTest::newRow("DEL")           << "森\x7f"                    << control("007F");
+    QTest::newRow("a C1 control")  << QStringLiteral("森\u0085")  << control("0085");
     // clang-format on
 }
 
 void EditorInput::renameRefusesAnUnstorableName() {
     QFETCH(QString, answer);
-    QFETCH(QString, refused);
+    QFETCH(QString, prompt);
     Editor editor(1);
     QVERIFY(editor.start());
     editor.select(3);
@@ -127,8 +139,7 @@ void EditorInput::renameRefusesAnUnstorableName() {
     editor.platform.inputAnswers.push_back(answer);
     editor.form().lstName_DblClick();
     QCOMPARE(editor.platform.messages.size(), std::size_t{1});
-    QCOMPARE(editor.platform.messages[0].prompt,
-             QStringLiteral("「%1」は保存できない文字です。").arg(refused));
+    QCOMPARE(editor.platform.messages[0].prompt, prompt);
     QCOMPARE(editor.platform.messages[0].buttons, 48);
     QCOMPARE(editor.platform.messages[0].title, QStringLiteral("入力エラー"));
     QVERIFY(gRetBlocks[0].Records[3] == record);

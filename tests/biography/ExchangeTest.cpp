@@ -92,12 +92,22 @@ TEST_F(ExchangeTest, ALinkWithTheExportsNameIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("R07.qdx")});
 }
 
+// A name stored with control characters, which the editor no longer takes, still exports: each is
+// an underscore in the file name, and the record inside keeps them.
+TEST_F(ExchangeTest, ControlCharactersOfTheNameAreUnderscoresInTheFileName) {
+    gRetBlocks[0].Records[7].Name.setText(QStringLiteral("a\tb\x1b[31mc\x7f"));
+    GSub_ExportDetail();
+    EXPECT_EQ(filesHere(), QStringList{QStringLiteral("a_b_[31mc_.qdx")});
+    SelectIndex(8);
+    ASSERT_TRUE(GSub_ImportDetail(exchangePath(QStringLiteral("a_b_[31mc_.qdx"))));
+    EXPECT_EQ(gRetBlocks[0].Records[8].Name.text(), QStringLiteral("a\tb\x1b[31mc\x7f"));
+}
+
 // clang-format off
-const std::array<QString, 9> kUnusableNames{{
+const std::array<QString, 8> kUnusableNames{{
     QStringLiteral("a/b"), QStringLiteral("../up"), QStringLiteral("a\\b"),
     QStringLiteral("."), QStringLiteral(".."), QStringLiteral("..."),
-    QStringLiteral("C:name"), QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
-    QString(300, QChar(u'長')),
+    QStringLiteral("C:name"), QString(300, QChar(u'長')),
 }};
 // clang-format on
 

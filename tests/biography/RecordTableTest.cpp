@@ -307,7 +307,7 @@ const std::array<RefusalCase, 30> kRefusalCases{{
     {"JsonEmptyName",      TableFormat::Json, kJsonEdit + JsonRow(8, "") + "]",
      u"番号 8、キー「name」: 武将名が空です。"},
     {"JsonNameTerminator", TableFormat::Json, kJsonEdit + JsonRow(8, "a \\u001bk") + "]",
-     u"番号 8、キー「name」: 保存すると別の文字として読み戻される並びがあります（区切りの制御文字など）。"},
+     u"番号 8、キー「name」: 制御文字 (U+001B) は名前に使えません。"},
     {"JsonEmoji",          TableFormat::Json, kJsonEdit + JsonRow(8, "A\xF0\x9F\x98\x80") + "]",
      u"番号 8、キー「name」: 「😀」は保存できない文字です。"},
 }};
