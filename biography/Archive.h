@@ -3,7 +3,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "biography/RetBlock.h"
@@ -19,7 +18,7 @@ struct LoadedArchive {
 
 // Loading and saving on explicit paths, for the command-line tool: the steps and the messages of
 // the editor's load and save, each message naming the path first. A block that does not parse
-// adds its description (DescribeUnreadableBlock) as a second line to the input error. A load that
+// adds its refusal (ReadBlockEntry) as a second line to the input error. A load that
 // fails ends the program; a save that fails gives false and leaves the file as it was; a save
 // sets every block's offset pairs to the ones written. Like every load and save, they need
 // gCodec created.
@@ -46,21 +45,7 @@ bool GSub_SaveBfile();
 // block; updates every offset pair. An offset above 65535 is an overflow Failure.
 EntryList Fnc_PutData();
 
-// A block entry that does not parse: the failure of its record in slot, or no slot when the
-// entry is shorter than its index.
-class UnreadableBlock : public Failure {
-public:
-    UnreadableBlock(const Failure& failure, std::optional<std::size_t> slot);
-    std::optional<std::size_t> slot() const { return slot_; }
-
-private:
-    std::optional<std::size_t> slot_;
-};
-
 // Parses a block entry as loading does: the 50 offset pairs of its index, then each slot's record
 // from where its pair points; the records keep their bytes in the entry, which they share.
-// UnreadableBlock when it does not parse.
-RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry);
-
-// Says which block (from 1) and which record broke a load, in Japanese.
-QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unreadable);
+// InputRefused, naming the block (its entry number, from 1) and the record, when it does not parse.
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number);
