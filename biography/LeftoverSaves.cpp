@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "codec/Ls11Decoder.h"
+#include "common/AvailableMemory.h"
 #include "common/FileIo.h"
 #include "common/ProgramDirectory.h"
 #include "common/ReplaceFile.h"
@@ -18,7 +19,7 @@ bool HoldsWholeArchive(const QString& path) {
     const QByteArray content = file.readAll();
     if (content.isEmpty()) return false;
     try {
-        ls11::Decode(Bytes(content.begin(), content.end()));
+        ls11::Decode(Bytes(content.begin(), content.end()), {.memoryLimit = AvailableMemory()});
         return true;
     } catch (const std::exception&) {
         return false;
