@@ -6,7 +6,7 @@
 
 #include "app/frmTORVA.h"
 #include "biography/Archive.h"
-#include "biography/LeftoverSaves.h"
+#include "biography/ArchiveRun.h"
 #include "biography/ModTorva.h"
 #include "biography/clsLS11.h"
 #include "common/Failure.h"
@@ -35,7 +35,7 @@ void Main() {
     gProcName = "Main";
     try {
         gCodec = std::make_unique<clsLS11>();
-        RemoveLeftoverSaves();
+        HoldArchiveForRun();
         Sub_ReadBfile([] { EnsureEditorForm().Sub_AddLstName(); });
         EnsureEditorForm().show();
     } catch (const std::exception& failure) {

@@ -8,8 +8,9 @@
 
 #include "common/Bytes.h"
 
-// Code page 932 text, converted through the C library's iconv ("CP932"), which decodes every
-// defined code as Windows does. The conversion never fails. A byte sequence that decodes to
+// Code page 932 text, converted through the table of biography/Cp932Table.h, read out of the C
+// library's iconv ("CP932"), which decodes every defined code as Windows does. The conversion
+// never fails. A byte sequence that decodes to
 // nothing (an undefined code, a lead byte without its trail, the single bytes 0x80, 0xA0 and
 // 0xFD to 0xFF) becomes a private-use character of plane 15 that converts back to exactly those
 // bytes.

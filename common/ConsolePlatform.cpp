@@ -17,6 +17,10 @@ ConcernedFile::~ConcernedFile() {
     if (std::uncaught_exceptions() <= failuresUnderWay_) concernedFile = previous_;
 }
 
+void ClearConcernedFile() {
+    concernedFile.clear();
+}
+
 int ConsolePlatform::messageBox(const QString& prompt, int, const QString& title) {
     QString text;
     if (!concernedFile.isEmpty()) text = QStringLiteral("ファイル: %1\n").arg(concernedFile);

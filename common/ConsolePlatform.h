@@ -29,3 +29,6 @@ private:
     QString previous_;
     int failuresUnderWay_;
 };
+
+// Names no file any more, as at the start of the program.
+void ClearConcernedFile();

@@ -27,7 +27,7 @@
 //   clsLS11::DecodeLS11       the report named by the codec's ProcName(), which becomes the step
 //                             of a codec failure (ls11::Failure); ends at once.
 //   clsLS11::EncodeLS11       the same report; throws FailureReported.
-//   RemoveLeftoverSaves       a file that cannot be read, decoded or removed stays; nothing shown.
+//   RemoveLeftoverSaves       a file that cannot be removed stays; nothing shown.
 // Ignore mode: the failing step is skipped.
 //   GSub_End                  a release that fails is skipped.
 //   GFnc_ShowMessage          a box that cannot be shown gives 0.

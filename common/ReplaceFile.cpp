@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__linux__)
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -11,24 +16,19 @@
 #include <cerrno>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "common/FileIoTesting.h"
 
 namespace {
 
-const QString kTemporaryMark = QStringLiteral(".torva-");
-constexpr int kRandomLetters = 6;
+const QString kTemporaryMark = QStringLiteral(".torva-tmp-");
+constexpr int kRandomLetters = 12;
 constexpr int kNameAttempts = 100;
 
-struct SaveFaults {
-    SaveWriter write;
-    SaveRename rename;
-    FolderFlush flushFolder;
-};
-
-SaveFaults& Faults() {
-    static SaveFaults faults;
-    return faults;
+SaveHooks& Hooks() {
+    static SaveHooks hooks;
+    return hooks;
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -37,10 +37,8 @@ public:
     explicit Descriptor(int fd = -1) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { reset(); }
-    void reset(int fd = -1) {
+    ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
     }
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
@@ -61,13 +59,59 @@ QString RandomLetters() {
     return letters;
 }
 
-// The target's name with the mark and six random letters; only the mark and the letters when
-// that would be longer than the folder allows.
-QByteArray TemporaryName(int folder, const QByteArray& target) {
-    const long longest = ::fpathconf(folder, _PC_NAME_MAX);
-    const QByteArray suffix = QFile::encodeName(kTemporaryMark + RandomLetters());
-    const bool fits = target.size() + suffix.size() <= (longest > 0 ? longest : NAME_MAX);
-    return fits ? target + suffix : suffix;
+QString TemporaryPrefix(const QString& target, long longestName) {
+    const qsizetype longest = longestName > 0 ? longestName : NAME_MAX;
+    QString name = target;
+    const auto prefix = [&] { return QLatin1Char('.') + name + kTemporaryMark; };
+    while (!name.isEmpty() && QFile::encodeName(prefix()).size() + kRandomLetters > longest)
+        name.chop(1);
+    return prefix();
+}
+
+bool FolderKeepsNames(int folder) {
+    if (Hooks().folderKeepsNames) return Hooks().folderKeepsNames(folder);
+#if defined(__linux__)
+    int flags = 0;
+    if (::ioctl(folder, FS_IOC_GETFLAGS, &flags) != 0) return false;
+    return (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+#else
+    return false;
+#endif
+}
+
+int RenameInFolder(int folder, const QByteArray& from, const QByteArray& to) {
+    if (Hooks().rename) return Hooks().rename(folder, from.constData(), to.constData());
+    return ::renameat(folder, from.constData(), folder, to.constData());
+}
+
+QByteArray TemporaryName(const QString& prefix) {
+    return QFile::encodeName(prefix + RandomLetters());
+}
+
+// A new empty file of the folder under a temporary name, which it returns in name. A link or
+// anything else already at the name is never opened: another name is tried.
+int CreateTemporary(int folder, const QString& prefix, mode_t mode, QByteArray& name) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = TemporaryName(prefix);
+        const int fd = ::openat(folder, name.constData(),
+                                O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Renames the still empty temporary file to a second temporary name, which proves before any
+// byte is written that the folder lets its files be renamed and so replaced.
+bool RenameProbe(int folder, const QString& prefix, QByteArray& name) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QByteArray second = TemporaryName(prefix);
+        struct stat taken {};
+        if (::fstatat(folder, second.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0) continue;
+        if (RenameInFolder(folder, name, second) != 0) return false;
+        name = second;
+        return true;
+    }
+    return false;
 }
 
 bool WriteAll(int fd, const Bytes& bytes) {
@@ -78,104 +122,79 @@ bool WriteAll(int fd, const Bytes& bytes) {
     const auto size = static_cast<qint64>(bytes.size());
     qint64 done = 0;
     while (done < size) {
-        const qint64 written = Faults().write ? Faults().write(file, data + done, size - done)
-                                              : file.write(data + done, size - done);
+        const qint64 written = Hooks().write ? Hooks().write(file, data + done, size - done)
+                                             : file.write(data + done, size - done);
         if (written <= 0) return false;
         done += written;
     }
     return file.flush() && ::fsync(fd) == 0;
 }
 
-// An unnamed file in the folder, which vanishes by itself if the program stops before it is
-// linked; -1 where the file system has no such files.
-int OpenUnnamed(int folder, mode_t mode) {
-    return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-}
-
-// Gives the unnamed file a temporary name in the folder.
-bool LinkUnnamed(int fd, int folder, const QByteArray& target, QByteArray& name) {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = TemporaryName(folder, target);
-        if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        if (errno != EEXIST) return false;
-    }
-    return false;
-}
-
-int CreateNamed(int folder, mode_t mode, const QByteArray& target, QByteArray& name) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = TemporaryName(folder, target);
-        const int fd =
-            ::openat(folder, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
+// The permissions of the ordinary file at path, if there is one.
+std::optional<mode_t> PermissionsOf(const QString& path) {
+    struct stat existing {};
+    if (::lstat(QFile::encodeName(path).constData(), &existing) != 0 || !S_ISREG(existing.st_mode))
+        return std::nullopt;
+    return existing.st_mode & 07777;
 }
 
 // Writes the bytes into a new file of the folder under a temporary name, which it returns in
 // name; on false no such file is left behind.
-bool WriteTemporary(int folder, const QByteArray& target, const Bytes& bytes,
+bool WriteTemporary(int folder, const QString& prefix, const Bytes& bytes,
                     std::optional<mode_t> keptMode, QByteArray& name) {
-    const mode_t mode = keptMode ? 0600 : 0666;
-    const auto keepMode = [&](int fd) { return !keptMode || ::fchmod(fd, *keptMode) == 0; };
-    Descriptor unnamed(OpenUnnamed(folder, mode));
-    if (unnamed.valid()) {
-        if (!keepMode(unnamed.get()) || !WriteAll(unnamed.get(), bytes)) return false;
-        if (LinkUnnamed(unnamed.get(), folder, target, name)) return true;
-    }
-    Descriptor named(CreateNamed(folder, mode, target, name));
-    if (!named.valid()) return false;
-    if (keepMode(named.get()) && WriteAll(named.get(), bytes)) return true;
-    ::unlinkat(folder, name.constData(), 0);
-    return false;
+    const Descriptor temporary(CreateTemporary(folder, prefix, keptMode ? 0600 : 0666, name));
+    if (!temporary.valid()) return false;
+    const bool written = RenameProbe(folder, prefix, name) &&
+                         (!keptMode || ::fchmod(temporary.get(), *keptMode) == 0) &&
+                         WriteAll(temporary.get(), bytes);
+    if (!written) ::unlinkat(folder, name.constData(), 0);
+    return written;
 }
 
 }  // namespace
 
-void SetSaveWriterForTesting(SaveWriter writer) {
-    Faults().write = std::move(writer);
-}
-void SetSaveRenameForTesting(SaveRename rename) {
-    Faults().rename = std::move(rename);
-}
-void SetFolderFlushForTesting(FolderFlush flush) {
-    Faults().flushFolder = std::move(flush);
+ScopedSaveHooks::ScopedSaveHooks(SaveHooks hooks) : previous_(std::exchange(Hooks(), hooks)) {}
+
+ScopedSaveHooks::~ScopedSaveHooks() {
+    Hooks() = std::move(previous_);
 }
 
-bool ReplaceFileContent(const QString& path, const Bytes& bytes) {
+void ResetSaveHooks() {
+    Hooks() = {};
+}
+
+bool ReplaceFileContent(const QString& path, const Bytes& bytes, const QString& permissionsOf) {
     const QFileInfo file(path);
-    const QByteArray folderPath = QFile::encodeName(file.absolutePath());
     const QByteArray target = QFile::encodeName(file.fileName());
-    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid()) return false;
+    const Descriptor folder(::open(QFile::encodeName(file.absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid() || FolderKeepsNames(folder.get())) return false;
 
-    struct stat existing {};
-    std::optional<mode_t> keptMode;
-    if (::fstatat(folder.get(), target.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(existing.st_mode))
-        keptMode = existing.st_mode & 07777;
-
+    const QString prefix =
+        TemporaryPrefix(file.fileName(), ::fpathconf(folder.get(), _PC_NAME_MAX));
     QByteArray name;
-    if (!WriteTemporary(folder.get(), target, bytes, keptMode, name)) return false;
-    const int renamed =
-        Faults().rename
-            ? Faults().rename(folder.get(), name.constData(), target.constData())
-            : ::renameat(folder.get(), name.constData(), folder.get(), target.constData());
-    if (renamed != 0) {
+    if (!WriteTemporary(folder.get(), prefix, bytes,
+                        PermissionsOf(permissionsOf.isEmpty() ? path : permissionsOf), name))
+        return false;
+    if (RenameInFolder(folder.get(), name, target) != 0) {
         ::unlinkat(folder.get(), name.constData(), 0);
         return false;
     }
     const int flushed =
-        Faults().flushFolder ? Faults().flushFolder(folder.get()) : ::fsync(folder.get());
+        Hooks().flushFolder ? Hooks().flushFolder(folder.get()) : ::fsync(folder.get());
     // EINVAL: a file system that cannot flush a folder at all, where the rename is as durable
     // as it gets.
     return flushed == 0 || errno == EINVAL;
 }
 
-bool IsSaveTemporaryName(const QString& fileName, const QString& target) {
-    const QString prefix = target + kTemporaryMark;
+QString SaveTemporaryPrefix(const QString& path) {
+    const QFileInfo file(path);
+    return TemporaryPrefix(
+        file.fileName(),
+        ::pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX));
+}
+
+bool IsSaveTemporaryName(const QString& fileName, const QString& prefix) {
     if (fileName.size() != prefix.size() + kRandomLetters || !fileName.startsWith(prefix))
         return false;
     const QStringView letters = QStringView(fileName).sliced(prefix.size());

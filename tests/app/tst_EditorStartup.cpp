@@ -49,7 +49,8 @@ void EditorStartup::opensWithLineZeroShown() {
 
 void EditorStartup::removesALeftoverSaveFirst() {
     Editor editor(1);
-    const QString leftover = editor.archivePath() + QStringLiteral(".torva-Ab12Cd");
+    const QString leftover =
+        editor.dir.filePath(QStringLiteral(".bfile.qdt.torva-tmp-Ab12Cd34Ef56"));
     QVERIFY(QFile::copy(editor.archivePath(), leftover));
     QVERIFY(editor.start());
     QVERIFY(!QFileInfo::exists(leftover));

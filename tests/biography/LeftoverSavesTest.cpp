@@ -4,6 +4,8 @@
 #include <QFile>
 
 #include "ArchiveFixture.h"
+#include "biography/ArchiveRun.h"
+#include "common/ArchiveLock.h"
 #include "common/FileIo.h"
 #include "common/FileIoTesting.h"
 
@@ -14,47 +16,58 @@ struct HardStop {};
 
 class LeftoverSavesTest : public ArchiveFixture {
 protected:
-    void TearDown() override {
-        SetSaveRenameForTesting({});
-        ArchiveFixture::TearDown();
-    }
     Bytes archive() const { return Container({{1, 2, 3}, {4, 5, 6, 7}}); }
     QStringList filesIn(const QString& folder) const {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
 };
 
-TEST_F(LeftoverSavesTest, ASaveStoppedBeforeItsRenameIsCleanedUpAtTheNextStart) {
-    WriteBytes(archivePath(), archive());
-    SetSaveRenameForTesting([](int, const char*, const char*) -> int { throw HardStop{}; });
-    EXPECT_THROW(GSub_SaveFile(archive(), QStringLiteral("bfile.qdt"), true), HardStop);
-    SetSaveRenameForTesting({});
-    ASSERT_EQ(filesIn(directory.path()).size(), 2);
-
-    RemoveLeftoverSaves();
-    EXPECT_EQ(filesIn(directory.path()), QStringList{QStringLiteral("bfile.qdt")});
+// A save stopped before its rename leaves its temporary file whole; one stopped while writing
+// leaves part of it, which start-up used to keep for good.
+TEST_F(LeftoverSavesTest, ASaveStoppedWholeOrPartWayIsCleanedUpAtTheNextStart) {
+    SaveHooks stopBeforeRename;
+    stopBeforeRename.rename = [](int folder, const char* from, const char* to) -> int {
+        if (QByteArray(to) == "bfile.qdt") throw HardStop{};
+        return ::renameat(folder, from, folder, to);
+    };
+    SaveHooks stopWhileWriting;
+    stopWhileWriting.write = [](QIODevice& file, const char* data, qint64) -> qint64 {
+        file.write(data, 5);
+        throw HardStop{};
+    };
+    for (const SaveHooks& stop : {stopBeforeRename, stopWhileWriting}) {
+        WriteBytes(archivePath(), archive());
+        {
+            const ScopedSaveHooks hooks(stop);
+            EXPECT_THROW(GSub_SaveFile(archive(), QStringLiteral("bfile.qdt"), true), HardStop);
+        }
+        ASSERT_EQ(filesIn(directory.path()).size(), 2);
+        RemoveLeftoverSaves();
+        EXPECT_EQ(filesIn(directory.path()), QStringList{QStringLiteral("bfile.qdt")});
+        EXPECT_EQ(ReadBytes(archivePath()), archive());
+    }
 }
 
-TEST_F(LeftoverSavesTest, OnlyOurNamesWithAWholeArchiveInsideAreRemoved) {
-    const Bytes whole = archive();
-    const Bytes cut(whole.begin(), whole.end() - 1);
+TEST_F(LeftoverSavesTest, OnlyNamesOfExactlyTheTemporaryFormAreRemoved) {
     // clang-format off
-    const struct { const char* name; const Bytes& content; bool removed; } files[] = {
-        {"bfile.qdt.torva-aB3xYz",  whole, true},
-        {"bfile.qdt.torva-000000",  whole, true},
-        {"bfile.qdt.torva-cut123",  cut,   false},
-        {"bfile.qdt.torva-txt456",  Bytes{'a', 'b'}, false},
-        {"bfile.qdt.backup",        whole, false},
-        {"bfile.qdt.torva-short",   whole, false},
-        {"bfile.qdt.torva-toolong", whole, false},
-        {"bfile.qdt.torva-ab-def",  whole, false},
-        {"other.qdt.torva-aB3xYz",  whole, false},
-        {"bfile.qdt",               whole, false},
+    const struct { const char* name; bool removed; } files[] = {
+        {".bfile.qdt.torva-tmp-aB3xYz0123ZZ",  true},
+        {".bfile.qdt.torva-tmp-000000000000",  true},
+        {"bfile.qdt.torva-backup",             false},  // a person's copy, in the old form
+        {"bfile.qdt.torva-aB3xYz",             false},
+        {"bfile.qdt.bak",                      false},
+        {"bfile.qdt.orig",                     false},
+        {".bfile.qdt.torva-tmp-short",         false},
+        {".bfile.qdt.torva-tmp-aB3xYz0123ZZZ", false},
+        {".bfile.qdt.torva-tmp-aB3xYz-123ZZ",  false},
+        {"bfile.qdt.torva-tmp-aB3xYz0123ZZ",   false},
+        {".other.qdt.torva-tmp-aB3xYz0123ZZ",  false},
+        {"bfile.qdt",                          false},
     };
     // clang-format on
     QStringList kept;
     for (const auto& file : files) {
-        WriteBytes(directory.filePath(QString::fromUtf8(file.name)), file.content);
+        WriteBytes(directory.filePath(QString::fromUtf8(file.name)), archive());
         if (!file.removed) kept << QString::fromUtf8(file.name);
     }
     RemoveLeftoverSaves();
@@ -62,17 +75,36 @@ TEST_F(LeftoverSavesTest, OnlyOurNamesWithAWholeArchiveInsideAreRemoved) {
     EXPECT_EQ(filesIn(directory.path()), kept);
 }
 
+// Another writer of the archive may be in the middle of a save: its temporary file is no
+// leftover.
+TEST_F(LeftoverSavesTest, StartUpRemovesThemOnlyWhenItGetsTheArchivesLock) {
+    WriteBytes(archivePath(), archive());
+    const QString temporary =
+        directory.filePath(QStringLiteral(".bfile.qdt.torva-tmp-writing00000"));
+    WriteBytes(temporary, Bytes{1, 2});
+    {
+        const ArchiveLock otherWriter(archivePath());
+        ASSERT_TRUE(otherWriter.held());
+        HoldArchiveForRun();
+        EXPECT_TRUE(QFile::exists(temporary));
+        ResetArchiveRun();
+    }
+    HoldArchiveForRun();
+    EXPECT_FALSE(QFile::exists(temporary));
+}
+
 // Saves through a link to the game's archive leave their temporary files beside the target.
 TEST_F(LeftoverSavesTest, LooksBesideTheArchiveThatALinkLeadsTo) {
     QTemporaryDir game;
     ASSERT_TRUE(game.isValid());
     WriteBytes(game.filePath(QStringLiteral("game.qdt")), archive());
-    WriteBytes(game.filePath(QStringLiteral("game.qdt.torva-left01")), archive());
-    WriteBytes(game.filePath(QStringLiteral("bfile.qdt.torva-left02")), archive());
+    WriteBytes(game.filePath(QStringLiteral(".game.qdt.torva-tmp-left01left01")), archive());
+    WriteBytes(game.filePath(QStringLiteral(".bfile.qdt.torva-tmp-left02left02")), archive());
     ASSERT_TRUE(QFile::link(game.filePath(QStringLiteral("game.qdt")), archivePath()));
     RemoveLeftoverSaves();
     EXPECT_EQ(filesIn(game.path()),
-              (QStringList{QStringLiteral("bfile.qdt.torva-left02"), QStringLiteral("game.qdt")}));
+              (QStringList{QStringLiteral(".bfile.qdt.torva-tmp-left02left02"),
+                           QStringLiteral("game.qdt")}));
 }
 
 }  // namespace

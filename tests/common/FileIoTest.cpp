@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include "common/FileIo.h"
 #include "common/FileIoTesting.h"
 #include "common/ProcName.h"
+#include "common/ReplaceFile.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 
@@ -23,11 +27,6 @@ namespace {
 class FileIo : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-    void TearDown() override {
-        SetSaveWriterForTesting({});
-        SetSaveRenameForTesting({});
-        SetFolderFlushForTesting({});
-    }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
     void write(const QString& name, const QByteArray& content) {
@@ -120,13 +119,13 @@ TEST_F(FileIo, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporaryFile) {
     for (const Case& c : cases) {
         write("bfile.qdt", "the old archive");
         qint64 budget = c.failAfter;
-        SetSaveWriterForTesting(
-            [&budget](QIODevice& file, const char* data, qint64 size) -> qint64 {
+        const ScopedSaveHooks hooks(
+            {.write = [&budget](QIODevice& file, const char* data, qint64 size) -> qint64 {
                 if (budget == 0) return -1;
                 const qint64 n = std::min(size, budget);
                 budget -= n;
                 return file.write(data, n);
-            });
+            }});
         EXPECT_THROW(GSub_SaveFile(Bytes(4096, 0xAB), "bfile.qdt", true), Failure) << c.what;
         EXPECT_EQ(read("bfile.qdt"), QByteArray("the old archive")) << c.what;
         EXPECT_EQ(entries(), QStringList{"bfile.qdt"}) << c.what;
@@ -142,26 +141,30 @@ TEST_F(FileIo, UncreatablePathIsAFailure) {
 TEST_F(FileIo, SaveFlushesTheFolderOnceTheNewFileHasItsName) {
     write("bfile.qdt", "old");
     QByteArray atFlush;
-    SetFolderFlushForTesting([&](int folder) {
+    const ScopedSaveHooks hooks({.flushFolder = [&](int folder) {
         atFlush = read("bfile.qdt");
         return ::fsync(folder);
-    });
+    }});
     GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true);
     EXPECT_EQ(atFlush, QByteArray("new"));
 }
 
+// Which rename fails: none, the one of the still empty temporary file, or the final one.
+enum class FailingRename { None, Probe, Final };
+
 struct StepFault {
     const char* what;
-    bool renameFails;
+    FailingRename rename;
     int flushErrno;  // 0: the folder flush succeeds
     bool saved;
     const char* contentAfter;
 };
 // clang-format off
 constexpr std::array kStepFaults{
-    StepFault{"the rename fails",                      true,  0,      false, "old"},
-    StepFault{"the folder flush fails",                false, EIO,    false, "new"},
-    StepFault{"the folder cannot be flushed at all",   false, EINVAL, true,  "new"},
+    StepFault{"the empty file cannot be renamed",      FailingRename::Probe, 0,      false, "old"},
+    StepFault{"the final rename fails",                FailingRename::Final, 0,      false, "old"},
+    StepFault{"the folder flush fails",                FailingRename::None,  EIO,    false, "new"},
+    StepFault{"the folder cannot be flushed at all",   FailingRename::None,  EINVAL, true,  "new"},
 };
 // clang-format on
 
@@ -170,16 +173,26 @@ class SaveStepFault : public FileIo, public testing::WithParamInterface<StepFaul
 TEST_P(SaveStepFault, IsAWriteFailureAndLeavesNoTemporaryFile) {
     const StepFault& fault = GetParam();
     write("bfile.qdt", "old");
-    if (fault.renameFails)
-        SetSaveRenameForTesting([](int, const char*, const char*) {
+    bool wrote = false;
+    SaveHooks hooks;
+    hooks.write = [&](QIODevice& file, const char* data, qint64 size) {
+        wrote = true;
+        return file.write(data, size);
+    };
+    hooks.rename = [&](int folder, const char* from, const char* to) {
+        const bool final = QByteArray(to) == "bfile.qdt";
+        if (fault.rename == (final ? FailingRename::Final : FailingRename::Probe)) {
             errno = EPERM;
             return -1;
-        });
+        }
+        return ::renameat(folder, from, folder, to);
+    };
     if (fault.flushErrno != 0)
-        SetFolderFlushForTesting([&](int) {
+        hooks.flushFolder = [&](int) {
             errno = fault.flushErrno;
             return -1;
-        });
+        };
+    const ScopedSaveHooks installed(hooks);
     if (fault.saved) {
         EXPECT_NO_THROW(GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true));
     } else {
@@ -192,11 +205,80 @@ TEST_P(SaveStepFault, IsAWriteFailureAndLeavesNoTemporaryFile) {
                 QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path("bfile.qdt")));
         }
     }
+    // Nothing is written before the folder has shown that it lets its files be renamed.
+    EXPECT_EQ(wrote, fault.rename != FailingRename::Probe);
     EXPECT_EQ(read("bfile.qdt"), QByteArray(fault.contentAfter));
     EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SaveStepFault, testing::ValuesIn(kStepFaults));
+
+// A person's own copy named like the old temporary files ("bfile.qdt.torva-backup") was taken
+// for a leftover; the name of a temporary file is now one nobody types.
+TEST_F(FileIo, TheTemporaryFileIsHiddenAndNamedAsNoPersonNamesAFile) {
+    write("bfile.qdt", "old");
+    QStringList during;
+    const ScopedSaveHooks hooks({.write = [&](QIODevice& file, const char* data, qint64 size) {
+        during = entries();
+        return file.write(data, size);
+    }});
+    GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true);
+    ASSERT_EQ(during.size(), 2);
+    EXPECT_EQ(during[1], "bfile.qdt");
+    const QString& temporary = during[0];
+    EXPECT_TRUE(temporary.startsWith(".bfile.qdt.torva-tmp-")) << temporary.toStdString();
+    EXPECT_TRUE(IsSaveTemporaryName(temporary, SaveTemporaryPrefix(path("bfile.qdt"))));
+    EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
+}
+
+// Sets or clears the append-only attribute of a folder; false where that is not permitted.
+bool SetAppendOnly(const QString& folder, bool on) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+// In an append-only folder every failed save used to leave a whole copy of the archive that
+// nothing could remove.
+TEST_F(FileIo, AnAppendOnlyFolderRefusesEverySaveBeforeWritingAnything) {
+    write("bfile.qdt", "old");
+    if (!SetAppendOnly(dir_.path(), true))
+        GTEST_SKIP() << "the append-only attribute cannot be set here";
+    for (int save = 0; save < 3; ++save) {
+        try {
+            GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true);
+            ADD_FAILURE() << "save " << save << " did not fail";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(
+                failure.description(),
+                QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path("bfile.qdt")));
+        }
+    }
+    const QStringList left = entries();
+    ASSERT_TRUE(SetAppendOnly(dir_.path(), false));
+    EXPECT_EQ(left, QStringList{"bfile.qdt"});
+    EXPECT_EQ(read("bfile.qdt"), QByteArray("old"));
+}
+
+// Where the attributes cannot be set, the folder's answer is simulated: nothing may be created.
+TEST_F(FileIo, AFolderWhoseAttributesKeepItsNamesIsNeverWrittenIn) {
+    write("bfile.qdt", "old");
+    int renames = 0;
+    const ScopedSaveHooks hooks({.rename =
+                                     [&](int folder, const char* from, const char* to) {
+                                         ++renames;
+                                         return ::renameat(folder, from, folder, to);
+                                     },
+                                 .folderKeepsNames = [](int) { return true; }});
+    EXPECT_THROW(GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true), Failure);
+    EXPECT_EQ(renames, 0);
+    EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
+}
 
 // A folder or a FIFO at the name used to be reported as a read-only file.
 TEST_F(FileIo, SomethingOtherThanAFileAtTheNameHasItsOwnMessage) {

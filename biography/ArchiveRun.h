@@ -1,0 +1,11 @@
+#pragma once
+
+// The editor's hold on bfile.qdt for its run.
+
+// Start-up, before the archive is loaded: takes the archive's lock (ArchiveLock) for the rest of
+// the run and, when it got it, removes the leftovers of saves stopped hard. An archive that
+// another writer holds is opened all the same. Shows nothing and never fails.
+void HoldArchiveForRun();
+
+// Lets the lock go and forgets everything the run remembers, as at the start of the program.
+void ResetArchiveRun();
