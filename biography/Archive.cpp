@@ -53,10 +53,10 @@ void ReadEntries(EntryList entries, Audience audience) {
         for (std::size_t k = 1; k < entries.size(); ++k) {
             try {
                 blocks.push_back(
-                    ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k]))));
-            } catch (const UnreadableBlock& unreadable) {
+                    ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k])), k));
+            } catch (const InputRefused& refusal) {
                 if (audience == Audience::CommandLine)
-                    prompt += QStringLiteral("\r\n") + DescribeUnreadableBlock(k, unreadable);
+                    prompt += QStringLiteral("\r\n") + refusal.message();
                 throw;
             }
         }
@@ -110,15 +110,12 @@ bool SaveArchive(const QString& name, bool inProgramDirectory) {
 
 }  // namespace
 
-UnreadableBlock::UnreadableBlock(const Failure& failure, std::optional<std::size_t> slot)
-    : Failure(failure), slot_(slot) {}
-
-RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry) {
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number) {
     RetBlock block;
     if (entry->size() < static_cast<std::size_t>(kBlockIndexSize))
-        throw UnreadableBlock(
-            Failure(FailureKind::OutOfRange, QStringLiteral("ブロックが索引より短いです。")),
-            std::nullopt);
+        RefuseInput(
+            QStringLiteral("ブロック %1").arg(number),
+            QStringLiteral("%1 バイトの索引より短いため読み込めません。").arg(kBlockIndexSize));
     for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
         const std::uint8_t* pair = entry->data() + 4 * s;
         block.Offsets[s].RecordStart = ToLong(GFnc_GetDword(pair[0], pair[1], 0, 0));
@@ -127,23 +124,16 @@ RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry) {
     for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
         try {
             block.Records[s] = Fnc_ReadRetData(entry, block.Offsets[s].RecordStart);
-        } catch (const Failure& failure) {
-            throw UnreadableBlock(failure, s);
+        } catch (const Failure&) {
+            const std::size_t line = (number - 1) * kSlotsPerBlock + s;
+            RefuseInput(QStringLiteral("ブロック %1 のスロット %2 (一覧の %3)")
+                            .arg(number)
+                            .arg(s)
+                            .arg(line, 4, 10, QLatin1Char('0')),
+                        QStringLiteral("レコードを読み込めません。"));
         }
     }
     return block;
-}
-
-QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unreadable) {
-    if (!unreadable.slot())
-        return QStringLiteral("ブロック %1 は %2 バイトの索引より短いため読み込めません。")
-            .arg(block)
-            .arg(kBlockIndexSize);
-    const std::size_t line = (block - 1) * kSlotsPerBlock + *unreadable.slot();
-    return QStringLiteral("ブロック %1 のスロット %2 (一覧の %3) のレコードを読み込めません。")
-        .arg(block)
-        .arg(*unreadable.slot())
-        .arg(line, 4, 10, QLatin1Char('0'));
 }
 
 void Sub_ReadBfile(const std::function<void()>& addLstName) {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "biography/RetBlock.h"
 #include "codec/EntryList.h"
@@ -30,26 +29,12 @@ EntryList Fnc_PutData();
 
 // Loading and saving without the program directory, for the command-line tool: the same steps,
 // the same messages, on explicit paths, which each message names first. A block that does not
-// parse adds its description (DescribeUnreadableBlock) as a second line to the input error. Like
+// parse adds its refusal (ReadBlockEntry) as a second line to the input error. Like
 // every load and save, they need gCodec created.
 void LoadArchiveFrom(const QString& path);
 bool SaveArchiveTo(const QString& path);
 
-// A block entry that does not parse: the failure of its record in slot, or no slot when the
-// entry is shorter than its index.
-class UnreadableBlock : public Failure {
-public:
-    UnreadableBlock(const Failure& failure, std::optional<std::size_t> slot);
-    std::optional<std::size_t> slot() const { return slot_; }
-
-private:
-    std::optional<std::size_t> slot_;
-};
-
 // Parses a block entry as loading does: the 50 offset pairs of its index, then each slot's record
 // from where its pair points; the records keep their bytes in the entry, which they share.
-// UnreadableBlock when it does not parse.
-RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry);
-
-// Says which block (from 1) and which record broke a load, in Japanese.
-QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unreadable);
+// InputRefused, naming the block (its entry number, from 1) and the record, when it does not parse.
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number);

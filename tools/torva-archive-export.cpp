@@ -1,11 +1,10 @@
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
-#include "biography/RecordTable.h"
+#include "biography/table/RecordTable.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/ConsoleOutput.h"
-#include "tools/TableVerbs.h"
+#include "tools/VerbOutput.h"
 
 // Writes every record as a row of a CSV or JSON table, chosen by the name of OUT.
 int RunExport(const QStringList& arguments) {

@@ -3,7 +3,7 @@
 #include "biography/ModTorva.h"
 #include "biography/NameList.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/ConsoleOutput.h"
+#include "tools/VerbOutput.h"
 
 // The lines of the editor's name list, one per record; a control character of a name is shown
 // as its escape, so that a name can neither steer the terminal nor look like two lines.

@@ -1,7 +1,7 @@
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/SavedLine.h"
+#include "tools/VerbOutput.h"
 
 // Loads and saves exactly as the editor does without edits; OUT is written only on success.
 int RunResave(const QStringList& arguments) {

@@ -115,17 +115,17 @@ Bytes WithoutLastTerminator(Bytes block) {
 // clang-format off
 const std::array<BadArchive, 5> kBadArchives{{
     {"a block of 199 bytes",          {{0x00}, NumberedBlock("A", false), Bytes(199, 0x00)},
-     "ブロック 2 は 200 バイトの索引より短いため読み込めません。"},
+     "ブロック 2: 200 バイトの索引より短いため読み込めません。"},
     {"an index past the block",       {{0x00}, WithIndexPointing(NumberedBlock("A", true), 4000)},
-     "ブロック 1 のスロット 7 (一覧の 0007) のレコードを読み込めません。"},
+     "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
     {"an index on the final byte",    {{0x00}, WithIndexPointing(NumberedBlock("A", true),
                                                                  NumberedBlock("A", true).size() - 1)},
-     "ブロック 1 のスロット 7 (一覧の 0007) のレコードを読み込めません。"},
+     "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
     {"a record without its TextEnd",  {{0x00}, WithoutLastTerminator(NumberedBlock("A", true))},
-     "ブロック 1 のスロット 49 (一覧の 0049) のレコードを読み込めません。"},
+     "ブロック 1 のスロット 49 (一覧の 0049): レコードを読み込めません。"},
     {"a bad second block",            {{0x00}, NumberedBlock("A", false),
                                        WithIndexPointing(NumberedBlock("B", true), 0xFFFF)},
-     "ブロック 2 のスロット 7 (一覧の 0057) のレコードを読み込めません。"},
+     "ブロック 2 のスロット 7 (一覧の 0057): レコードを読み込めません。"},
 }};
 // clang-format on
 
