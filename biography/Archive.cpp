@@ -31,7 +31,6 @@ void ClearArchive() {
 }
 
 [[noreturn]] void ReportAndEnd(const std::exception& failure) {
-    ClearArchive();
     ShowUnexpectedError(DescribeFailure(failure), gProcName);
     EndProgramAtOnce();
 }
@@ -42,17 +41,16 @@ enum class Audience { Editor, CommandLine };
 
 // Sub_ReadData with the entries handed over, so that they are not copied: the blocks' records
 // keep their bytes in them.
-void ReadEntries(EntryList entries, Audience audience) {
+LoadedArchive ReadEntries(EntryList entries, Audience audience) {
     gProcName = "Sub_ReadData";
     QString prompt = QStringLiteral("入力ファイルが不正です。");
     try {
         if (entries.empty()) RaiseOutOfRange();
-        // Parsed aside and moved in only when every block has parsed.
-        std::vector<RetBlock> blocks;
-        blocks.reserve(entries.size() - 1);
+        LoadedArchive archive;
+        archive.blocks.reserve(entries.size() - 1);
         for (std::size_t k = 1; k < entries.size(); ++k) {
             try {
-                blocks.push_back(
+                archive.blocks.push_back(
                     ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k])), k));
             } catch (const InputRefused& refusal) {
                 if (audience == Audience::CommandLine)
@@ -60,21 +58,18 @@ void ReadEntries(EntryList entries, Audience audience) {
                 throw;
             }
         }
-        gHeadEntry = std::move(entries.front());
-        gRetBlocks = std::move(blocks);
+        archive.headEntry = std::move(entries.front());
+        return archive;
     } catch (const std::bad_alloc& failure) {
         ReportAndEnd(failure);
     } catch (const std::exception&) {
-        ClearArchive();
         GFnc_ShowMessage(prompt, kIconCritical, QStringLiteral("入力エラー"));
         EndProgramAtOnce();
     }
 }
 
-void LoadArchive(const QString& name, bool inProgramDirectory,
-                 const std::function<void()>& addLstName, Audience audience) {
+LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience audience) {
     gProcName = "Sub_ReadBfile";
-    ClearArchive();  // a load that fails leaves nothing behind
     try {
         EntryList entries;
         {
@@ -83,19 +78,27 @@ void LoadArchive(const QString& name, bool inProgramDirectory,
         }
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
-        ReadEntries(std::move(entries), audience);
-        if (addLstName) addLstName();
+        return ReadEntries(std::move(entries), audience);
     } catch (const std::exception& failure) {
         ReportAndEnd(failure);
     }
 }
 
-bool SaveArchive(const QString& name, bool inProgramDirectory) {
+EntryList PutData(const Bytes& headEntry, std::vector<RetBlock>& blocks) {
+    gProcName = "Fnc_PutData";
+    std::vector<BlockIndex> indexes;
+    EntryList entries = BuildEntries(headEntry, blocks, indexes);
+    for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k].Offsets = indexes[k];
+    return entries;
+}
+
+bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QString& name,
+                 bool inProgramDirectory) {
     gProcName = "GSub_SaveBfile";
     try {
         Bytes container;
         {
-            const EntryList entries = Fnc_PutData();
+            const EntryList entries = PutData(headEntry, blocks);
             container = Codec().EncodeLS11(entries);
         }
         GSub_SaveFile(container, name, inProgramDirectory);
@@ -106,6 +109,12 @@ bool SaveArchive(const QString& name, bool inProgramDirectory) {
         ShowUnexpectedError(DescribeFailure(failure), gProcName);
         return false;
     }
+}
+
+// The editor's state takes the loaded archive.
+void Adopt(LoadedArchive archive) {
+    gHeadEntry = std::move(archive.headEntry);
+    gRetBlocks = std::move(archive.blocks);
 }
 
 }  // namespace
@@ -136,32 +145,37 @@ RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t n
     return block;
 }
 
+// Both empty the editor's state first, so that a load that fails leaves nothing behind.
 void Sub_ReadBfile(const std::function<void()>& addLstName) {
-    LoadArchive(kArchiveName, true, addLstName, Audience::Editor);
+    ClearArchive();
+    Adopt(LoadArchive(kArchiveName, true, Audience::Editor));
+    try {
+        if (addLstName) addLstName();
+    } catch (const std::exception& failure) {
+        ClearArchive();
+        ReportAndEnd(failure);
+    }
 }
 
 void Sub_ReadData(const EntryList& entries) {
-    ReadEntries(entries, Audience::Editor);
+    ClearArchive();
+    Adopt(ReadEntries(entries, Audience::Editor));
 }
 
 EntryList Fnc_PutData() {
-    gProcName = "Fnc_PutData";
-    std::vector<BlockIndex> indexes;
-    EntryList entries = BuildEntries(gHeadEntry, gRetBlocks, indexes);
-    for (std::size_t k = 0; k < gRetBlocks.size(); ++k) gRetBlocks[k].Offsets = indexes[k];
-    return entries;
+    return PutData(gHeadEntry, gRetBlocks);
 }
 
 bool GSub_SaveBfile() {
-    return SaveArchive(kArchiveName, true);
+    return SaveArchive(gHeadEntry, gRetBlocks, kArchiveName, true);
 }
 
-void LoadArchiveFrom(const QString& path) {
+LoadedArchive LoadArchiveFrom(const QString& path) {
     const ConcernedFile concerned(path);
-    LoadArchive(path, false, {}, Audience::CommandLine);
+    return LoadArchive(path, false, Audience::CommandLine);
 }
 
-bool SaveArchiveTo(const QString& path) {
+bool SaveArchiveTo(LoadedArchive& archive, const QString& path) {
     const ConcernedFile concerned(path);
-    return SaveArchive(path, false);
+    return SaveArchive(archive.headEntry, archive.blocks, path, false);
 }

@@ -1,5 +1,4 @@
 #include "biography/Archive.h"
-#include "biography/ModTorva.h"
 #include "biography/table/RecordTable.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
@@ -13,21 +12,21 @@ int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format || RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("取り込む表")))
         return 2;
-    LoadArchiveFrom(arguments[0]);
+    LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     TableImport import;
     {
         const ConcernedFile concerned(arguments[1]);
         const Bytes file = GFnc_ReadFile(arguments[1], false);
         import = ImportRecordTable(QByteArray(reinterpret_cast<const char*>(file.data()),
                                               static_cast<qsizetype>(file.size())),
-                                   *format, gRetBlocks);
+                                   *format, archive.blocks);
         if (!import.refusals.empty()) {
             GFnc_ShowMessage(import.refusals.front().message(), kIconExclamation,
                              QStringLiteral("入力エラー"));
             return 1;
         }
     }
-    if (!SaveArchiveTo(arguments[2])) return 1;
+    if (!SaveArchiveTo(archive, arguments[2])) return 1;
     PrintLine(DescribeTableImport(import.summary, *format, arguments[2]));
     return 0;
 }
