@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
 #include "common/Failure.h"
 #include "common/MessageBox.h"
@@ -15,6 +16,7 @@
 #include "common/ProcName.h"
 #include "common/UnexpectedError.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/VerbOutput.h"
 
 namespace {
 
@@ -142,6 +144,13 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
         return verb.run(arguments);
     } catch (const FailureReported&) {
         return 1;
+    } catch (const BlockTooLong& tooLong) {
+        GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block()), kIconExclamation,
+                         QStringLiteral("入力エラー"));
+        return 1;
+    } catch (const InputRefused& refusal) {
+        GFnc_ShowMessage(refusal.message(), kIconExclamation, QStringLiteral("入力エラー"));
+        return 1;
     } catch (const Failure& failure) {
         // A file that cannot be read or written says so itself; the name of the procedure
         // entered last would only mislead.
@@ -208,13 +217,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (name == QLatin1String("--version")) {
-        Print(stdout, QStringLiteral("torva-archive %1\n").arg(QCoreApplication::applicationVersion()));
+        Print(stdout,
+              QStringLiteral("torva-archive %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     if (name == QLatin1String("help")) {
         if (arguments.size() > 1)
-            return RefuseCommandLine(
-                QStringLiteral("help の引数の数が合いません。使い方: torva-archive help [コマンド]"));
+            return RefuseCommandLine(QStringLiteral(
+                "help の引数の数が合いません。使い方: torva-archive help [コマンド]"));
         const ArchiveVerb* verb = VerbNamed(arguments.front());
         if (!verb) return RefuseUnknownVerb(arguments.front());
         Print(stdout, VerbHelp(*verb));
