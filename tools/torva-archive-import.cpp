@@ -6,6 +6,7 @@
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/ArchiveWrite.h"
 #include "tools/ConsoleOutput.h"
 #include "tools/TableVerbs.h"
 
@@ -15,6 +16,7 @@ int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format || RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("取り込む表")))
         return 2;
+    ArchiveWrite write(arguments[2], arguments);
     LoadArchiveFrom(arguments[0]);
     TableImportSummary summary;
     {
@@ -29,7 +31,8 @@ int RunImport(const QStringList& arguments) {
             return 1;
         }
     }
+    write.keepBackups();
     if (!SaveArchiveTo(arguments[2])) return 1;
-    PrintLine(DescribeTableImport(summary, *format, arguments[2]));
+    PrintLine(write.successLine(DescribeTableImport(summary, *format, arguments[2])));
     return 0;
 }
