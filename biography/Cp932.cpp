@@ -1,12 +1,11 @@
 #include "biography/Cp932.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <memory>
 #include <vector>
+
+#include "biography/Cp932Table.h"
 
 namespace {
 
@@ -16,58 +15,8 @@ constexpr char32_t kEscapeBase = 0xF0000;
 constexpr std::uint16_t kUnrepresentable = 0xFFFF;  // no code page 932 code has the lead 0xFF
 constexpr char32_t kLead = 0xFFFFFFFF;              // in the singles table: see the pairs
 
-constexpr bool IsLeadByte(unsigned byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-constexpr bool IsTrailByte(unsigned byte) {
-    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
-}
-
-// One iconv descriptor, converting one character per call while the tables are built. Both
-// sides of every conversion here are stateless, so a call needs neither a reset nor a flush,
-// except after a refusal.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid()) iconv_close(descriptor_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts all of input; the number of output bytes, or -1 when iconv refuses any of it.
-    int convert(const void* input, std::size_t size, void* output, std::size_t capacity) {
-        char* in = static_cast<char*>(const_cast<void*>(input));
-        char* out = static_cast<char*>(output);
-        std::size_t inLeft = size;
-        std::size_t outLeft = capacity;
-        if (iconv(descriptor_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
-            inLeft != 0) {
-            iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
-            return -1;
-        }
-        return static_cast<int>(capacity - outLeft);
-    }
-
-private:
-    iconv_t descriptor_;
-};
-
-// The code of one UTF-16 unit (a byte below 0x100, else lead << 8 | trail), or kUnrepresentable.
-std::uint16_t EncodeOne(Converter& toCp932, char32_t unit) {
-    const std::uint8_t in[2] = {static_cast<std::uint8_t>(unit),
-                                static_cast<std::uint8_t>(unit >> 8)};
-    std::uint8_t out[8];
-    const int length = toCp932.convert(in, 2, out, sizeof out);
-    if (length == 1) return out[0];
-    if (length == 2 && IsLeadByte(out[0])) return static_cast<std::uint16_t>(out[0] << 8 | out[1]);
-    return kUnrepresentable;
-}
-
-// The mapping of the C library's code page 932 to Unicode, read out of iconv once, at the
-// first conversion. Every code iconv defines shows as its character, also a code whose character
+// The mapping of code page 932 to Unicode, built from the checked-in table at the first
+// conversion. Every code the table defines shows as its character, also a code whose character
 // encodes back to another code (0xED40 纊, written back as 0xFA5C).
 struct DecodeTables {
     // Per byte: the character of a single byte, or kLead.
@@ -77,28 +26,22 @@ struct DecodeTables {
     std::vector<char32_t> pairs = std::vector<char32_t>(256 * 256, 0);
 
     DecodeTables() {
-        Converter toUnicode("UTF-16LE", "CP932");
         for (unsigned byte = 0; byte < 256; ++byte) {
-            const std::uint8_t code[1] = {static_cast<std::uint8_t>(byte)};
-            singles[byte] = IsLeadByte(byte) ? kLead : decodeOne(toUnicode, code, 1);
-            if (!IsLeadByte(byte)) continue;
+            if (!cp932::IsLeadByte(byte)) {
+                singles[byte] = characterOrEscape(cp932::kSingles[byte], byte);
+                continue;
+            }
+            singles[byte] = kLead;
             for (unsigned trail = 0; trail < 256; ++trail) {
-                if (!IsTrailByte(trail)) continue;
-                const std::uint8_t pair[2] = {code[0], static_cast<std::uint8_t>(trail)};
-                pairs[byte << 8 | trail] = decodeOne(toUnicode, pair, 2);
+                if (!cp932::IsTrailByte(trail)) continue;
+                pairs[byte << 8 | trail] = characterOrEscape(
+                    cp932::kPairs[cp932::PairIndex(byte, trail)], byte << 8 | trail);
             }
         }
     }
 
-    // A code's character, or its escape when iconv refuses it.
-    static char32_t decodeOne(Converter& toUnicode, const std::uint8_t* code, int size) {
-        const char32_t escape = kEscapeBase + (size == 1 ? code[0] : code[0] << 8 | code[1]);
-        if (!toUnicode.valid()) return escape;
-        std::uint8_t out[8];
-        if (toUnicode.convert(code, static_cast<std::size_t>(size), out, sizeof out) != 2)
-            return escape;
-        const char32_t unit = out[0] | out[1] << 8;
-        return unit >= 0xD800 && unit <= 0xDFFF ? escape : unit;
+    static char32_t characterOrEscape(char16_t character, unsigned code) {
+        return character == cp932::kNoCharacter ? kEscapeBase + code : character;
     }
 
     // The character that starts at data, and how many bytes it takes. An undefined lead byte
@@ -117,16 +60,30 @@ struct DecodeTables {
     }
 };
 
-// The mapping back, per UTF-16 unit: read out of iconv at the first save.
+// The mapping back, per UTF-16 unit, built from the checked-in table at the first save: every
+// code that is written back as itself, then the characters that are only written.
 struct EncodeTables {
     std::vector<std::uint16_t> codes = std::vector<std::uint16_t>(0x10000, kUnrepresentable);
 
     EncodeTables() {
-        Converter toCp932("CP932", "UTF-16LE");
-        if (!toCp932.valid()) return;
-        for (char32_t unit = 0; unit < 0x10000; ++unit) {
-            if (unit < 0xD800 || unit > 0xDFFF) codes[unit] = EncodeOne(toCp932, unit);
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            if (!cp932::IsLeadByte(byte)) add(cp932::kSingles[byte], byte);
         }
+        for (unsigned lead = 0; lead < 256; ++lead) {
+            if (!cp932::IsLeadByte(lead)) continue;
+            for (unsigned trail = 0; trail < 256; ++trail) {
+                if (cp932::IsTrailByte(trail))
+                    add(cp932::kPairs[cp932::PairIndex(lead, trail)], lead << 8 | trail);
+            }
+        }
+        for (const cp932::WrittenOnly& written : cp932::kWrittenOnly)
+            codes[written.character] = written.code;
+    }
+
+    void add(char16_t character, unsigned code) {
+        if (character != cp932::kNoCharacter &&
+            !std::binary_search(cp932::kNotWrittenBack.begin(), cp932::kNotWrittenBack.end(), code))
+            codes[character] = static_cast<std::uint16_t>(code);
     }
 };
 
@@ -168,23 +125,6 @@ QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     return QString(reinterpret_cast<const QChar*>(begin), out - begin);
 }
 
-bool Cp932ConvertsTo(const std::uint8_t* data, std::size_t size, QStringView text) {
-    const DecodeTables& tables = BuiltOnce<DecodeTables>();
-    const char16_t* unit = text.utf16();
-    const char16_t* const unitsEnd = unit + text.size();
-    const std::uint8_t* const end = data + size;
-    while (data != end) {
-        const DecodeTables::Character character = tables.next(data, end);
-        char16_t units[2];
-        const auto count = Put(units, character.value) - units;
-        if (unitsEnd - unit < count || unit[0] != units[0] || (count == 2 && unit[1] != units[1]))
-            return false;
-        unit += count;
-        data += character.bytes;
-    }
-    return unit == unitsEnd;
-}
-
 namespace {
 
 // The code of the character that starts at unit (a byte below 0x100, else lead << 8 | trail), or
@@ -197,7 +137,7 @@ std::uint32_t NextCode(const std::vector<std::uint16_t>& codes, const char16_t*&
         const char32_t full = QChar::surrogateToUcs4(character, *unit++);
         const char32_t escaped = full - kEscapeBase;
         if (full >= kEscapeBase &&
-            (escaped < 0x100 || (escaped < 0x10000 && IsLeadByte(escaped >> 8))))
+            (escaped < 0x100 || (escaped < 0x10000 && cp932::IsLeadByte(escaped >> 8))))
             return escaped;
         return kUnrepresentable;
     }

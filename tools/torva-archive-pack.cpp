@@ -10,8 +10,7 @@
 #include "common/Platform.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/ArchiveWrite.h"
-#include "tools/ConsoleOutput.h"
-#include "tools/SavedLine.h"
+#include "tools/VerbOutput.h"
 
 namespace {
 
@@ -31,11 +30,10 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
     for (std::size_t k = 1; k < entries.size(); ++k) {
         const ConcernedFile concerned(files[static_cast<qsizetype>(k)]);
         try {
-            ReadBlockEntry(std::make_shared<const Bytes>(entries[k]));
-        } catch (const UnreadableBlock& unreadable) {
+            ReadBlockEntry(std::make_shared<const Bytes>(entries[k]), k);
+        } catch (const InputRefused& refusal) {
             GFnc_ShowMessage(QStringLiteral("エディターで読み込めないブロックです。\r\n") +
-                                 DescribeUnreadableBlock(k, unreadable) + QStringLiteral("\r\n") +
-                                 kRawHint,
+                                 refusal.message() + QStringLiteral("\r\n") + kRawHint,
                              kIconExclamation, kInputError);
             return false;
         }
