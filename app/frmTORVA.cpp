@@ -23,6 +23,7 @@
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
 #include "biography/Archive.h"
+#include "biography/ArchiveRun.h"
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
 #include "biography/UnstorableText.h"
@@ -379,7 +380,7 @@ void frmTORVA::btnExport_Click() {
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
-    if (GSub_SaveBfile()) {
+    if (SaveArchiveOfRun()) {
         setWindowModified(false);
         GFnc_ShowMessage(QStringLiteral("保存が完了しました。"), kIconInformation,
                          QStringLiteral("完了"));

@@ -9,6 +9,7 @@
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"
 
 namespace {
@@ -41,6 +42,7 @@ int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format || RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("取り込む表")))
         return 2;
+    ArchiveWrite write(arguments[2], arguments);
     LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     TableImport import;
     {
@@ -55,6 +57,7 @@ int RunImport(const QStringList& arguments) {
             return 1;
         }
     }
+    write.keepBackups();
     try {
         if (!SaveArchiveTo(archive, arguments[2])) return 1;
     } catch (const BlockTooLong& tooLong) {
@@ -62,6 +65,6 @@ int RunImport(const QStringList& arguments) {
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 1;
     }
-    PrintLine(DescribeTableImport(import.summary, *format, arguments[2]));
+    PrintLine(write.successLine(DescribeTableImport(import.summary, *format, arguments[2])));
     return 0;
 }
