@@ -26,6 +26,7 @@
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
 #include "biography/Archive.h"
+#include "biography/ArchiveRun.h"
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
 #include "biography/UnstorableText.h"
@@ -452,7 +453,7 @@ void frmTORVA::btnExport_Click() {
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
-    if (GSub_SaveBfile()) {
+    if (SaveArchiveOfRun()) {
         markSaved();
         GFnc_ShowMessage(QStringLiteral("保存が完了しました。"), kIconInformation,
                          QStringLiteral("完了"));
