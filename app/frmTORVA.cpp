@@ -175,6 +175,8 @@ void frmTORVA::buildControls() {
     place(btnRegist, 300, 4020, 915, 315);
     btnDelete = MakeButton("btnDelete", "削除", this);
     place(btnDelete, 1200, 4020, 915, 315);
+    btnRegist->setToolTip(QStringLiteral("末尾に 50 人分のブロックを追加します。"));
+    btnDelete->setToolTip(QStringLiteral("末尾の 50 人分のブロックを削除します。"));
     btnSave = MakeButton("btnSave", "保存", this);
     place(btnSave, 4500, 4020, 1215, 315);
     btnExit = MakeButton("btnExit", "終了", this);
@@ -372,15 +374,25 @@ void frmTORVA::lstName_Click() {
 
 void frmTORVA::lstName_DblClick() {
     gProcName = "lstName_DblClick";
-    const std::optional<QString> answer =
-        ShowInputBox(QStringLiteral("武将の名前を入力してください。"), QStringLiteral("武将名変更"),
-                     SelectedRecord().Name.text());
-    if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
-    if (RefuseControlCharacterInName(*answer) || RefuseUnstorableText(*answer)) return;
+    const std::optional<QString> answer = askNewName();
+    if (!answer) return;
     RetRecord before = SelectedRecord();
     if (!SelectedRecord().Name.setText(*answer)) return;
     names_->recordChanged(gCurIndex);
     history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
+}
+
+std::optional<QString> frmTORVA::askNewName() {
+    const QString current = SelectedRecord().Name.text();
+    QString offered = current;
+    for (;;) {
+        const std::optional<QString> answer =
+            ShowInputBox(QStringLiteral("武将の名前を入力してください。"),
+                         QStringLiteral("武将名変更"), offered);
+        if (!answer || IsBlank(*answer) || *answer == current) return std::nullopt;
+        if (!RefuseControlCharacterInName(*answer) && !RefuseUnstorableText(*answer)) return answer;
+        offered = *answer;
+    }
 }
 
 void frmTORVA::txtRetData_Change(int index) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "app/EditSteps.h"
 
@@ -69,6 +70,9 @@ private:
     // The archive is as saved: the modified mark goes until the next change, or until undo or
     // redo leave this state.
     void markSaved();
+    // The new name for the selected record from the rename box; nullopt when it is cancelled,
+    // blank or the name as it is. A refused name opens the box again with the name as typed.
+    std::optional<QString> askNewName();
     // Stores the text typed in a box into the selected record's field, as a step of the history.
     void storeTyped(int box, TypingStep::Field field, const QString& text);
 
