@@ -130,7 +130,8 @@ TEST_P(EncodeExamples, GiveTheseBytes) {
     const ExampleCase& c = GetParam();
     clsLS11 codec;
     const Bytes container = codec.EncodeLS11(c.entries);
-    EXPECT_EQ(Bytes(container.begin() + 16, container.begin() + 16 + c.dictionaryStart.size()),
+    EXPECT_EQ(Bytes(container.begin() + 16,
+                    container.begin() + 16 + static_cast<std::ptrdiff_t>(c.dictionaryStart.size())),
               c.dictionaryStart)
         << c.what;
     EXPECT_EQ(Tail(container, 272), c.fromTable) << c.what;
@@ -170,8 +171,7 @@ EntryList RandomEntries(std::mt19937& random) {
                     b = static_cast<std::uint8_t>(random() % 5 + 0x80);
                     break;
                 case 2:
-                    b = static_cast<std::uint8_t>(
-                        std::min<unsigned>(random() % 64, random() % 300));
+                    b = static_cast<std::uint8_t>(std::min(random() % 64, random() % 300));
                     break;
                 default:
                     b = static_cast<std::uint8_t>(random() % 2 ? 0 : random());
