@@ -16,11 +16,15 @@ void PrintLine(const QString& line) {
     PrintText(line + QLatin1Char('\n'));
 }
 
+QString SavedBlocksLine(std::size_t blocks, const QString& path) {
+    return QStringLiteral("%1 ブロック (%2 件) を %3 に保存しました。")
+        .arg(blocks)
+        .arg(blocks * kSlotsPerBlock)
+        .arg(path);
+}
+
 void PrintSavedBlocks(std::size_t blocks, const QString& path) {
-    PrintLine(QStringLiteral("%1 ブロック (%2 件) を %3 に保存しました。")
-                  .arg(blocks)
-                  .arg(blocks * kSlotsPerBlock)
-                  .arg(path));
+    PrintLine(SavedBlocksLine(blocks, path));
 }
 
 std::optional<TableFormat> TableFormatArgument(const QString& path) {

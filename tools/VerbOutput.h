@@ -15,6 +15,7 @@ void PrintText(const QString& text);
 void PrintLine(const QString& line);
 
 // The one line of a verb that saved an archive of blocks to path.
+QString SavedBlocksLine(std::size_t blocks, const QString& path);
 void PrintSavedBlocks(std::size_t blocks, const QString& path);
 
 // The table format that a file argument of export or import names; for any other name it shows

@@ -4,6 +4,7 @@
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"
 
 // Applies a CSV or JSON table to the archive and saves it to OUT as the editor saves; a refused
@@ -12,6 +13,7 @@ int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format || RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("取り込む表")))
         return 2;
+    ArchiveWrite write(arguments[2], arguments);
     LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     TableImport import;
     {
@@ -26,7 +28,8 @@ int RunImport(const QStringList& arguments) {
             return 1;
         }
     }
+    write.keepBackups();
     if (!SaveArchiveTo(archive, arguments[2])) return 1;
-    PrintLine(DescribeTableImport(import.summary, *format, arguments[2]));
+    PrintLine(write.successLine(DescribeTableImport(import.summary, *format, arguments[2])));
     return 0;
 }
