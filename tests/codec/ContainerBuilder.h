@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "common/Bytes.h"
+#include "codec/Bytes.h"
 
 // Lays out a container by hand: any header, dictionary and table rows, then raw data bytes.
 struct Row {
