@@ -1,13 +1,9 @@
 #include "app/BiographyBox.h"
 
-namespace {
-constexpr QChar kShownCarriageReturn{0x240D};
-}
+#include "biography/ShownCarriageReturn.h"
 
 QString BiographyForBox(const QString& storedText) {
-    QString shown = storedText;
-    shown.replace(QLatin1Char('\r'), kShownCarriageReturn);
-    return shown;
+    return ShowCarriageReturns(storedText);
 }
 
 QString BiographyFromBox(const QString& rawBoxText) {

@@ -1,57 +1,64 @@
 #include "app/NameListModel.h"
 
+#include <utility>
+
 #include "biography/NameList.h"
 
+namespace {
+// Line n of the list is slot n % 50 of block n / 50.
+template <class Blocks>
+auto& RecordOfRow(Blocks& blocks, int row) {
+    return blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
+        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
+}
+}  // namespace
+
+NameListModel::NameListModel(std::vector<RetBlock>& blocks, QObject* parent)
+    : QAbstractListModel(parent), blocks_(blocks) {}
+
 int NameListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= lines_.size()) return {};
-    return lines_[index.row()];
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
+    return FormatNameLine(index.row(),
+                          RecordOfRow(std::as_const(blocks_), index.row()).Name.text());
 }
 
-void NameListModel::setLines(QStringList lines) {
+RetRecord& NameListModel::record(int row) {
+    return RecordOfRow(blocks_, row);
+}
+
+void NameListModel::reload() {
     beginResetModel();
-    lines_ = std::move(lines);
-    foldedNames_.clear();
-    folded_ = false;
+    rows_ = static_cast<int>(blocks_.size()) * kSlotsPerBlock;
     endResetModel();
 }
 
-void NameListModel::appendLines(const QStringList& lines) {
-    if (lines.isEmpty()) return;
-    const int first = rowCount();
-    beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
-    lines_.append(lines);
-    if (folded_) {
-        for (const QString& line : lines) foldedNames_.append(FoldForSearch(NameOfLine(line)));
-    }
+void NameListModel::appendBlock(RetBlock block) {
+    beginInsertRows({}, rows_, rows_ + kSlotsPerBlock - 1);
+    blocks_.push_back(std::move(block));
+    rows_ += kSlotsPerBlock;
     endInsertRows();
 }
 
-void NameListModel::removeLastLines(int count) {
-    const int first = rowCount() - count;
-    if (count <= 0 || first < 0) return;
-    beginRemoveRows({}, first, rowCount() - 1);
-    lines_.resize(first);
-    if (folded_) foldedNames_.resize(first);
+RetBlock NameListModel::takeLastBlock() {
+    beginRemoveRows({}, rows_ - kSlotsPerBlock, rows_ - 1);
+    RetBlock last = std::move(blocks_.back());
+    blocks_.pop_back();
+    rows_ -= kSlotsPerBlock;
     endRemoveRows();
+    return last;
 }
 
-void NameListModel::replaceLine(int row, const QString& line) {
-    lines_[row] = line;
-    if (folded_) foldedNames_[row] = FoldForSearch(NameOfLine(line));
+void NameListModel::recordChanged(int row) {
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
-const QStringList& NameListModel::foldedNames() {
-    if (!folded_) {
-        foldedNames_.clear();
-        foldedNames_.reserve(lines_.size());
-        for (const QString& line : lines_) foldedNames_.append(FoldForSearch(NameOfLine(line)));
-        folded_ = true;
-    }
-    return foldedNames_;
+int NameListModel::findNextName(int selected, const QString& text) const {
+    return FindNextName(rows_, selected, text, [this](int row) -> const QString& {
+        return RecordOfRow(std::as_const(blocks_), row).Name.text();
+    });
 }

@@ -1,29 +1,36 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QStringList>
 
-// The lines of the name list, with each line's name folded for the search. The folded names are
-// made at the first search and from then on kept in step with every change of the lines.
+#include <vector>
+
+#include "biography/RetBlock.h"
+
+// The name list as a view of the records: line n is record n's running number and name, formatted
+// when it is shown. The records change through this model, or are announced to it, so that the
+// list always has exactly 50 lines per block.
 class NameListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    using QAbstractListModel::QAbstractListModel;
+    NameListModel(std::vector<RetBlock>& blocks, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    const QStringList& lines() const { return lines_; }
-    void setLines(QStringList lines);
-    void appendLines(const QStringList& lines);
-    void removeLastLines(int count);
-    void replaceLine(int row, const QString& line);
+    RetRecord& record(int row);
+    // The blocks were replaced as a whole.
+    void reload();
+    void appendBlock(RetBlock block);
+    RetBlock takeLastBlock();
+    // Record row's name changed in place, or the record was replaced.
+    void recordChanged(int row);
 
-    const QStringList& foldedNames();
+    // The next record, after the selected row and wrapping to the top, whose name holds text
+    // (FindNextName); -1 when none does.
+    int findNextName(int selected, const QString& text) const;
 
 private:
-    QStringList lines_;
-    QStringList foldedNames_;
-    bool folded_ = false;
+    std::vector<RetBlock>& blocks_;
+    int rows_ = 0;
 };

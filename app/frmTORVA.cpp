@@ -23,9 +23,9 @@
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
 #include "biography/Archive.h"
+#include "biography/ArchiveRun.h"
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
-#include "biography/NameList.h"
 #include "biography/UnstorableText.h"
 #include "common/BlankText.h"
 #include "common/CommonDialog.h"
@@ -81,7 +81,7 @@ frmTORVA::frmTORVA(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      names_(new NameListModel(this)) {
+      names_(new NameListModel(gRetBlocks, this)) {
     setObjectName(QStringLiteral("frmTORVA"));
     setWindowTitle(QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ[*]"));
     setWindowIcon(TorvaWindowIcon());
@@ -238,11 +238,7 @@ int frmTORVA::lineCount() const {
 }
 
 QString frmTORVA::line(int row) const {
-    return names_->lines().at(row);
-}
-
-void frmTORVA::markIfChanged(const RetRecord& before) {
-    if (!(SelectedRecord() == before)) setWindowModified(true);
+    return names_->index(row).data().toString();
 }
 
 int frmTORVA::selectedLine() const {
@@ -257,14 +253,7 @@ void frmTORVA::selectLine(int row) {
 
 void frmTORVA::Sub_AddLstName() {
     gProcName = "Sub_AddLstName";
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(gRetBlocks.size()) * kSlotsPerBlock);
-    int n = 0;
-    for (const RetBlock& block : gRetBlocks) {
-        for (const RetRecord& record : block.Records)
-            lines.append(FormatNameLine(n++, record.Name.text()));
-    }
-    names_->setLines(std::move(lines));
+    names_->reload();
     selectLine(0);
 }
 
@@ -279,14 +268,7 @@ void frmTORVA::GSub_OutDetail() {
 
 void frmTORVA::GSub_AddDetail() {
     gProcName = "GSub_AddDetail";
-    gRetBlocks.push_back(NewRegisteredBlock());
-    const int first = (static_cast<int>(gRetBlocks.size()) - 1) * kSlotsPerBlock;
-    QStringList lines;
-    lines.reserve(kSlotsPerBlock);
-    for (int s = 0; s < kSlotsPerBlock; ++s) {
-        lines.append(FormatNameLine(first + s, gRetBlocks.back().Records[s].Name.text()));
-    }
-    names_->appendLines(lines);
+    names_->appendBlock(NewRegisteredBlock());
     setWindowModified(true);
     selectLine(lineCount() - 1);
 }
@@ -296,8 +278,7 @@ void frmTORVA::GSub_DeleteDetail() {
     // The line that will be last is selected while the block still exists, then the block's lines
     // go in one step: the same end as removing them one at a time, without showing 50 records.
     selectLine(lineCount() - 1 - kSlotsPerBlock);
-    names_->removeLastLines(kSlotsPerBlock);
-    gRetBlocks.pop_back();
+    names_->takeLastBlock();
     setWindowModified(true);
 }
 
@@ -325,26 +306,22 @@ void frmTORVA::lstName_DblClick() {
                      SelectedRecord().Name.text());
     if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
     if (RefuseControlCharacterInName(*answer) || RefuseUnstorableText(*answer)) return;
-    if (SelectedRecord().Name.setText(*answer)) setWindowModified(true);
-    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
+    if (!SelectedRecord().Name.setText(*answer)) return;
+    setWindowModified(true);
+    names_->recordChanged(gCurIndex);
 }
 
 void frmTORVA::txtRetData_Change(int index) {
     gProcName = "txtRetData_Change";
-    const RetRecord before = SelectedRecord();
-    if (index == 0) {
-        SelectedRecord().Furigana.setText(txtRetData[0]->text());
-    } else if (index == 1) {
-        SelectedRecord().BirthYear.setText(txtRetData[1]->text());
-    }
-    markIfChanged(before);
+    if (index != 0 && index != 1) return;
+    RecordText& field = index == 0 ? SelectedRecord().Furigana : SelectedRecord().BirthYear;
+    if (field.setText(txtRetData[static_cast<std::size_t>(index)]->text())) setWindowModified(true);
 }
 
 void frmTORVA::txtRetText_Change() {
     gProcName = "txtRetText_Change";
-    const RetRecord before = SelectedRecord();
-    SelectedRecord().Text.setText(BiographyFromBox(txtRetText->document()->toRawText()));
-    markIfChanged(before);
+    if (SelectedRecord().Text.setText(BiographyFromBox(txtRetText->document()->toRawText())))
+        setWindowModified(true);
 }
 
 void frmTORVA::txtSearch_KeyPress(int keyAscii) {
@@ -356,7 +333,7 @@ void frmTORVA::btnSearch_Click() {
     gProcName = "btnSearch_Click";
     const QString text = txtSearch->text();
     if (text.isEmpty()) return;
-    const int found = FindNextMatch(names_->lines(), names_->foldedNames(), selectedLine(), text);
+    const int found = names_->findNextName(selectedLine(), text);
     if (found >= 0) selectLine(found);
 }
 
@@ -387,8 +364,8 @@ void frmTORVA::btnImport_Click() {
         return;
     const RetRecord before = SelectedRecord();
     if (!GSub_ImportDetail(path)) return;
-    markIfChanged(before);
-    names_->replaceLine(gCurIndex, RenamedLine(line(gCurIndex), SelectedRecord().Name.text()));
+    if (!(SelectedRecord() == before)) setWindowModified(true);
+    names_->recordChanged(gCurIndex);
     lstName_Click();
     GFnc_ShowMessage(QStringLiteral("データを読込みました。"), kIconInformation,
                      QStringLiteral("完了"));
@@ -403,7 +380,7 @@ void frmTORVA::btnExport_Click() {
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
-    if (GSub_SaveBfile()) {
+    if (SaveArchiveOfRun()) {
         setWindowModified(false);
         GFnc_ShowMessage(QStringLiteral("保存が完了しました。"), kIconInformation,
                          QStringLiteral("完了"));

@@ -10,7 +10,6 @@ class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
-struct RetRecord;
 
 // The editor window: the name list, the three boxes of the selected record and the buttons.
 // Every handler stores its own name in gProcName first and lets failures pass. The caption
@@ -59,8 +58,6 @@ private:
     void connectHandlers();
     void selectLine(int row);
     int selectedLine() const;
-    // Sets the window's modified mark when the selected record differs from before.
-    void markIfChanged(const RetRecord& before);
 
     NameListModel* names_;
     QLineEdit* txtSearch;

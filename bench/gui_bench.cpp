@@ -51,7 +51,6 @@ BENCHMARK(BM_FillList)->Unit(benchmark::kMicrosecond);
 void BM_SearchWrap(benchmark::State& state) {
     frmTORVA& form = EditorWithBlocks(kFullBlocks);
     form.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("該当者なし"));
-    form.btnSearch_Click();  // folds the names once
     for (auto _ : state) form.btnSearch_Click();
     if (gCurIndex != 0) state.SkipWithError("the search found a line");
 }

@@ -4,10 +4,9 @@
 
 #include "biography/Archive.h"
 #include "biography/ModTorva.h"
-#include "biography/RecordTable.h"
-#include "biography/RecordTableImport.h"
 #include "biography/SampleArchive.h"
 #include "biography/clsLS11.h"
+#include "biography/table/RecordTable.h"
 
 namespace {
 

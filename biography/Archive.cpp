@@ -31,7 +31,6 @@ void ClearArchive() {
 }
 
 [[noreturn]] void ReportAndEnd(const std::exception& failure) {
-    ClearArchive();
     ShowUnexpectedError(DescribeFailure(failure), gProcName);
     EndProgramAtOnce();
 }
@@ -42,39 +41,35 @@ enum class Audience { Editor, CommandLine };
 
 // Sub_ReadData with the entries handed over, so that they are not copied: the blocks' records
 // keep their bytes in them.
-void ReadEntries(EntryList entries, Audience audience) {
+LoadedArchive ReadEntries(EntryList entries, Audience audience) {
     gProcName = "Sub_ReadData";
     QString prompt = QStringLiteral("入力ファイルが不正です。");
     try {
         if (entries.empty()) RaiseOutOfRange();
-        // Parsed aside and moved in only when every block has parsed.
-        std::vector<RetBlock> blocks;
-        blocks.reserve(entries.size() - 1);
+        LoadedArchive archive;
+        archive.blocks.reserve(entries.size() - 1);
         for (std::size_t k = 1; k < entries.size(); ++k) {
             try {
-                blocks.push_back(
-                    ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k]))));
-            } catch (const UnreadableBlock& unreadable) {
+                archive.blocks.push_back(
+                    ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k])), k));
+            } catch (const InputRefused& refusal) {
                 if (audience == Audience::CommandLine)
-                    prompt += QStringLiteral("\r\n") + DescribeUnreadableBlock(k, unreadable);
+                    prompt += QStringLiteral("\r\n") + refusal.message();
                 throw;
             }
         }
-        gHeadEntry = std::move(entries.front());
-        gRetBlocks = std::move(blocks);
+        archive.headEntry = std::move(entries.front());
+        return archive;
     } catch (const std::bad_alloc& failure) {
         ReportAndEnd(failure);
     } catch (const std::exception&) {
-        ClearArchive();
         GFnc_ShowMessage(prompt, kIconCritical, QStringLiteral("入力エラー"));
         EndProgramAtOnce();
     }
 }
 
-void LoadArchive(const QString& name, bool inProgramDirectory,
-                 const std::function<void()>& addLstName, Audience audience) {
+LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience audience) {
     gProcName = "Sub_ReadBfile";
-    ClearArchive();  // a load that fails leaves nothing behind
     try {
         EntryList entries;
         {
@@ -83,19 +78,27 @@ void LoadArchive(const QString& name, bool inProgramDirectory,
         }
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
-        ReadEntries(std::move(entries), audience);
-        if (addLstName) addLstName();
+        return ReadEntries(std::move(entries), audience);
     } catch (const std::exception& failure) {
         ReportAndEnd(failure);
     }
 }
 
-bool SaveArchive(const QString& name, bool inProgramDirectory) {
+EntryList PutData(const Bytes& headEntry, std::vector<RetBlock>& blocks) {
+    gProcName = "Fnc_PutData";
+    std::vector<BlockIndex> indexes;
+    EntryList entries = BuildEntries(headEntry, blocks, indexes);
+    for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k].Offsets = indexes[k];
+    return entries;
+}
+
+bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QString& name,
+                 bool inProgramDirectory) {
     gProcName = "GSub_SaveBfile";
     try {
         Bytes container;
         {
-            const EntryList entries = Fnc_PutData();
+            const EntryList entries = PutData(headEntry, blocks);
             container = Codec().EncodeLS11(entries);
         }
         GSub_SaveFile(container, name, inProgramDirectory);
@@ -108,17 +111,20 @@ bool SaveArchive(const QString& name, bool inProgramDirectory) {
     }
 }
 
+// The editor's state takes the loaded archive.
+void Adopt(LoadedArchive archive) {
+    gHeadEntry = std::move(archive.headEntry);
+    gRetBlocks = std::move(archive.blocks);
+}
+
 }  // namespace
 
-UnreadableBlock::UnreadableBlock(const Failure& failure, std::optional<std::size_t> slot)
-    : Failure(failure), slot_(slot) {}
-
-RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry) {
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number) {
     RetBlock block;
     if (entry->size() < static_cast<std::size_t>(kBlockIndexSize))
-        throw UnreadableBlock(
-            Failure(FailureKind::OutOfRange, QStringLiteral("ブロックが索引より短いです。")),
-            std::nullopt);
+        RefuseInput(
+            QStringLiteral("ブロック %1").arg(number),
+            QStringLiteral("%1 バイトの索引より短いため読み込めません。").arg(kBlockIndexSize));
     for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
         const std::uint8_t* pair = entry->data() + 4 * s;
         block.Offsets[s].RecordStart = ToLong(GFnc_GetDword(pair[0], pair[1], 0, 0));
@@ -127,51 +133,49 @@ RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry) {
     for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
         try {
             block.Records[s] = Fnc_ReadRetData(entry, block.Offsets[s].RecordStart);
-        } catch (const Failure& failure) {
-            throw UnreadableBlock(failure, s);
+        } catch (const Failure&) {
+            const std::size_t line = (number - 1) * kSlotsPerBlock + s;
+            RefuseInput(QStringLiteral("ブロック %1 のスロット %2 (一覧の %3)")
+                            .arg(number)
+                            .arg(s)
+                            .arg(line, 4, 10, QLatin1Char('0')),
+                        QStringLiteral("レコードを読み込めません。"));
         }
     }
     return block;
 }
 
-QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unreadable) {
-    if (!unreadable.slot())
-        return QStringLiteral("ブロック %1 は %2 バイトの索引より短いため読み込めません。")
-            .arg(block)
-            .arg(kBlockIndexSize);
-    const std::size_t line = (block - 1) * kSlotsPerBlock + *unreadable.slot();
-    return QStringLiteral("ブロック %1 のスロット %2 (一覧の %3) のレコードを読み込めません。")
-        .arg(block)
-        .arg(*unreadable.slot())
-        .arg(line, 4, 10, QLatin1Char('0'));
-}
-
+// Both empty the editor's state first, so that a load that fails leaves nothing behind.
 void Sub_ReadBfile(const std::function<void()>& addLstName) {
-    LoadArchive(kArchiveName, true, addLstName, Audience::Editor);
+    ClearArchive();
+    Adopt(LoadArchive(kArchiveName, true, Audience::Editor));
+    try {
+        if (addLstName) addLstName();
+    } catch (const std::exception& failure) {
+        ClearArchive();
+        ReportAndEnd(failure);
+    }
 }
 
 void Sub_ReadData(const EntryList& entries) {
-    ReadEntries(entries, Audience::Editor);
+    ClearArchive();
+    Adopt(ReadEntries(entries, Audience::Editor));
 }
 
 EntryList Fnc_PutData() {
-    gProcName = "Fnc_PutData";
-    std::vector<BlockIndex> indexes;
-    EntryList entries = BuildEntries(gHeadEntry, gRetBlocks, indexes);
-    for (std::size_t k = 0; k < gRetBlocks.size(); ++k) gRetBlocks[k].Offsets = indexes[k];
-    return entries;
+    return PutData(gHeadEntry, gRetBlocks);
 }
 
 bool GSub_SaveBfile() {
-    return SaveArchive(kArchiveName, true);
+    return SaveArchive(gHeadEntry, gRetBlocks, kArchiveName, true);
 }
 
-void LoadArchiveFrom(const QString& path) {
+LoadedArchive LoadArchiveFrom(const QString& path) {
     const ConcernedFile concerned(path);
-    LoadArchive(path, false, {}, Audience::CommandLine);
+    return LoadArchive(path, false, Audience::CommandLine);
 }
 
-bool SaveArchiveTo(const QString& path) {
+bool SaveArchiveTo(LoadedArchive& archive, const QString& path) {
     const ConcernedFile concerned(path);
-    return SaveArchive(path, false);
+    return SaveArchive(archive.headEntry, archive.blocks, path, false);
 }

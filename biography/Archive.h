@@ -3,11 +3,27 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "biography/RetBlock.h"
 #include "codec/EntryList.h"
 #include "common/Failure.h"
+
+// An archive in memory: entry 0 as it was read, and block k of the archive (entry k of the
+// container, k from 1) as blocks[k - 1].
+struct LoadedArchive {
+    Bytes headEntry;
+    std::vector<RetBlock> blocks;
+};
+
+// Loading and saving on explicit paths, for the command-line tool: the steps and the messages of
+// the editor's load and save, each message naming the path first. A block that does not parse
+// adds its refusal (ReadBlockEntry) as a second line to the input error. A load that
+// fails ends the program; a save that fails gives false and leaves the file as it was; a save
+// sets every block's offset pairs to the ones written. Like every load and save, they need
+// gCodec created.
+LoadedArchive LoadArchiveFrom(const QString& path);
+bool SaveArchiveTo(LoadedArchive& archive, const QString& path);
 
 // Loads bfile.qdt from the program directory into gHeadEntry and gRetBlocks, then calls
 // addLstName (the window's list filling). Catch mode: a failure shows the unexpected-error report
@@ -16,7 +32,8 @@
 // at all.
 void Sub_ReadBfile(const std::function<void()>& addLstName);
 
-// Fills gHeadEntry and gRetBlocks from the entries: parsed aside, moved in only when all parse.
+// Fills gHeadEntry and gRetBlocks from the entries; when a block does not parse, both are left
+// empty.
 void Sub_ReadData(const EntryList& entries);
 
 // Rebuilds every block, encodes the archive and replaces bfile.qdt. A failure shows the
@@ -28,28 +45,7 @@ bool GSub_SaveBfile();
 // block; updates every offset pair. An offset above 65535 is an overflow Failure.
 EntryList Fnc_PutData();
 
-// Loading and saving without the program directory, for the command-line tool: the same steps,
-// the same messages, on explicit paths, which each message names first. A block that does not
-// parse adds its description (DescribeUnreadableBlock) as a second line to the input error. Like
-// every load and save, they need gCodec created.
-void LoadArchiveFrom(const QString& path);
-bool SaveArchiveTo(const QString& path);
-
-// A block entry that does not parse: the failure of its record in slot, or no slot when the
-// entry is shorter than its index.
-class UnreadableBlock : public Failure {
-public:
-    UnreadableBlock(const Failure& failure, std::optional<std::size_t> slot);
-    std::optional<std::size_t> slot() const { return slot_; }
-
-private:
-    std::optional<std::size_t> slot_;
-};
-
 // Parses a block entry as loading does: the 50 offset pairs of its index, then each slot's record
 // from where its pair points; the records keep their bytes in the entry, which they share.
-// UnreadableBlock when it does not parse.
-RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry);
-
-// Says which block (from 1) and which record broke a load, in Japanese.
-QString DescribeUnreadableBlock(std::size_t block, const UnreadableBlock& unreadable);
+// InputRefused, naming the block (its entry number, from 1) and the record, when it does not parse.
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number);

@@ -7,5 +7,10 @@
 // another writer holds is opened all the same. Shows nothing and never fails.
 void HoldArchiveForRun();
 
+// 保存: keeps the run's backups of bfile.qdt (ArchiveBackups), then saves it (GSub_SaveBfile).
+// A backup that cannot be written is reported as a failed save is, and nothing is saved. True
+// when bfile.qdt was written; otherwise the file and every edit are as they were.
+bool SaveArchiveOfRun();
+
 // Lets the lock go and forgets everything the run remembers, as at the start of the program.
 void ResetArchiveRun();

@@ -125,23 +125,6 @@ QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     return QString(reinterpret_cast<const QChar*>(begin), out - begin);
 }
 
-bool Cp932ConvertsTo(const std::uint8_t* data, std::size_t size, QStringView text) {
-    const DecodeTables& tables = BuiltOnce<DecodeTables>();
-    const char16_t* unit = text.utf16();
-    const char16_t* const unitsEnd = unit + text.size();
-    const std::uint8_t* const end = data + size;
-    while (data != end) {
-        const DecodeTables::Character character = tables.next(data, end);
-        char16_t units[2];
-        const auto count = Put(units, character.value) - units;
-        if (unitsEnd - unit < count || unit[0] != units[0] || (count == 2 && unit[1] != units[1]))
-            return false;
-        unit += count;
-        data += character.bytes;
-    }
-    return unit == unitsEnd;
-}
-
 namespace {
 
 // The code of the character that starts at unit (a byte below 0x100, else lead << 8 | trail), or

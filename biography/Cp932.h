@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,9 +14,6 @@
 // 0xFD to 0xFF) becomes a private-use character of plane 15 that converts back to exactly those
 // bytes.
 QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size);
-// Whether the size bytes at data convert to exactly text, as Cp932ToUnicode converts them,
-// without building the text.
-bool Cp932ConvertsTo(const std::uint8_t* data, std::size_t size, QStringView text);
 
 // Appends the code page 932 bytes of text in Windows' spelling: a character with two codes takes
 // the one Windows writes (纊 becomes 0xFA5C, never 0xED40). A character code page 932 cannot

@@ -5,8 +5,7 @@
 
 namespace {
 
-// The k-th two-byte code of the name, its lead byte first. Names are converted on several threads
-// at once, so this touches nothing shared.
+// The k-th two-byte code of the name, its lead byte first.
 std::int32_t CodeAt(std::span<const std::uint8_t> bytes, int k) {
     return bytes[2 * k] << 8 | bytes[2 * k + 1];
 }
@@ -30,10 +29,6 @@ QString PlainSpelling::Decode(std::span<const std::uint8_t> bytes) {
     return Cp932ToUnicode(bytes.data(), bytes.size());
 }
 
-bool PlainSpelling::ConvertsTo(std::span<const std::uint8_t> bytes, QStringView text) {
-    return Cp932ConvertsTo(bytes.data(), bytes.size(), text);
-}
-
 Bytes PlainSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& text) {
     Bytes out;
     AppendCp932Edit(bytes.data(), bytes.size(), text, out);
@@ -45,15 +40,6 @@ QString NameSpelling::Decode(std::span<const std::uint8_t> bytes) {
         return QString::fromUtf16(surname->text, kSpecialNameLength) +
                Cp932ToUnicode(bytes.data() + kSpecialCodeBytes, bytes.size() - kSpecialCodeBytes);
     return Cp932ToUnicode(bytes.data(), bytes.size());
-}
-
-bool NameSpelling::ConvertsTo(std::span<const std::uint8_t> bytes, QStringView text) {
-    const SpecialSurname* surname = CodedSurnameOf(bytes);
-    if (!surname) return Cp932ConvertsTo(bytes.data(), bytes.size(), text);
-    const QStringView shown(surname->text, kSpecialNameLength);
-    return text.startsWith(shown) &&
-           Cp932ConvertsTo(bytes.data() + kSpecialCodeBytes, bytes.size() - kSpecialCodeBytes,
-                           text.sliced(kSpecialNameLength));
 }
 
 // The codes and the rest are edited apart: the rest of the old name (after its codes, if it has

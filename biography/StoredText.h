@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -47,11 +46,6 @@ public:
         return text_;
     }
 
-    // Whether text() is text, without converting the field where it has not been yet.
-    bool hasText(QStringView text) const {
-        return decoded_ ? text_ == text : Spelling::ConvertsTo(stored(), text);
-    }
-
     // Gives the field the text: the characters it shares with the old text at the start and at
     // the end keep their stored bytes, and only the characters between them are encoded, in
     // Windows' spelling (AppendCp932Edit). Afterwards text() is what the new bytes read as. True
@@ -82,7 +76,6 @@ private:
 // Code page 932 text, nothing else.
 struct PlainSpelling {
     static QString Decode(std::span<const std::uint8_t> bytes);
-    static bool ConvertsTo(std::span<const std::uint8_t> bytes, QStringView text);
     static Bytes Edit(std::span<const std::uint8_t> bytes, const QString& text);
 };
 
@@ -91,7 +84,6 @@ struct PlainSpelling {
 // characters is written with the codes.
 struct NameSpelling {
     static QString Decode(std::span<const std::uint8_t> bytes);
-    static bool ConvertsTo(std::span<const std::uint8_t> bytes, QStringView text);
     static Bytes Edit(std::span<const std::uint8_t> bytes, const QString& text);
 };
 

@@ -5,6 +5,7 @@
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
 #include "codec/Ls11Failure.h"
+#include "common/AvailableMemory.h"
 #include "common/Failure.h"
 #include "common/Platform.h"
 #include "common/ProcName.h"
@@ -40,7 +41,7 @@ clsLS11::clsLS11() : procName_(ls11::StepName(ls11::Step::InitEncWeyl)) {}
 
 EntryList clsLS11::DecodeLS11(const Bytes& container) {
     try {
-        EntryList entries = ls11::Decode(container);
+        EntryList entries = ls11::Decode(container, {.memoryLimit = AvailableMemory()});
         procName_ = ls11::StepName(ls11::Step::DecodeDictVal);
         // The entry table's values are read as GFnc_GetDword reads them, and gProcName is left
         // as that helper leaves it.

@@ -9,8 +9,10 @@ class clsLS11 {
 public:
     clsLS11();
 
-    // Decodes a whole container into its entries. Catch mode: any failure shows the
-    // unexpected-error report with ProcName() as its name line and ends the program at once.
+    // Decodes a whole container into its entries. Entries that claim more in all than this
+    // process can be given now (AvailableMemory) fail as an allocation does, before any memory is
+    // given to them. Catch mode: any failure shows the unexpected-error report with ProcName() as
+    // its name line and ends the program at once.
     EntryList DecodeLS11(const Bytes& container);
 
     // Encodes entries (at least one, none empty) into a literal-only container. Catch mode: a

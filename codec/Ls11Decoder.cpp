@@ -8,7 +8,6 @@
 #include "codec/LiteralLookup.h"
 #include "codec/Ls11Failure.h"
 #include "codec/Ls11Layout.h"
-#include "codec/MemoryLimit.h"
 #include "codec/TokenDecoder.h"
 
 namespace ls11 {
@@ -141,9 +140,10 @@ EntryList Decode(const Bytes& container, const DecodeOptions& options) {
                         literalByLeadingBits.data()};
 
     // A claim beyond the memory there is, is refused before anything is allocated for it.
-    const std::size_t withoutRoom =
-        FirstEntryWithoutRoom(rows, options.memoryLimit.value_or(AvailableMemory()));
-    if (withoutRoom < rows.size()) FailWithoutRoom(tables, withoutRoom);
+    if (options.memoryLimit) {
+        const std::size_t withoutRoom = FirstEntryWithoutRoom(rows, *options.memoryLimit);
+        if (withoutRoom < rows.size()) FailWithoutRoom(tables, withoutRoom);
+    }
 
     EntryList entries;
     try {

@@ -9,7 +9,7 @@
 namespace ls11 {
 
 struct DecodeOptions {
-    // The most the entries may claim in all; none: what the machine can give (AvailableMemory).
+    // The most the entries may claim in all; none: as much as they claim.
     std::optional<std::uint64_t> memoryLimit = std::nullopt;
 };
 

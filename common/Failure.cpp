@@ -31,8 +31,13 @@ void RaiseFileFailure(const QString& description) {
     throw Failure(FailureKind::FileAccess, description);
 }
 
+void RefuseInput(const QString& place, const QString& reason) {
+    throw InputRefused(place, reason);
+}
+
 QString DescribeFailure(const std::exception& failure) {
     if (auto known = dynamic_cast<const Failure*>(&failure)) return known->description();
+    if (auto refused = dynamic_cast<const InputRefused*>(&failure)) return refused->message();
     if (dynamic_cast<const std::bad_alloc*>(&failure))
         return DescriptionOf(FailureKind::OutOfMemory);
     return QString::fromUtf8(failure.what());

@@ -6,7 +6,8 @@
 
 // A failure raised by an operation. It travels up the callers until a procedure in catch mode
 // handles it; no procedure returns an error code. What reaches a handler is a Failure, a
-// std::bad_alloc (described as "メモリが不足しています。") or FailureReported (below).
+// std::bad_alloc (described as "メモリが不足しています。"), FailureReported or InputRefused
+// (below).
 //
 // Catch mode: the procedure handles every failure raised in it or below it.
 //   Main                      the unexpected-error report without a name line; ends at once.
@@ -28,6 +29,14 @@
 //                             of a codec failure (ls11::Failure); ends at once.
 //   clsLS11::EncodeLS11       the same report; throws FailureReported.
 //   RemoveLeftoverSaves       a file that cannot be removed stays; nothing shown.
+//   ReadTableRows             an InputRefused that ends the reading of a table file (a malformed
+//                             file, a header row that cannot be used) becomes its last refusal.
+//   ImportRecordTable         an InputRefused of one row becomes one of the refusals it gives
+//                             back, in file order; the reading goes on with the next row.
+//   ReadEntries (Sub_ReadData)
+//                             an InputRefused of a block is an input error, as any failure there.
+//   RunPack                   an InputRefused of a block: "エディターで読み込めないブロックです。"
+//                             with its message (16, "入力エラー"), status 1.
 // Ignore mode: the failing step is skipped.
 //   GSub_End                  a release that fails is skipped.
 //   GFnc_ShowMessage          a box that cannot be shown gives 0.
@@ -83,3 +92,23 @@ class FailureReported : public std::exception {
 public:
     const char* what() const noexcept override { return "failure already reported"; }
 };
+
+// What the user must fix in a file given to the program: where (a row and column, a key, a block)
+// and why, in Japanese. Raised where the fault is found, shown by the verb that read the file.
+class InputRefused : public std::exception {
+public:
+    InputRefused(QString place, QString reason)
+        : place_(std::move(place)), reason_(std::move(reason)) {}
+
+    const QString& place() const { return place_; }
+    const QString& reason() const { return reason_; }
+    // 「PLACE: REASON」, one line.
+    QString message() const { return place_ + QStringLiteral(": ") + reason_; }
+    const char* what() const noexcept override { return "input refused"; }
+
+private:
+    QString place_;
+    QString reason_;
+};
+
+[[noreturn]] void RefuseInput(const QString& place, const QString& reason);

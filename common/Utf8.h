@@ -6,5 +6,5 @@
 
 // The text of strict UTF-8 (RFC 3629), or nullopt for bytes that are not: a stray or missing
 // continuation byte, an overlong form, a surrogate, or a code above U+10FFFF. A byte-order mark
-// is a character like any other. Several times quicker than QString::fromUtf8 on Japanese text.
+// is a character like any other.
 std::optional<QString> DecodeUtf8(QByteArrayView bytes);

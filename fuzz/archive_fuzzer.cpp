@@ -1,5 +1,5 @@
-// The archive load on arbitrary containers: it either ends the program with a message or fills
-// the state, which then rebuilds into entries that load back to the same records.
+// The editor's archive load on arbitrary containers: it either ends the program with a message
+// or fills the state, which then rebuilds into entries that load back to the same records.
 #include <QDir>
 #include <QFile>
 #include <cstdint>
@@ -13,9 +13,13 @@
 
 namespace {
 
-const QString& ArchivePath() {
-    static const QString path =
-        QDir::temp().filePath(QStringLiteral("archive_fuzzer_%1.qdt").arg(getpid()));
+// A program directory of this process's own, made once.
+const QString& ProgramDirectory() {
+    static const QString path = [] {
+        const QString name = QStringLiteral("archive_fuzzer_%1").arg(getpid());
+        if (!QDir::temp().mkpath(name)) std::abort();
+        return QDir::temp().filePath(name);
+    }();
     return path;
 }
 
@@ -25,15 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ClaimedBytes(data, size) > kMaxClaimedBytes) return 0;
     static RecordingPlatform platform;
     platform.messages.clear();
-    const ProgramStateGuard state;
+    const ProgramStateGuard state(ProgramDirectory());
     gCodec = std::make_unique<clsLS11>();
     {
-        QFile file(ArchivePath());
+        QFile file(QDir(ProgramDirectory()).filePath(QStringLiteral("bfile.qdt")));
         if (!file.open(QIODevice::WriteOnly)) std::abort();
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     try {
-        LoadArchiveFrom(ArchivePath());
+        Sub_ReadBfile({});
     } catch (const ProgramEnded&) {
         if (!gRetBlocks.empty() || !gHeadEntry.empty()) std::abort();  // all or nothing
         return 0;

@@ -1,23 +1,21 @@
 #include "biography/Archive.h"
-#include "biography/ModTorva.h"
-#include "biography/RecordTable.h"
+#include "biography/table/RecordTable.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/ConsoleOutput.h"
-#include "tools/TableVerbs.h"
+#include "tools/VerbOutput.h"
 
 // Writes every record as a row of a CSV or JSON table, chosen by the name of OUT.
 int RunExport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format || RefuseOutputOverInput(arguments[1], arguments[0], QStringLiteral("アーカイブ")))
         return 2;
-    LoadArchiveFrom(arguments[0]);
-    const QByteArray table = ExportRecordTable(gRetBlocks, *format);
+    const LoadedArchive archive = LoadArchiveFrom(arguments[0]);
+    const QByteArray table = ExportRecordTable(archive.blocks, *format);
     const ConcernedFile concerned(arguments[1]);
     GSub_SaveFile(Bytes(table.begin(), table.end()), arguments[1], false);
     PrintLine(QStringLiteral("%1 件の記録を %2 に書き出しました。")
-                  .arg(gRetBlocks.size() * kSlotsPerBlock)
+                  .arg(archive.blocks.size() * kSlotsPerBlock)
                   .arg(arguments[1]));
     return 0;
 }

@@ -1,17 +1,16 @@
 #include "biography/Archive.h"
 #include "biography/ControlCharacters.h"
-#include "biography/ModTorva.h"
 #include "biography/NameList.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/ConsoleOutput.h"
+#include "tools/VerbOutput.h"
 
 // The lines of the editor's name list, one per record; a control character of a name is shown
 // as its escape, so that a name can neither steer the terminal nor look like two lines.
 int RunList(const QStringList& arguments) {
-    LoadArchiveFrom(arguments[0]);
+    const LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     QString lines;
     int number = 0;
-    for (const RetBlock& block : gRetBlocks) {
+    for (const RetBlock& block : archive.blocks) {
         for (const RetRecord& record : block.Records)
             lines += FormatNameLine(number++, EscapeControlCharacters(record.Name.text())) +
                      QLatin1Char('\n');

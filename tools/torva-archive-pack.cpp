@@ -9,8 +9,8 @@
 #include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/ConsoleOutput.h"
-#include "tools/SavedLine.h"
+#include "tools/ArchiveWrite.h"
+#include "tools/VerbOutput.h"
 
 namespace {
 
@@ -30,11 +30,10 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
     for (std::size_t k = 1; k < entries.size(); ++k) {
         const ConcernedFile concerned(files[static_cast<qsizetype>(k)]);
         try {
-            ReadBlockEntry(std::make_shared<const Bytes>(entries[k]));
-        } catch (const UnreadableBlock& unreadable) {
+            ReadBlockEntry(std::make_shared<const Bytes>(entries[k]), k);
+        } catch (const InputRefused& refusal) {
             GFnc_ShowMessage(QStringLiteral("エディターで読み込めないブロックです。\r\n") +
-                                 DescribeUnreadableBlock(k, unreadable) + QStringLiteral("\r\n") +
-                                 kRawHint,
+                                 refusal.message() + QStringLiteral("\r\n") + kRawHint,
                              kIconExclamation, kInputError);
             return false;
         }
@@ -49,6 +48,7 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
 // it only once it is complete.
 int RunPack(const QStringList& arguments) {
     const bool raw = arguments.contains(QStringLiteral("--raw"));
+    ArchiveWrite write(arguments[1], arguments);
     const QDir directory(arguments[0]);
     QStringList names = directory.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::NoSort);
     std::sort(names.begin(), names.end());
@@ -71,12 +71,11 @@ int RunPack(const QStringList& arguments) {
     clsLS11 codec;
     const Bytes container = codec.EncodeLS11(entries);
     if (!raw && !LoadsAsTheEditorLoads(codec.DecodeLS11(container), files)) return 1;
+    write.keepBackups();
     GSub_SaveFile(container, arguments[1], false);
-    if (raw)
-        PrintLine(QStringLiteral("%1 エントリを %2 に保存しました。")
-                      .arg(entries.size())
-                      .arg(arguments[1]));
-    else
-        PrintSavedBlocks(entries.size() - 1, arguments[1]);
+    PrintLine(write.successLine(raw ? QStringLiteral("%1 エントリを %2 に保存しました。")
+                                          .arg(entries.size())
+                                          .arg(arguments[1])
+                                    : SavedBlocksLine(entries.size() - 1, arguments[1])));
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/SavedLine.h"
+#include "tools/VerbOutput.h"
 
 // Writes an archive of made-up records: BLOCKS blocks of 50, 3 unless given.
 int RunSample(const QStringList& arguments) {

@@ -11,7 +11,7 @@
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
-#include "tools/ConsoleOutput.h"
+#include "tools/VerbOutput.h"
 
 namespace {
 

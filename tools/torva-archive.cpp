@@ -20,23 +20,23 @@ const ArchiveVerb kVerbs[] = {
      "ARCHIVE の各エントリを DIR/0000.bin, DIR/0001.bin, … に書き出します。\n"
      "すでに何かあるフォルダーには --force を付けたときだけ書き出します。",
      2, 2, RunUnpack, "--force"},
-    {"pack",   "[--raw] DIR ARCHIVE",
+    {"pack",   "[--raw] [--no-backup] DIR ARCHIVE",
      "DIR の .bin ファイルを名前順に ARCHIVE にまとめます。\n"
      "エディターで読み込めることを確かめてから書き出します。--raw なら確かめません。",
-     2, 2, RunPack, "--raw"},
-    {"resave", "ARCHIVE OUT",
+     2, 2, RunPack, "--raw --no-backup"},
+    {"resave", "[--no-backup] ARCHIVE OUT",
      "ARCHIVE を読み込み、エディターが保存するとおりに OUT に保存します。",
-     2, 2, RunResave},
+     2, 2, RunResave, "--no-backup"},
     {"sample", "OUT [BLOCKS]",
      "架空の武将の BLOCKS ブロック (省略時は 3) のアーカイブを OUT に書き出します。",
      1, 2, RunSample},
     {"export", "ARCHIVE OUT.csv|OUT.json",
      "ARCHIVE の全武将を 1 件 1 行の表にして、CSV か JSON で OUT に書き出します。",
      2, 2, RunExport},
-    {"import", "ARCHIVE IN.csv|IN.json OUT",
+    {"import", "[--no-backup] ARCHIVE IN.csv|IN.json OUT",
      "CSV か JSON の表で変わったところを ARCHIVE に当てはめ、OUT に保存します。\n"
      "OUT は ARCHIVE と同じでもかまいません。受け付けられない表なら何も書き出しません。",
-     3, 3, RunImport},
+     3, 3, RunImport, "--no-backup"},
     {"list",   "ARCHIVE",
      "武将名の一覧を、エディターの一覧と同じ形で 1 行ずつ表示します。",
      1, 1, RunList},
@@ -60,6 +60,10 @@ void PrintHelp(std::FILE* to) {
         "\n"
         "武将列伝のアーカイブ (bfile.qdt) をエントリごとのファイルに分け、またまとめます。\n"
         "全武将を CSV か JSON の表に書き出し、その表の変更を取り込みます。\n"
+        "\n"
+        "pack、resave、import は、保存先にすでにあるファイルを置き換える前に、保存先.bak に\n"
+        "残します。保存先.orig がなければ、そこにも残します (.orig は上書きしません)。\n"
+        "--no-backup なら何も残しません。\n"
         "\n"
         "コマンド:\n");
     for (const ArchiveVerb& verb : kVerbs) {

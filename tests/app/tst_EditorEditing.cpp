@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "EditorFixture.h"
@@ -20,6 +21,8 @@ private slots:
     void secondSpellingsShowAndSurviveEdits();
     void renames_data();
     void renames();
+    void listIsToldOfEveryChange_data();
+    void listIsToldOfEveryChange();
     void searches_data();
     void searches();
     void enterInSearchBoxSearchesAndReachesTheBox();
@@ -204,6 +207,78 @@ void EditorEditing::renames() {
     QCOMPARE(gRetBlocks[0].Records[7].Name.text(), name);
     QCOMPARE(editor.form().line(7), line);
     QCOMPARE(list->model()->index(7, 0).data().toString(), line);
+}
+
+namespace {
+enum class ListChange { Rename, Import, Register, Delete };
+}
+Q_DECLARE_METATYPE(ListChange)
+
+void EditorEditing::listIsToldOfEveryChange_data() {
+    QTest::addColumn<ListChange>("change");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // clang-format off
+    QTest::newRow("rename")   << ListChange::Rename   << "dataChanged"  << 7   << 7;
+    QTest::newRow("import")   << ListChange::Import   << "dataChanged"  << 7   << 7;
+    QTest::newRow("register") << ListChange::Register << "rowsInserted" << 100 << 149;
+    QTest::newRow("delete")   << ListChange::Delete   << "rowsRemoved"  << 50  << 99;
+    // clang-format on
+}
+
+// The list shows the records; a change the model does not announce would leave stale lines on
+// the screen.
+void EditorEditing::listIsToldOfEveryChange() {
+    QFETCH(ListChange, change);
+    QFETCH(QString, signal);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    Editor editor(2);
+    QVERIFY(editor.start());
+    editor.select(7);
+    QAbstractItemModel* model = editor.list()->model();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    switch (change) {
+        case ListChange::Rename:
+            editor.platform.inputAnswers.push_back(u"真田幸村"_qs);
+            editor.form().lstName_DblClick();
+            break;
+        case ListChange::Import: {
+            std::int32_t textStart = 0;
+            const QString path = editor.dir.filePath(QStringLiteral("other.qdx"));
+            fixture::WriteFile(path, Fnc_PutRetData(fixture::TestRecord(60), textStart));
+            editor.platform.dialogAnswers.push_back({OpenFileOutcome::Kind::Chosen, path, {}});
+            editor.click("btnImport");
+            break;
+        }
+        case ListChange::Register:
+            editor.click("btnRegist");
+            break;
+        case ListChange::Delete:
+            editor.click("btnDelete");
+            break;
+    }
+    QCOMPARE(reset.size(), 0);
+    QSignalSpy& spy = signal == u"dataChanged"    ? changed
+                      : signal == u"rowsInserted" ? inserted
+                                                  : removed;
+    for (QSignalSpy* other : {&changed, &inserted, &removed}) {
+        if (other != &spy) QCOMPARE(other->size(), 0);
+    }
+    QCOMPARE(spy.size(), 1);
+    const QList<QVariant> arguments = spy.takeFirst();
+    if (signal == u"dataChanged") {
+        QCOMPARE(arguments[0].toModelIndex().row(), first);
+        QCOMPARE(arguments[1].toModelIndex().row(), last);
+    } else {
+        QCOMPARE(arguments[1].toInt(), first);
+        QCOMPARE(arguments[2].toInt(), last);
+    }
+    QCOMPARE(editor.form().lineCount(), static_cast<int>(gRetBlocks.size()) * 50);
 }
 
 void EditorEditing::searches_data() {

@@ -21,7 +21,7 @@ using ArchiveTest = ArchiveFixture;
 TEST_F(ArchiveTest, SavingWithoutEditsWritesTheLoadedEntriesBack) {
     const EntryList entries = MakeSampleEntries(3);
     writeArchive(entries);
-    LoadArchiveFrom(archivePath());
+    Sub_ReadBfile({});
     ASSERT_EQ(gRetBlocks.size(), 3u);
     EXPECT_EQ(gRetBlocks[0].Records[10].Name.text(), QStringLiteral("*朧月霞城道円"));
     ASSERT_TRUE(GSub_SaveBfile());
@@ -52,14 +52,14 @@ TEST_F(ArchiveTest, RecordsAreReadWhereverTheIndexPointsAndSavedInTheNormalLayou
         index[s] = {positions[static_cast<std::size_t>(s < 40 ? 49 - s : 0)], 0xBEEF};
     writeArchive({{0x7F}, BlockEntry(index, body), NumberedBlock("B", true)});
 
-    LoadArchiveFrom(archivePath());
-    ASSERT_EQ(gRetBlocks.size(), 2u);
-    EXPECT_EQ(gRetBlocks[0].Records[0].Name.text(), QStringLiteral("R49"));
-    EXPECT_EQ(gRetBlocks[0].Records[39].Name.text(), QStringLiteral("R10"));
-    EXPECT_EQ(gRetBlocks[0].Records[45].Name.text(), QStringLiteral("R00"));
-    EXPECT_EQ(gRetBlocks[0].Offsets[3].TextStart, 0xBEEF);
+    LoadedArchive archive = LoadArchiveFrom(archivePath());
+    ASSERT_EQ(archive.blocks.size(), 2u);
+    EXPECT_EQ(archive.blocks[0].Records[0].Name.text(), QStringLiteral("R49"));
+    EXPECT_EQ(archive.blocks[0].Records[39].Name.text(), QStringLiteral("R10"));
+    EXPECT_EQ(archive.blocks[0].Records[45].Name.text(), QStringLiteral("R00"));
+    EXPECT_EQ(archive.blocks[0].Offsets[3].TextStart, 0xBEEF);
 
-    ASSERT_TRUE(GSub_SaveBfile());
+    ASSERT_TRUE(SaveArchiveTo(archive, archivePath()));
     std::vector<Bytes> expected;
     for (int s = 0; s < kSlotsPerBlock; ++s)
         expected.push_back(records[static_cast<std::size_t>(s < 40 ? 49 - s : 0)]);
@@ -68,15 +68,15 @@ TEST_F(ArchiveTest, RecordsAreReadWhereverTheIndexPointsAndSavedInTheNormalLayou
     EXPECT_EQ(saved[0], Bytes{0x7F});
     EXPECT_EQ(saved[1], NormalBlock(expected, NumberedTextStarts("R"), false));
     EXPECT_EQ(saved[2], NumberedBlock("B", true));
-    EXPECT_EQ(gRetBlocks[0].Offsets[0].RecordStart, 200);
-    EXPECT_EQ(gRetBlocks[0].Offsets[0].TextStart, 200 + NumberedTextStarts("R")[0]);
+    EXPECT_EQ(archive.blocks[0].Offsets[0].RecordStart, 200);
+    EXPECT_EQ(archive.blocks[0].Offsets[0].TextStart, 200 + NumberedTextStarts("R")[0]);
 }
 
 TEST_F(ArchiveTest, ARegisteredBlockSavesAsTheNewLastBlock) {
     writeArchive({{0x01, 0x02}, NumberedBlock("A", true)});
-    LoadArchiveFrom(archivePath());
-    gRetBlocks.push_back(NewRegisteredBlock());
-    ASSERT_TRUE(GSub_SaveBfile());
+    LoadedArchive archive = LoadArchiveFrom(archivePath());
+    archive.blocks.push_back(NewRegisteredBlock());
+    ASSERT_TRUE(SaveArchiveTo(archive, archivePath()));
 
     const EntryList saved = savedEntries();
     ASSERT_EQ(saved.size(), 3u);
@@ -92,7 +92,7 @@ TEST_F(ArchiveTest, ARegisteredBlockSavesAsTheNewLastBlock) {
     for (const auto& [slot, bytes] : pairs) {
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(saved[2][4 * slot + i], bytes[i]) << slot;
     }
-    EXPECT_EQ(gRetBlocks[1].Offsets[49].TextStart, 2264);
+    EXPECT_EQ(archive.blocks[1].Offsets[49].TextStart, 2264);
 }
 
 struct BadArchive {
@@ -115,17 +115,17 @@ Bytes WithoutLastTerminator(Bytes block) {
 // clang-format off
 const std::array<BadArchive, 5> kBadArchives{{
     {"a block of 199 bytes",          {{0x00}, NumberedBlock("A", false), Bytes(199, 0x00)},
-     "ブロック 2 は 200 バイトの索引より短いため読み込めません。"},
+     "ブロック 2: 200 バイトの索引より短いため読み込めません。"},
     {"an index past the block",       {{0x00}, WithIndexPointing(NumberedBlock("A", true), 4000)},
-     "ブロック 1 のスロット 7 (一覧の 0007) のレコードを読み込めません。"},
+     "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
     {"an index on the final byte",    {{0x00}, WithIndexPointing(NumberedBlock("A", true),
                                                                  NumberedBlock("A", true).size() - 1)},
-     "ブロック 1 のスロット 7 (一覧の 0007) のレコードを読み込めません。"},
+     "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
     {"a record without its TextEnd",  {{0x00}, WithoutLastTerminator(NumberedBlock("A", true))},
-     "ブロック 1 のスロット 49 (一覧の 0049) のレコードを読み込めません。"},
+     "ブロック 1 のスロット 49 (一覧の 0049): レコードを読み込めません。"},
     {"a bad second block",            {{0x00}, NumberedBlock("A", false),
                                        WithIndexPointing(NumberedBlock("B", true), 0xFFFF)},
-     "ブロック 2 のスロット 7 (一覧の 0057) のレコードを読み込めません。"},
+     "ブロック 2 のスロット 7 (一覧の 0057): レコードを読み込めません。"},
 }};
 // clang-format on
 
@@ -134,6 +134,8 @@ class BadArchiveTest : public ArchiveFixture, public testing::WithParamInterface
 TEST_P(BadArchiveTest, EndsWithTheInputErrorAndLeavesNoState) {
     writeArchive(GetParam().entries);
     const Bytes before = ReadBytes(archivePath());
+    gHeadEntry = {0x01};  // what an earlier load left
+    gRetBlocks.resize(2);
     EXPECT_THROW(Sub_ReadBfile({}), ProgramEnded) << GetParam().what;
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, kInvalidInput);
@@ -150,7 +152,6 @@ TEST_P(BadArchiveTest, TheCommandLineLoadSaysWhichBlockAndRecordBroke) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt,
               kInvalidInput + QStringLiteral("\r\n") + QString::fromUtf8(GetParam().position));
-    EXPECT_TRUE(gRetBlocks.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, BadArchiveTest, testing::ValuesIn(kBadArchives));
@@ -191,16 +192,17 @@ protected:
         writeArchive({{0x00},
                       NumberedBlock("A", false),
                       NormalBlock(records, std::vector<std::int32_t>(kSlotsPerBlock, 10), true)});
-        LoadArchiveFrom(archivePath());
-        ASSERT_EQ(gRetBlocks.size(), 2u);
+        archive = LoadArchiveFrom(archivePath());
+        ASSERT_EQ(archive.blocks.size(), 2u);
         before = ReadBytes(archivePath());
     }
+    LoadedArchive archive;
     Bytes before;
 };
 
 TEST_F(FullBlockTest, SavesWithTheLargestOffset) {
-    ASSERT_TRUE(GSub_SaveBfile());
-    EXPECT_EQ(gRetBlocks[1].Offsets[49].TextStart, 65535);
+    ASSERT_TRUE(SaveArchiveTo(archive, archivePath()));
+    EXPECT_EQ(archive.blocks[1].Offsets[49].TextStart, 65535);
     EXPECT_EQ(savedEntries()[2][4 * 49 + 2], 0xFF);
     EXPECT_EQ(savedEntries()[2][4 * 49 + 3], 0xFF);
 }
@@ -220,11 +222,11 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
     // clang-format on
     for (const auto& [slot, grow] : grown) {
         platform.messages.clear();
-        const std::vector<RetBlock> loaded = gRetBlocks;
-        grow(gRetBlocks[1].Records[slot]);
-        const std::vector<RetBlock> edited = gRetBlocks;
+        const std::vector<RetBlock> loaded = archive.blocks;
+        grow(archive.blocks[1].Records[slot]);
+        const std::vector<RetBlock> edited = archive.blocks;
 
-        EXPECT_FALSE(GSub_SaveBfile()) << slot;
+        EXPECT_FALSE(SaveArchiveTo(archive, archivePath())) << slot;
         ASSERT_EQ(platform.messages.size(), 1u);
         const QString& report = platform.messages[0].prompt;
         EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")))
@@ -234,9 +236,9 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
         EXPECT_EQ(platform.endCount, 0);
         EXPECT_EQ(ReadBytes(archivePath()), before);
-        EXPECT_TRUE(gRetBlocks[1].Records == edited[1].Records);
-        EXPECT_EQ(gRetBlocks[1].Offsets[49].TextStart, loaded[1].Offsets[49].TextStart);
-        gRetBlocks = loaded;
+        EXPECT_TRUE(archive.blocks[1].Records == edited[1].Records);
+        EXPECT_EQ(archive.blocks[1].Offsets[49].TextStart, loaded[1].Offsets[49].TextStart);
+        archive.blocks = loaded;
     }
 }
 

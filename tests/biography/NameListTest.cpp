@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <array>
 
 namespace {
@@ -27,46 +28,17 @@ constexpr std::array kLineCases{
 
 class LineFormat : public testing::TestWithParam<LineCase> {};
 
-TEST_P(LineFormat, NumberSeparatorAndNameRoundTrip) {
+TEST_P(LineFormat, NumberSeparatorAndName) {
     const LineCase& c = GetParam();
-    const QString line = FormatNameLine(c.index, Q(c.name));
-    EXPECT_EQ(line, Q(c.line));
-    EXPECT_EQ(NameOfLine(line), Q(c.name));
+    EXPECT_EQ(FormatNameLine(c.index, Q(c.name)), Q(c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineFormat, testing::ValuesIn(kLineCases));
 
-struct RenameCase {
-    const char* line;
-    const char* newName;
-    const char* renamed;
-};
-
-// clang-format off
-constexpr std::array kRenameCases{
-    RenameCase{"0042 - 旧名",     "新名",      "0042 - 新名"},
-    RenameCase{"0042 - 旧名",     " 前に空白", "0042 -  前に空白"},
-    RenameCase{"0042 - a - b",    "c",         "0042 - c"},
-    // Five-digit numbers keep the whole "number - " in front of the new name.
-    RenameCase{"12345 - 旧名",    "新名",      "12345 - 新名"},
-};
-// clang-format on
-
-class Rename : public testing::TestWithParam<RenameCase> {};
-
-TEST_P(Rename, KeepsNumberAndSeparator) {
-    const RenameCase& c = GetParam();
-    EXPECT_EQ(RenamedLine(Q(c.line), Q(c.newName)), Q(c.renamed));
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, Rename, testing::ValuesIn(kRenameCases));
-
-QStringList LinesWithNames(int count,
-                           const std::initializer_list<std::pair<int, const char*>> named) {
-    QStringList lines;
-    for (int i = 0; i < count; ++i) lines.append(FormatNameLine(i, QStringLiteral("武将")));
-    for (const auto& [index, name] : named) lines[index] = FormatNameLine(index, Q(name));
-    return lines;
+QStringList Names(int count, const std::initializer_list<std::pair<int, const char*>> named) {
+    QStringList names(count, QStringLiteral("武将"));
+    for (const auto& [index, name] : named) names[index] = Q(name);
+    return names;
 }
 
 struct SearchCase {
@@ -76,8 +48,8 @@ struct SearchCase {
     int found;
 };
 
-// Lines 3 and 12 of 20 hold the only names with "ABC" in some form; line 7 holds "0042"; line 16
-// holds half-width katakana with a voiced mark, which folding would join to one letter; line 18
+// Names 3 and 12 of 20 are the only ones with "ABC" in some form; name 7 holds "0042"; name 16
+// holds half-width katakana with a voiced mark, which folding would join to one letter; name 18
 // holds the Roman numeral Ⅱ, which is no width form of "II".
 // clang-format off
 constexpr std::array kSearchCases{
@@ -106,18 +78,12 @@ class Search : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(Search, FindsNextMatchingName) {
     const SearchCase& c = GetParam();
-    const QStringList lines = LinesWithNames(
+    const QStringList names = Names(
         20, {{3, "ＡＢＣ12号"}, {7, "武 0042"}, {12, "abcカタカナ"}, {16, "ｶﾞﾓｳ"}, {18, "Ⅱ世"}});
-    EXPECT_EQ(FindNextName(lines, c.selected, Q(c.text)), c.found) << c.what;
+    const auto nameOf = [&](int index) -> const QString& { return names[index]; };
+    EXPECT_EQ(FindNextName(20, c.selected, Q(c.text), nameOf), c.found) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, Search, testing::ValuesIn(kSearchCases));
-
-TEST(Search, LooksAtTheNameOfFiveDigitLinesOnly) {
-    QStringList lines{FormatNameLine(0, QStringLiteral("a")),
-                      FormatNameLine(10000, QStringLiteral("b"))};
-    EXPECT_EQ(FindNextName(lines, 0, QStringLiteral(" b")), -1);
-    EXPECT_EQ(FindNextName(lines, 0, QStringLiteral("b")), 1);
-}
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "biography/RecordTable.h"
+#include "biography/table/RecordTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,10 +7,8 @@
 #include "ArchiveFixture.h"
 #include "biography/Archive.h"
 #include "biography/Cp932.h"
-#include "biography/RecordTableImport.h"
-#include "biography/RecordTableReading.h"
 #include "biography/SampleArchive.h"
-#include "common/Csv.h"
+#include "biography/table/Csv.h"
 #include "common/Utf8.h"
 
 namespace {
@@ -70,7 +68,16 @@ protected:
         ASSERT_TRUE(platform.messages.empty());
     }
     TableImportSummary import(const QByteArray& file, TableFormat format) {
-        return ImportRecordTable(file, format, gRetBlocks);
+        const TableImport result = ImportRecordTable(file, format, gRetBlocks);
+        EXPECT_TRUE(result.refusals.empty()) << result.refusals.front().message().toStdString();
+        return result.summary;
+    }
+    // The messages of every refusal of the file, in order.
+    static QStringList refusals(const QByteArray& file, TableFormat format) {
+        QStringList messages;
+        for (const InputRefused& refusal : ImportRecordTable(file, format, gRetBlocks).refusals)
+            messages << refusal.message();
+        return messages;
     }
     static RetRecord& record(int number) {
         return gRetBlocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
@@ -318,12 +325,9 @@ class TableRefusalTest : public RecordTableTest, public testing::WithParamInterf
 TEST_P(TableRefusalTest, NamesThePlaceAndChangesNoRecord) {
     const EntryList entries = AwkwardArchive();
     load(entries);
-    try {
-        import(GetParam().file, GetParam().format);
-        FAIL() << "not refused";
-    } catch (const TableRefused& refusal) {
-        EXPECT_EQ(refusal.message(), QString::fromUtf16(GetParam().message));
-    }
+    const QStringList messages = refusals(GetParam().file, GetParam().format);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.front(), QString::fromUtf16(GetParam().message));
     EXPECT_EQ(Fnc_PutData(), entries);
 }
 
@@ -334,8 +338,8 @@ INSTANTIATE_TEST_SUITE_P(Files, TableRefusalTest, testing::ValuesIn(kRefusalCase
 
 namespace {
 
-// The rows of a long file are checked in runs, apart; a number given twice in an early run is
-// still the first refusal when a later run holds a row with too few cells.
+// A number given twice early in a long file is its first refusal, before the many rows with too
+// few cells after it.
 TEST_F(RecordTableTest, ALongFileIsRefusedAtItsFirstRefusedRow) {
     const EntryList entries = AwkwardArchive();
     load(entries);
@@ -343,14 +347,33 @@ TEST_F(RecordTableTest, ALongFileIsRefusedAtItsFirstRefusedRow) {
     QByteArray file = exported + "0000,A00,furi,1500,xxxx\r\n";
     for (int k = 0; k < 600; ++k) file += "8,A08,furi\r\n";
     const int lineOfTwice = static_cast<int>(exported.count('\n')) + 1;
-    try {
-        import(file, TableFormat::Csv);
-        FAIL() << "not refused";
-    } catch (const TableRefused& refusal) {
-        EXPECT_EQ(refusal.message(),
-                  QStringLiteral("%1 行目、列「番号」: 番号 0000 は 2 行目にもあります。")
-                      .arg(lineOfTwice));
-    }
+    const QStringList messages = refusals(file, TableFormat::Csv);
+    ASSERT_EQ(messages.size(), 601);
+    EXPECT_EQ(
+        messages.front(),
+        QStringLiteral("%1 行目、列「番号」: 番号 0000 は 2 行目にもあります。").arg(lineOfTwice));
+    EXPECT_EQ(Fnc_PutData(), entries);
+}
+
+// Every refused row of a file is named, in file order, whether the reading or the comparison with
+// its record refuses it; a malformed file ends the list.
+TEST_F(RecordTableTest, EveryRefusalOfAFileIsNamedInFileOrder) {
+    const EntryList entries = AwkwardArchive();
+    load(entries);
+    const QByteArray file = kCsvEdit +
+                            "8,,furi,1500,x\r\n"
+                            "x9,A09,furi,1500,x\r\n"
+                            "10,A10,furi,1500,x\xF0\x9F\x98\x80\r\n"
+                            "11,A11,furi\r\n"
+                            "12,\"A12\r\n";
+    EXPECT_EQ(refusals(file, TableFormat::Csv),
+              QStringList({
+                  QStringLiteral("3 行目、列「武将名」: 武将名が空です。"),
+                  QStringLiteral("4 行目、列「番号」: 「x9」は番号ではありません。"),
+                  QStringLiteral("5 行目、列「列伝」: 「😀」は保存できない文字です。"),
+                  QStringLiteral("6 行目: セルが 3 個あります（見出しの行は 5 個です）。"),
+                  QStringLiteral("7 行目、列「武将名」: 引用符 \" が閉じられていません。"),
+              }));
     EXPECT_EQ(Fnc_PutData(), entries);
 }
 

@@ -45,35 +45,6 @@ TEST_P(NameEditTest, KeepsTheStoredRestAndWritesTheSurnameCodes) {
 
 INSTANTIATE_TEST_SUITE_P(Names, NameEditTest, testing::ValuesIn(kNameEdits));
 
-struct NameText {
-    Bytes stored;
-    QString text;
-};
-
-// clang-format off
-const std::array<NameText, 7> kNameTexts{{
-    {Join({kFirstCodes, kKou}),  QStringLiteral("*朧月霞城纊")},
-    {Join({kFirstCodes, kKou}),  QStringLiteral("*朧月霞城")},
-    {Join({kFirstCodes, kKou}),  QStringLiteral("*白露霜庵纊")},
-    {Join({kFirstCodes, kKou}),  QStringLiteral("朧月霞城纊")},
-    {kSecondCodes,               QStringLiteral("*白露霜庵")},
-    {{0xEC, 0x8F},               QStringLiteral("*白")},
-    {kKou,                       QStringLiteral("纊")},
-}};
-// clang-format on
-
-class NameTextTest : public testing::TestWithParam<NameText> {};
-
-// Asked before and after the field has been converted, the answer is text() == text.
-TEST_P(NameTextTest, HasTextAsItsConversionReads) {
-    const RecordName name(GetParam().stored);
-    const bool before = name.hasText(GetParam().text);
-    EXPECT_EQ(before, name.text() == GetParam().text) << name.text().toStdString();
-    EXPECT_EQ(name.hasText(GetParam().text), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, NameTextTest, testing::ValuesIn(kNameTexts));
-
 TEST(StoredTextTest, TellsWhetherTheStoredBytesChanged) {
     RecordText field(Join({kKou, {'\\'}}));
     EXPECT_EQ(field.text(), QStringLiteral("纊\\"));

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QStringDecoder>
 #include <array>
-#include <random>
 
 namespace {
 
@@ -43,26 +41,5 @@ TEST_P(Utf8Test, DecodesStrictUtf8Only) {
 
 INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Test, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Random byte strings, most of them near UTF-8, against Qt's own strict decoder.
-TEST(Utf8, AgreesWithQtsDecoderOnRandomBytes) {
-    std::mt19937 random(13);
-    const std::array<unsigned char, 12> pieces{0x41, 0x80, 0xBF, 0xC2, 0xDF, 0xE0,
-                                               0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xA0};
-    for (int round = 0; round < 20000; ++round) {
-        QByteArray bytes;
-        const int length = static_cast<int>(random() % 8);
-        for (int k = 0; k < length; ++k)
-            bytes += static_cast<char>(random() % 3 ? pieces[random() % pieces.size()] : random());
-        QStringDecoder qt(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
-                                                    QStringDecoder::Flag::Stateless);
-        const QString expected = qt(bytes);
-        const std::optional<QString> decoded = DecodeUtf8(bytes);
-        ASSERT_EQ(decoded.has_value(), !qt.hasError()) << bytes.toHex().toStdString();
-        if (decoded) {
-            ASSERT_EQ(*decoded, expected) << bytes.toHex().toStdString();
-        }
-    }
-}
 
 }  // namespace

@@ -1,6 +1,8 @@
-#include "common/Csv.h"
+#include "biography/table/Csv.h"
 
 #include <algorithm>
+
+#include "common/Failure.h"
 
 namespace {
 
@@ -22,18 +24,11 @@ bool NeedsQuotes(const QString& field) {
 
 }  // namespace
 
-QString CsvSyntaxError::description() const {
-    switch (reason_) {
-        case Reason::UnclosedQuote:
-            return QStringLiteral("引用符 \" が閉じられていません。");
-        case Reason::TextAfterClosingQuote:
-            return QStringLiteral("閉じる引用符 \" の後に文字があります。");
-        case Reason::QuoteInUnquotedField:
-            return QStringLiteral("引用符で囲まれていないセルに引用符 \" があります。");
-        case Reason::LoneCarriageReturn:
-            return QStringLiteral("引用符で囲まれていないセルに CR だけの改行があります。");
-    }
-    return {};
+void CsvReader::refuse(int rowLine, int field, const QString& reason) const {
+    const QString place = field < names_.size()
+                              ? QStringLiteral("%1 行目、列「%2」").arg(rowLine).arg(names_[field])
+                              : QStringLiteral("%1 行目、%2 列目").arg(rowLine).arg(field + 1);
+    RefuseInput(place, reason);
 }
 
 std::optional<CsvRow> CsvReader::next() {
@@ -63,10 +58,12 @@ QString CsvReader::unquoted(int rowLine, int field) {
         const QChar c = text_[at_];
         if (c == kComma || c == kLf) break;
         if (c == kQuote)
-            throw CsvSyntaxError(CsvSyntaxError::Reason::QuoteInUnquotedField, rowLine, field);
+            refuse(rowLine, field,
+                   QStringLiteral("引用符で囲まれていないセルに引用符 \" があります。"));
         if (c == kCr) {
             if (at_ + 1 < text_.size() && text_[at_ + 1] == kLf) break;
-            throw CsvSyntaxError(CsvSyntaxError::Reason::LoneCarriageReturn, rowLine, field);
+            refuse(rowLine, field,
+                   QStringLiteral("引用符で囲まれていないセルに CR だけの改行があります。"));
         }
     }
     return Referring(text_.sliced(start, at_ - start));
@@ -78,7 +75,7 @@ QString CsvReader::quoted(int rowLine, int field) {
     const qsizetype start = ++at_;
     for (;;) {
         const qsizetype quote = text_.indexOf(kQuote, at_);
-        if (quote < 0) throw CsvSyntaxError(CsvSyntaxError::Reason::UnclosedQuote, rowLine, field);
+        if (quote < 0) refuse(rowLine, field, QStringLiteral("引用符 \" が閉じられていません。"));
         const QStringView part = text_.sliced(at_, quote - at_);
         line_ += static_cast<int>(std::count(part.begin(), part.end(), kLf));
         at_ = quote + 1;
@@ -94,8 +91,7 @@ QString CsvReader::quoted(int rowLine, int field) {
     }
     const bool endsHere = at_ == text_.size() || text_[at_] == kComma || text_[at_] == kLf ||
                           text_.sliced(at_).startsWith(u"\r\n");
-    if (!endsHere)
-        throw CsvSyntaxError(CsvSyntaxError::Reason::TextAfterClosingQuote, rowLine, field);
+    if (!endsHere) refuse(rowLine, field, QStringLiteral("閉じる引用符 \" の後に文字があります。"));
     return value;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "biography/RetBlock.h"
+#include "common/Failure.h"
 
 // The archive as one table of a row per record, in record order, for spreadsheets and scripts:
 // comma-separated values (UTF-8 with a byte-order mark, a header row, CR LF after every row) or
@@ -31,21 +32,51 @@ std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name);
 
 // A record's text in a text column: the name as the window shows it, special surnames included.
 const QString& ColumnText(const RetRecord& record, TableColumn column);
-// Whether a record's field in a text column has exactly text, as ColumnText == text, without
-// converting the field where that can be helped.
-bool ColumnHasText(const RetRecord& record, TableColumn column, const QString& text);
 // Gives a record's field in a text column the text as the window's edits do, keeping the stored
 // bytes of untouched characters; true when its bytes changed.
 bool SetColumnText(RetRecord& record, TableColumn column, const QString& text);
 
 // A stored text as a cell holds it, and back. Line breaks stay LF; a stored CR, which has no line
-// of its own, is the symbol ␍ (U+240D), which code page 932 cannot store. A CR LF in a cell is a
-// line break, stored as LF.
+// of its own, is the symbol ␍ (ShowCarriageReturns). A CR LF in a cell is a line break, stored
+// as LF.
 QString CellFromStored(const QString& stored);
 QString StoredFromCell(const QString& cell);
 
 // The line number as the name list shows it: four digits at least, zero-padded.
 QString TableNumber(int number);
 
+// The text of a table file: UTF-8, with or without a byte-order mark; a file that is not valid
+// UTF-8 is code page 932.
+QString DecodeTableText(const QByteArray& bytes);
+
 // The whole table of the blocks' records.
 QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format);
+
+// What an import changed: how many records, and how many fields of each text column (in the
+// order of kTextColumns).
+struct TableImportSummary {
+    int changedRecords = 0;
+    std::array<int, kTextColumns.size()> changedFields{};
+};
+
+// What applying a table file did: what it changed, or, when it refused the file, every refusal in
+// file order and no record changed.
+struct TableImport {
+    TableImportSummary summary;
+    std::vector<InputRefused> refusals;
+};
+
+// Applies a table file to the blocks' records. A field changes only where the file's text differs
+// from the record's, through the same edit as the window's; records without a row stay as they
+// are. All or nothing: a file with any refusal leaves every record as it was. Refused: a malformed
+// file; a header or key that is missing, unknown or there twice; a number that is not one of the
+// records or that an earlier row has already given; a name that is empty or only spaces (the
+// window never stores one either); a character that code page 932 cannot store; and a text that
+// would not read back as itself once stored (one that holds its field's terminator). A row's
+// refusal does not stop the reading; one of the file as a whole (a malformed file) ends it.
+TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
+                              std::vector<RetBlock>& blocks);
+
+// The one line that tells what an import changed and where the archive was saved.
+QString DescribeTableImport(const TableImportSummary& summary, TableFormat format,
+                            const QString& savedTo);

@@ -1,8 +1,10 @@
-#include "common/Csv.h"
+#include "biography/table/Csv.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "common/Failure.h"
 
 namespace {
 
@@ -62,20 +64,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, CsvReadTest, testing::ValuesIn(kReadCases),
 struct SyntaxErrorCase {
     const char16_t* name;
     const char16_t* text;
-    CsvSyntaxError::Reason reason;
-    int line;
-    int field;
+    const char16_t* message;
 };
 
-using Reason = CsvSyntaxError::Reason;
 // clang-format off
 const std::array<SyntaxErrorCase, 6> kSyntaxErrorCases{{
-    {u"UnclosedQuote",      u"a\r\nb,\"open\r\nmore\r\n", Reason::UnclosedQuote,         2, 1},
-    {u"TextAfterQuote",     u"\"a\"b,c\r\n",              Reason::TextAfterClosingQuote, 1, 0},
-    {u"SpaceAfterQuote",    u"x\r\n\"a\" ,c\r\n",         Reason::TextAfterClosingQuote, 2, 0},
-    {u"QuoteInsideField",   u"a,b\"c\r\n",                Reason::QuoteInUnquotedField,  1, 1},
-    {u"QuoteAfterSpace",    u"a, \"b\"\r\n",              Reason::QuoteInUnquotedField,  1, 1},
-    {u"LoneCr",             u"a,b\rc,d\r\n",              Reason::LoneCarriageReturn,    1, 1},
+    {u"UnclosedQuote",    u"a\r\nb,\"open\r\nmore\r\n", u"2 行目、2 列目: 引用符 \" が閉じられていません。"},
+    {u"TextAfterQuote",   u"\"a\"b,c\r\n",              u"1 行目、1 列目: 閉じる引用符 \" の後に文字があります。"},
+    {u"SpaceAfterQuote",  u"x\r\n\"a\" ,c\r\n",         u"2 行目、1 列目: 閉じる引用符 \" の後に文字があります。"},
+    {u"QuoteInsideField", u"a,b\"c\r\n",                u"1 行目、2 列目: 引用符で囲まれていないセルに引用符 \" があります。"},
+    {u"QuoteAfterSpace",  u"a, \"b\"\r\n",              u"1 行目、2 列目: 引用符で囲まれていないセルに引用符 \" があります。"},
+    {u"LoneCr",           u"a,b\rc,d\r\n",              u"1 行目、2 列目: 引用符で囲まれていないセルに CR だけの改行があります。"},
 }};
 // clang-format on
 
@@ -86,16 +85,25 @@ TEST_P(CsvSyntaxErrorTest, NamesTheRowsFirstLineAndTheField) {
     try {
         ReadAll(QString::fromUtf16(c.text));
         FAIL() << "no error";
-    } catch (const CsvSyntaxError& error) {
-        EXPECT_EQ(error.reason(), c.reason);
-        EXPECT_EQ(error.line(), c.line);
-        EXPECT_EQ(error.field(), c.field);
-        EXPECT_FALSE(error.description().isEmpty());
+    } catch (const InputRefused& refusal) {
+        EXPECT_EQ(refusal.message(), QString::fromUtf16(c.message));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CsvSyntaxErrorTest, testing::ValuesIn(kSyntaxErrorCases),
                          [](const auto& info) { return TestName(info.param.name); });
+
+TEST(CsvReader, NamesAMalformedFieldByItsHeaderOnceGiven) {
+    CsvReader reader(u"a,b\r\nx,\"y\r\n");
+    reader.nameFields(reader.next()->fields);
+    try {
+        reader.next();
+        FAIL() << "no error";
+    } catch (const InputRefused& refusal) {
+        EXPECT_EQ(refusal.message(),
+                  QStringLiteral("2 行目、列「b」: 引用符 \" が閉じられていません。"));
+    }
+}
 
 TEST(CsvWrite, QuotesOnlyTheFieldsThatNeedIt) {
     QString out;

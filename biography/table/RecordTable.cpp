@@ -1,15 +1,16 @@
-#include "biography/RecordTable.h"
+#include "biography/table/RecordTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringEncoder>
 
-#include "codec/FanOut.h"
-#include "common/Csv.h"
+#include "biography/Cp932.h"
+#include "biography/ShownCarriageReturn.h"
+#include "biography/table/Csv.h"
+#include "common/Utf8.h"
 
 namespace {
-
-constexpr QChar kShownCarriageReturn{0x240D};
 
 struct ColumnNames {
     const char16_t* header;
@@ -34,37 +35,38 @@ void ForEachRecord(const std::vector<RetBlock>& blocks, Visit visit) {
     }
 }
 
-// The CSV rows of one block's records, numbered from first on.
-QByteArray CsvRowsOfBlock(const RetBlock& block, int first) {
-    QString text;
-    QStringList cells;
-    for (std::size_t r = 0; r < block.Records.size(); ++r) {
-        cells.clear();
-        cells << TableNumber(first + static_cast<int>(r));
-        for (TableColumn column : kTextColumns)
-            cells << CellFromStored(ColumnText(block.Records[r], column));
-        AppendCsvRow(cells, text);
-    }
-    return text.toUtf8();
+// Appends text as UTF-8.
+void AppendUtf8(QStringEncoder& utf8, QStringView text, QByteArray& out) {
+    const qsizetype size = out.size();
+    out.resize(size + utf8.requiredSpace(text.size()));
+    out.truncate(utf8.appendToBuffer(out.data() + size, text) - out.constData());
 }
 
-// The blocks are converted on several threads, each block's rows apart, and joined in order;
-// a block's records are only ever touched by the thread that converts it.
+// Each row is converted to UTF-8 as soon as it is written, into a table of about the size of
+// the stored texts, so that the table's text is never held whole.
 QByteArray ExportCsv(const std::vector<RetBlock>& blocks) {
-    QString header(QChar(0xFEFF));
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray table;
+    std::size_t storedSize = 0;
+    ForEachRecord(blocks, [&](int, const RetRecord& record) {
+        storedSize += record.Name.stored().size() + record.Furigana.stored().size() +
+                      record.BirthYear.stored().size() + record.Text.stored().size() + 16;
+    });
+    table.reserve(static_cast<qsizetype>(storedSize + storedSize / 2));
+    QString row(QChar(0xFEFF));
     QStringList cells;
     for (int k = 0; k < static_cast<int>(kColumnNames.size()); ++k)
         cells << ColumnName(TableFormat::Csv, static_cast<TableColumn>(k));
-    AppendCsvRow(cells, header);
-    std::vector<QByteArray> rows(blocks.size());
-    ls11::ForEachIndex(blocks.size(), ls11::HardwareThreads(), [&](std::size_t b) {
-        rows[b] = CsvRowsOfBlock(blocks[b], static_cast<int>(b) * kSlotsPerBlock);
+    AppendCsvRow(cells, row);
+    AppendUtf8(utf8, row, table);
+    ForEachRecord(blocks, [&](int number, const RetRecord& record) {
+        cells.clear();
+        cells << TableNumber(number);
+        for (TableColumn column : kTextColumns) cells << CellFromStored(ColumnText(record, column));
+        row.clear();
+        AppendCsvRow(cells, row);
+        AppendUtf8(utf8, row, table);
     });
-    QByteArray table = header.toUtf8();
-    qsizetype size = table.size();
-    for (const QByteArray& part : rows) size += part.size();
-    table.reserve(size);
-    for (const QByteArray& part : rows) table += part;
     return table;
 }
 
@@ -128,18 +130,12 @@ const QString& ColumnText(const RetRecord& record, TableColumn column) {
                            [](const auto& field) -> const QString& { return field.text(); });
 }
 
-bool ColumnHasText(const RetRecord& record, TableColumn column, const QString& text) {
-    return WithColumnField(record, column, [&](const auto& field) { return field.hasText(text); });
-}
-
 bool SetColumnText(RetRecord& record, TableColumn column, const QString& text) {
     return WithColumnField(record, column, [&](auto& field) { return field.setText(text); });
 }
 
 QString CellFromStored(const QString& stored) {
-    QString cell = stored;
-    cell.replace(QLatin1Char('\r'), kShownCarriageReturn);
-    return cell;
+    return ShowCarriageReturns(stored);
 }
 
 QString StoredFromCell(const QString& cell) {
@@ -152,6 +148,14 @@ QString StoredFromCell(const QString& cell) {
 
 QString TableNumber(int number) {
     return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+}
+
+QString DecodeTableText(const QByteArray& bytes) {
+    const QByteArrayView utf8 =
+        bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    if (std::optional<QString> text = DecodeUtf8(utf8)) return *std::move(text);
+    return Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size()));
 }
 
 QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format) {

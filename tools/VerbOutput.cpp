@@ -1,8 +1,31 @@
-#include "tools/TableVerbs.h"
+#include "tools/VerbOutput.h"
 
+#include <cstdio>
+
+#include "biography/RetBlock.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
+
+void PrintText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+}
+
+void PrintLine(const QString& line) {
+    PrintText(line + QLatin1Char('\n'));
+}
+
+QString SavedBlocksLine(std::size_t blocks, const QString& path) {
+    return QStringLiteral("%1 ブロック (%2 件) を %3 に保存しました。")
+        .arg(blocks)
+        .arg(blocks * kSlotsPerBlock)
+        .arg(path);
+}
+
+void PrintSavedBlocks(std::size_t blocks, const QString& path) {
+    PrintLine(SavedBlocksLine(blocks, path));
+}
 
 std::optional<TableFormat> TableFormatArgument(const QString& path) {
     const std::optional<TableFormat> format = TableFormatOfPath(path);

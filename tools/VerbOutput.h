@@ -1,9 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 
-#include "biography/RecordTable.h"
+#include "biography/table/RecordTable.h"
+
+// What the verbs print besides the platform's messages.
+
+// Writes text to standard output as UTF-8, as it is.
+void PrintText(const QString& text);
+
+// The one line a verb prints on success.
+void PrintLine(const QString& line);
+
+// The one line of a verb that saved an archive of blocks to path.
+QString SavedBlocksLine(std::size_t blocks, const QString& path);
+void PrintSavedBlocks(std::size_t blocks, const QString& path);
 
 // The table format that a file argument of export or import names; for any other name it shows
 // the refusal (48, "入力エラー") and gives nullopt.
