@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QStringList>
 
+#include "common/AvailableMemoryTesting.h"
 #include "common/ProcName.h"
 #include "common/UnexpectedError.h"
 #include "support/BitWriter.h"
@@ -60,5 +63,37 @@ TEST_P(clsLS11Reports, ADecodeFailureWithItsStepAndEndTheProgram) {
     EXPECT_EQ(platform.endCount, 1);
 }
 INSTANTIATE_TEST_SUITE_P(Failures, clsLS11Reports, testing::ValuesIn(kReportCases));
+
+const Bytes kGood = BitWriter().weyl(1).bytes();
+
+// The program compares the claims with what it can be given now, not with the machine's
+// physical memory: 96 MiB claimed when 64 MiB can be had is refused with the out-of-memory
+// report before anything is allocated, and 48 MiB decodes.
+class ClaimsAgainstWhatCanBeHad : public testing::Test {
+protected:
+    void SetUp() override { SetAvailableMemoryForTesting(64u << 20); }
+    void TearDown() override { SetAvailableMemoryForTesting(std::nullopt); }
+    RecordingPlatform platform;
+};
+
+TEST_F(ClaimsAgainstWhatCanBeHad, AClaimBetweenAvailableAndPhysicalIsRefused) {
+    const std::uint64_t physical = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) *
+                                   static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    ASSERT_GT(physical, 96u << 20);
+    EXPECT_THROW(
+        clsLS11().DecodeLS11(ThreeEntries(kGood, 32u << 20, kGood, 32u << 20, kGood, 32u << 20)),
+        ProgramEnded);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const QStringList lines = platform.messages[0].prompt.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], QStringLiteral("メモリが不足しています。"));
+    EXPECT_EQ(lines[2], QStringLiteral("Fnc_DecodeDictVal"));
+
+    platform.messages.clear();
+    const EntryList entries =
+        clsLS11().DecodeLS11(ThreeEntries(kGood, 16u << 20, kGood, 16u << 20, kGood, 16u << 20));
+    EXPECT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(platform.messages.empty());
+}
 
 }  // namespace
