@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "common/MessageBox.h"
+
 namespace {
 QString concernedFile;
 }  // namespace
@@ -21,7 +23,7 @@ void ClearConcernedFile() {
     concernedFile.clear();
 }
 
-int ConsolePlatform::messageBox(const QString& prompt, int, const QString& title) {
+int ConsolePlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
     QString text;
     if (!concernedFile.isEmpty()) text = QStringLiteral("ファイル: %1\n").arg(concernedFile);
     text += prompt;
@@ -31,7 +33,7 @@ int ConsolePlatform::messageBox(const QString& prompt, int, const QString& title
     const QByteArray utf8 = text.toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
     std::fflush(stderr);
-    return 1;
+    return DefaultAnswerOf(buttons);
 }
 
 std::optional<QString> ConsolePlatform::inputBox(const QString&, const QString&, const QString&) {
