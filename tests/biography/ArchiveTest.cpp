@@ -1,4 +1,5 @@
 #include "biography/Archive.h"
+#include "biography/BlockLayout.h"
 
 #include <QDir>
 
@@ -226,7 +227,16 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         grow(archive.blocks[1].Records[slot]);
         const std::vector<RetBlock> edited = archive.blocks;
 
-        EXPECT_FALSE(SaveArchiveTo(archive, archivePath())) << slot;
+        // The editor's save reports it; the command-line save leaves it to the verb.
+        gHeadEntry = archive.headEntry;
+        gRetBlocks = archive.blocks;
+        EXPECT_FALSE(GSub_SaveBfile()) << slot;
+        try {
+            SaveArchiveTo(archive, archivePath());
+            ADD_FAILURE() << "not raised at " << slot;
+        } catch (const BlockTooLong& tooLong) {
+            EXPECT_EQ(tooLong.block(), 2u);
+        }
         ASSERT_EQ(platform.messages.size(), 1u);
         const QString& report = platform.messages[0].prompt;
         EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")))
@@ -236,8 +246,10 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
         EXPECT_EQ(platform.endCount, 0);
         EXPECT_EQ(ReadBytes(archivePath()), before);
-        EXPECT_TRUE(archive.blocks[1].Records == edited[1].Records);
-        EXPECT_EQ(archive.blocks[1].Offsets[49].TextStart, loaded[1].Offsets[49].TextStart);
+        for (const std::vector<RetBlock>* kept : {&archive.blocks, &gRetBlocks}) {
+            EXPECT_TRUE((*kept)[1].Records == edited[1].Records);
+            EXPECT_EQ((*kept)[1].Offsets[49].TextStart, loaded[1].Offsets[49].TextStart);
+        }
         archive.blocks = loaded;
     }
 }
