@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-#include "biography/clsLS11.h"
+#include "codec/Ls11Decoder.h"
 #include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
 
@@ -85,8 +85,7 @@ TEST(Decode, RandomStreamsMatchTheStepByStepDecoder) {
 
         const Bytes container =
             SingleEntry(packed, static_cast<std::uint32_t>(unpackedSize), dictionary);
-        ASSERT_EQ(clsLS11().DecodeLS11(container)[0],
-                  ReferenceDecode(packed, unpackedSize, dictionary))
+        ASSERT_EQ(ls11::Decode(container)[0], ReferenceDecode(packed, unpackedSize, dictionary))
             << "round " << round;
     }
 }
