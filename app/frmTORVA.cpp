@@ -205,7 +205,7 @@ void frmTORVA::connectHandlers() {
     on(btnSave, &QPushButton::clicked, &frmTORVA::btnSave_Click);
     on(btnExit, &QPushButton::clicked, &frmTORVA::btnExit_Click);
     for (int index = 0; index < 2; ++index) {
-        connect(txtRetData[index], &QLineEdit::textChanged, this,
+        connect(txtRetData[static_cast<std::size_t>(index)], &QLineEdit::textChanged, this,
                 [this, index] { RunHandler([&] { txtRetData_Change(index); }); });
     }
     txtSearch->installEventFilter(this);

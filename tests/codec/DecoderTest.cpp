@@ -25,7 +25,7 @@ TEST(Decode, WorkedExampleRepeatsTheBackReferenceAndCutsTheFill) {
 
 TEST(Decode, HeaderBytesAreNeverRead) {
     Bytes container = SingleEntry(kWorkedExample, 6);
-    for (int i = 0; i < 16; ++i) container[i] = static_cast<std::uint8_t>(0xA5 + i);
+    for (std::size_t i = 0; i < 16; ++i) container[i] = static_cast<std::uint8_t>(0xA5 + i);
     EXPECT_EQ(ls11::Decode(container)[0], (Bytes{0x41, 0x42, 0x41, 0x42, 0x41, 0x42}));
 }
 
@@ -90,7 +90,7 @@ const TokenCase kTokenCases[] = {
      BitWriter().weyl(1).weyl(2147483647).bytes(), 1, {1}},
     {"an entry left short after a long copy still ends in zero bytes",
      BitWriter().weyls({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 276, 17}).bytes(), 80,
-     [] { Bytes b; for (int r = 0; r < 2; ++r) for (int i = 1; i <= 20; ++i) b.push_back(i); b.resize(80, 0); return b; }()},
+     [] { Bytes b; for (int r = 0; r < 2; ++r) for (std::uint8_t i = 1; i <= 20; ++i) b.push_back(i); b.resize(80, 0); return b; }()},
     {"a huge length beyond UnpackedSize is counted, not held, and later distances see it",
      BitWriter().weyls({1, 257, 1000000000, 256 + 999999000, 0, 2}).bytes(), 4, {1, 1, 1, 1}},
 };
@@ -110,7 +110,7 @@ TEST(Decode, CodesOfSixteenBitsAndMoreAmongShortOnes) {
     BitWriter stream;
     Bytes want;
     auto literal = [&](int index) {
-        stream.weyl(index);
+        stream.weyl(static_cast<std::uint64_t>(index));
         want.push_back(static_cast<std::uint8_t>(index));
     };
     auto copy = [&](std::size_t distance, std::size_t lengthValue) {

@@ -128,7 +128,8 @@ class EncodeExamples : public testing::TestWithParam<ExampleCase> {};
 TEST_P(EncodeExamples, GiveTheseBytes) {
     const ExampleCase& c = GetParam();
     const Bytes container = ls11::Encode(c.entries);
-    EXPECT_EQ(Bytes(container.begin() + 16, container.begin() + 16 + c.dictionaryStart.size()),
+    EXPECT_EQ(Bytes(container.begin() + 16,
+                    container.begin() + 16 + static_cast<std::ptrdiff_t>(c.dictionaryStart.size())),
               c.dictionaryStart)
         << c.what;
     EXPECT_EQ(Tail(container, 272), c.fromTable) << c.what;
@@ -168,8 +169,7 @@ EntryList RandomEntries(std::mt19937& random) {
                     b = static_cast<std::uint8_t>(random() % 5 + 0x80);
                     break;
                 case 2:
-                    b = static_cast<std::uint8_t>(
-                        std::min<unsigned>(random() % 64, random() % 300));
+                    b = static_cast<std::uint8_t>(std::min(random() % 64, random() % 300));
                     break;
                 default:
                     b = static_cast<std::uint8_t>(random() % 2 ? 0 : random());
