@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "common/MessageBox.h"
+
 namespace {
 QString concernedFile;
 }  // namespace
@@ -22,7 +24,7 @@ void ClearConcernedFile() {
     concernedFile.clear();
 }
 
-int ConsolePlatform::messageBox(const QString& prompt, int, const QString& title) {
+int ConsolePlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
     QString text = title + QStringLiteral(": ");
     if (!concernedFile.isEmpty() && !prompt.contains(concernedFile))
         text += concernedFile + QStringLiteral(": ");
@@ -32,7 +34,7 @@ int ConsolePlatform::messageBox(const QString& prompt, int, const QString& title
     const QByteArray utf8 = text.toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
     std::fflush(stderr);
-    return 1;
+    return DefaultAnswerOf(buttons);
 }
 
 std::optional<QString> ConsolePlatform::inputBox(const QString&, const QString&, const QString&) {

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
-    const std::size_t piece = 1 + data[0] * 4;
+    const std::size_t piece = 1 + std::size_t{data[0]} * 4;
     EntryList entries;
     for (std::size_t at = 1; at < size; at += piece)
         entries.emplace_back(data + at, data + std::min(size, at + piece));

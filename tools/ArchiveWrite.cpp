@@ -1,7 +1,19 @@
 #include "tools/ArchiveWrite.h"
 
+#include "common/ConsolePlatform.h"
+#include "common/Failure.h"
+#include "common/MessageBox.h"
+
 ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& arguments)
-    : out_(out), backup_(!arguments.contains(QStringLiteral("--no-backup"))) {}
+    : out_(out), backup_(!arguments.contains(QStringLiteral("--no-backup"))), lock_(out) {
+    if (!lock_.heldElsewhere() || arguments.contains(QStringLiteral("--force"))) return;
+    const ConcernedFile concerned(out);
+    GFnc_ShowMessage(
+        QStringLiteral("このアーカイブはエディターかほかの torva-archive が使っています。"
+                       "終わってからやり直してください。"),
+        kIconExclamation, QStringLiteral("処理エラー"));
+    throw FailureReported();
+}
 
 void ArchiveWrite::keepBackups() {
     if (backup_) written_ = backups_.keepBefore(out_);

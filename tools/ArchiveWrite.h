@@ -2,13 +2,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "common/ArchiveLock.h"
 #include "common/Backup.h"
 
 // What a verb that replaces an archive (import, pack, resave) does around its save of OUT.
 class ArchiveWrite {
 public:
-    // arguments are the verb's, flags included: --no-backup keeps no backup.
+    // Takes the lock on OUT (ArchiveLock) for as long as the object lives, before anything is
+    // read. While an editor or another torva-archive holds it, shows 「このアーカイブは…」
+    // (48, "処理エラー") after the name line of OUT and throws FailureReported, so that the verb
+    // ends with status 1 and nothing written; with --force in arguments it goes on regardless.
+    // --no-backup keeps no backup.
     ArchiveWrite(const QString& out, const QStringList& arguments);
 
     // Keeps the backups of OUT right before the save replaces it; a backup that cannot be
@@ -21,6 +27,7 @@ public:
 private:
     QString out_;
     bool backup_;
+    ArchiveLock lock_;
     ArchiveBackups backups_;
     QStringList written_;
 };

@@ -26,23 +26,23 @@ const ArchiveVerb kVerbs[] = {
      "ARCHIVE の各エントリを DIR/0000.bin, DIR/0001.bin, … に書き出します。\n"
      "すでに何かあるフォルダーには --force を付けたときだけ書き出します。",
      2, 2, RunUnpack, "--force"},
-    {"pack",   "[--raw] [--no-backup] DIR ARCHIVE",
+    {"pack",   "[--raw] [--no-backup] [--force] DIR ARCHIVE",
      "DIR の .bin ファイルを名前順に ARCHIVE にまとめます。\n"
      "エディターで読み込めることを確かめてから書き出します。--raw なら確かめません。",
-     2, 2, RunPack, "--raw --no-backup"},
-    {"resave", "[--no-backup] ARCHIVE OUT",
+     2, 2, RunPack, "--raw --no-backup --force"},
+    {"resave", "[--no-backup] [--force] ARCHIVE OUT",
      "ARCHIVE を読み込み、エディターが保存するとおりに OUT に保存します。",
-     2, 2, RunResave, "--no-backup"},
+     2, 2, RunResave, "--no-backup --force"},
     {"sample", "OUT [BLOCKS]",
      "架空の武将の BLOCKS ブロック (省略時は 3) のアーカイブを OUT に書き出します。",
      1, 2, RunSample},
     {"export", "ARCHIVE OUT.csv|OUT.json",
      "ARCHIVE の全武将を 1 件 1 行の表にして、CSV か JSON で OUT に書き出します。",
      2, 2, RunExport},
-    {"import", "[--no-backup] ARCHIVE IN.csv|IN.json OUT",
+    {"import", "[--no-backup] [--force] ARCHIVE IN.csv|IN.json OUT",
      "CSV か JSON の表で変わったところを ARCHIVE に当てはめ、OUT に保存します。\n"
      "OUT は ARCHIVE と同じでもかまいません。受け付けられない表なら何も書き出しません。",
-     3, 3, RunImport, "--no-backup"},
+     3, 3, RunImport, "--no-backup --force"},
     {"list",   "ARCHIVE",
      "武将名の一覧を、エディターの一覧と同じ形で 1 行ずつ表示します。",
      1, 1, RunList},
@@ -86,6 +86,9 @@ QString Help() {
         "pack、resave、import は、保存先にすでにあるファイルを置き換える前に、保存先.bak に\n"
         "残します。保存先.orig がなければ、そこにも残します (.orig は上書きしません)。\n"
         "--no-backup なら何も残しません。\n"
+        "エディターかほかの torva-archive が保存先のアーカイブを使っている間は、書き出さずに\n"
+        "終わります (同じフォルダーのアーカイブはまとめて一つと数えます)。--force "
+        "なら書き出します。\n"
         "\n"
         "コマンド:\n");
     for (const ArchiveVerb& verb : kVerbs)
@@ -108,26 +111,31 @@ const ArchiveVerb* VerbNamed(const QString& name) {
 }
 
 // How many letters must be inserted, removed, replaced or swapped with the next to turn a into b.
-qsizetype EditDistance(QStringView a, QStringView b) {
-    std::vector<std::vector<qsizetype>> d(a.size() + 1, std::vector<qsizetype>(b.size() + 1));
-    for (qsizetype i = 0; i <= a.size(); ++i) d[i][0] = i;
-    for (qsizetype j = 0; j <= b.size(); ++j) d[0][j] = j;
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+std::size_t EditDistance(QStringView a, QStringView b) {
+    const auto n = static_cast<std::size_t>(a.size());
+    const auto m = static_cast<std::size_t>(b.size());
+    std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= m; ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t j = 1; j <= m; ++j) {
+            const QChar x = a[static_cast<qsizetype>(i - 1)];
+            const QChar y = b[static_cast<qsizetype>(j - 1)];
+            d[i][j] =
+                std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (x == y ? 0 : 1)});
+            if (i > 1 && j > 1 && x == b[static_cast<qsizetype>(j - 2)] &&
+                a[static_cast<qsizetype>(i - 2)] == y)
                 d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
     }
-    return d[a.size()][b.size()];
+    return d[n][m];
 }
 
 int RefuseUnknownVerb(const QString& name) {
     const ArchiveVerb* closest = nullptr;
-    qsizetype distance = 3;  // more than two letters off is no likely typo
+    std::size_t distance = 3;  // more than two letters off is no likely typo
     for (const ArchiveVerb& verb : kVerbs) {
-        const qsizetype d = EditDistance(name, QString::fromLatin1(verb.name));
+        const std::size_t d = EditDistance(name, QString::fromLatin1(verb.name));
         if (d < distance) {
             distance = d;
             closest = &verb;

@@ -37,7 +37,7 @@ CsvLayout ReadHeader(const CsvRow& header, QStringList& unused) {
         at = cell;
     }
     for (int column = 0; column < kColumnCount; ++column) {
-        if (layout.cellOf[column] < 0)
+        if (layout.cellOf[static_cast<std::size_t>(column)] < 0)
             RefuseInput(QStringLiteral("1 行目"),
                         QStringLiteral("列「%1」がありません。")
                             .arg(ColumnName(TableFormat::Csv, static_cast<TableColumn>(column))));

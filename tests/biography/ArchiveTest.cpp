@@ -50,7 +50,8 @@ TEST_F(ArchiveTest, RecordsAreReadWhereverTheIndexPointsAndSavedInTheNormalLayou
         AppendTo(body, record);
     }
     for (int s = 0; s < kSlotsPerBlock; ++s)
-        index[s] = {positions[static_cast<std::size_t>(s < 40 ? 49 - s : 0)], 0xBEEF};
+        index[static_cast<std::size_t>(s)] = {
+            positions[static_cast<std::size_t>(s < 40 ? 49 - s : 0)], 0xBEEF};
     writeArchive({{0x7F}, BlockEntry(index, body), NumberedBlock("B", true)});
 
     LoadedArchive archive = LoadArchiveFrom(archivePath());
@@ -120,7 +121,7 @@ const std::array<BadArchive, 5> kBadArchives{{
     {"an index past the block",       {{0x00}, WithIndexPointing(NumberedBlock("A", true), 4000)},
      "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
     {"an index on the final byte",    {{0x00}, WithIndexPointing(NumberedBlock("A", true),
-                                                                 NumberedBlock("A", true).size() - 1)},
+                                                                 static_cast<std::int32_t>(NumberedBlock("A", true).size() - 1))},
      "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
     {"a record without its TextEnd",  {{0x00}, WithoutLastTerminator(NumberedBlock("A", true))},
      "ブロック 1 のスロット 49 (一覧の 0049): レコードを読み込めません。"},
