@@ -13,11 +13,11 @@
 #include <limits>
 
 #include "app/BiographyBox.h"
+#include "app/BoxHistory.h"
 #include "app/CutLineToolTip.h"
 #include "app/EditSteps.h"
 #include "app/EditorFonts.h"
 #include "app/HandlerDispatch.h"
-#include "app/HistoryKeys.h"
 #include "app/NameListModel.h"
 #include "app/PastedText.h"
 #include "app/Shutdown.h"
@@ -168,6 +168,8 @@ void frmTORVA::buildControls() {
     txtRetText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtRetText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtRetText->setTabChangesFocus(true);
+    // Its changes are steps of the window's history; the box keeps none of its own.
+    txtRetText->setUndoRedoEnabled(false);
     txtRetText->setInputMethodHints(Qt::ImhMultiLine);
     place(txtRetText, 900, 300, 3615, 1665);
 
@@ -228,7 +230,8 @@ void frmTORVA::connectHistory() {
             [this](bool clean) { setWindowModified(!clean); });
     const BoxHistory routed{[this] { RunHandler([this] { Form_Undo(); }); },
                             [this] { RunHandler([this] { Form_Redo(); }); },
-                            [this] { typingBox_ = -1; }};
+                            [this] { return history_->canUndo(); },
+                            [this] { return history_->canRedo(); }, [this] { typingBox_ = -1; }};
     for (QWidget* box :
          std::initializer_list<QWidget*>{txtSearch, txtRetData[0], txtRetData[1], txtRetText}) {
         RouteBoxHistory(box, routed);

@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include "EditorFixture.h"
@@ -89,6 +92,22 @@ void VerifyShowsSelection(Editor& editor, int line) {
     QCOMPARE(editor.biography()->toPlainText(), SelectedRecord().Text.text());
 }
 
+// The entry name ("edit-undo") of the box's context menu, as the menu offers it.
+QAction* MenuEntry(QWidget* box, const char* name) {
+    QWidget* surface = box;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) surface = area->viewport();
+    const QPoint at = surface->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
+    QApplication::sendEvent(surface, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return nullptr;
+    menu->close();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String(name)) return action;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -103,6 +122,9 @@ private slots:
     void typingMergesUntilTheCaretMoves();
     void stepsThatUndoThemselvesLeaveNoMark();
     void boxesHaveNoHistoryOfTheirOwn();
+    void contextMenusWalkTheWindowsHistory_data();
+    void contextMenusWalkTheWindowsHistory();
+    void oneLineBoxesOfferPasteOnlyForText();
 };
 
 void EditorUndo::undoAndRedoEachStep_data() {
@@ -253,6 +275,52 @@ void EditorUndo::boxesHaveNoHistoryOfTheirOwn() {
     QCOMPARE(SelectedRecord().Name.text(), QStringLiteral("武将7"));
     QCOMPARE(SelectedRecord().Furigana.text(), typed);
     QCOMPARE(editor.furigana()->text(), typed);
+}
+
+void EditorUndo::contextMenusWalkTheWindowsHistory_data() {
+    QTest::addColumn<QByteArray>("box");
+    QTest::newRow("reading") << QByteArray("txtRetData0");
+    QTest::newRow("biography") << QByteArray("txtRetText");
+    QTest::newRow("search") << QByteArray("txtSearch");
+}
+
+void EditorUndo::contextMenusWalkTheWindowsHistory() {
+    QFETCH(QByteArray, box);
+    Editor editor(1);
+    QVERIFY(editor.start());
+    editor.select(7);
+    TypeAtEnd(editor.control<QWidget>(box), QStringLiteral("ab"));
+    editor.rename(u"真田幸村"_qs);
+    QWidget* widget = editor.control<QWidget>(box);
+    const auto entry = [&](const char* name) { return MenuEntry(widget, name); };
+    QAction* undo = entry("edit-undo");
+    QVERIFY(undo && undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(SelectedRecord().Name.text(), QStringLiteral("武将7"));
+    QVERIFY(SelectedRecord().Furigana.text() != fixture::TestRecord(7).Furigana.text() ||
+            SelectedRecord().Text.text() != fixture::TestRecord(7).Text.text() ||
+            box == "txtSearch");
+    QAction* redo = entry("edit-redo");
+    QVERIFY(redo && redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(SelectedRecord().Name.text(), QStringLiteral("真田幸村"));
+    QVERIFY(!entry("edit-redo")->isEnabled());
+}
+
+// The menu that takes the box's undo and redo keeps the box's rule for 貼り付け.
+void EditorUndo::oneLineBoxesOfferPasteOnlyForText() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    auto* links = new QMimeData;
+    links->setUrls({QUrl(QStringLiteral("file:///tmp/bfile.qdt"))});
+    QGuiApplication::clipboard()->setMimeData(links);
+    for (QWidget* box : std::initializer_list<QWidget*>{editor.furigana(), editor.biography()}) {
+        QAction* paste = MenuEntry(box, "edit-paste");
+        QVERIFY(paste);
+        QVERIFY(!paste->isEnabled());
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("ﾖﾐ"));
+    QVERIFY(MenuEntry(editor.furigana(), "edit-paste")->isEnabled());
 }
 
 TORVA_GUI_TEST_MAIN(EditorUndo)

@@ -1,8 +1,18 @@
-#include "app/HistoryKeys.h"
+#include "app/BoxHistory.h"
 
 #include <QAbstractScrollArea>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+#include "app/PastedText.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,9 +42,32 @@ bool EditsAtCaret(const QKeyEvent* event) {
     }
 }
 
+// Whether action is the standard context menu's entry name ("edit-undo"), which runs key. Qt
+// names the entries of a multi-line box only; a one-line box's entry shows its key after a tab.
+bool IsEntry(const QAction* action, QLatin1StringView name, QKeySequence::StandardKey key) {
+    return action->objectName() == name ||
+           action->text().endsWith(u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+}
+
+// The menu's own entry replaced by one that runs the history's step.
+void ReplaceEntry(QMenu* menu, QLatin1StringView name, QKeySequence::StandardKey key,
+                  const std::function<void()>& step, bool enabled) {
+    const QList<QAction*> actions = menu->actions();
+    const auto own = std::ranges::find_if(
+        actions, [&](const QAction* action) { return IsEntry(action, name, key); });
+    if (own == actions.end()) return;
+    auto* entry = new QAction((*own)->text(), menu);
+    entry->setObjectName(name);
+    entry->setEnabled(enabled);
+    QObject::connect(entry, &QAction::triggered, menu, step);
+    menu->insertAction(*own, entry);
+    menu->removeAction(*own);
+}
+
 class HistoryRouting : public QObject {
 public:
-    HistoryRouting(QWidget* box, BoxHistory history) : QObject(box), history_(std::move(history)) {}
+    HistoryRouting(QWidget* box, BoxHistory history)
+        : QObject(box), box_(box), history_(std::move(history)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -57,12 +90,37 @@ protected:
             case QEvent::FocusOut:
                 history_.typingInterrupted();
                 return false;
+            case QEvent::ContextMenu:
+                showMenu(static_cast<QContextMenuEvent*>(event));
+                return true;
             default:
                 return false;
         }
     }
 
 private:
+    void showMenu(const QContextMenuEvent* event) {
+        QMenu* menu = nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(box_)) {
+            menu = line->createStandardContextMenu();
+            // A one-line box offers 貼り付け for any clipboard; it takes only text. The entry is
+            // named as a multi-line box's is.
+            for (QAction* action : menu->actions()) {
+                if (!IsEntry(action, "edit-paste"_L1, QKeySequence::Paste)) continue;
+                action->setObjectName(u"edit-paste"_s);
+                if (!HoldsText(QGuiApplication::clipboard()->mimeData())) action->setEnabled(false);
+            }
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(box_)) {
+            menu = text->createStandardContextMenu(event->pos());
+        }
+        if (!menu) return;
+        ReplaceEntry(menu, "edit-undo"_L1, QKeySequence::Undo, history_.undo, history_.canUndo());
+        ReplaceEntry(menu, "edit-redo"_L1, QKeySequence::Redo, history_.redo, history_.canRedo());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
+    QWidget* box_;
     BoxHistory history_;
     const QList<QKeySequence> undoKeys_ = UndoKeys();
     const QList<QKeySequence> redoKeys_ = RedoKeys();
