@@ -40,18 +40,23 @@ QString FoldForSearch(const QString& text) {
     return folded.toCaseFolded();
 }
 
+// Folding may join letters (a half-width letter with its voiced mark), so a name that holds the
+// text as it was typed matches as well; that can differ only for a text with width forms.
+SearchText::SearchText(const QString& text)
+    : text_(text),
+      folded_(FoldForSearch(text)),
+      typedFormMatters_(folded_ != text.toCaseFolded()) {}
+
+bool SearchText::foundIn(const QString& candidate) const {
+    return FoldForSearch(candidate).contains(folded_) ||
+           (typedFormMatters_ && candidate.contains(text_, Qt::CaseInsensitive));
+}
+
 int FindNextName(int count, int selected, const QString& text,
                  const std::function<const QString&(int)>& nameOf) {
     if (text.isEmpty() || count <= 0) return -1;
-    const QString foldedText = FoldForSearch(text);
-    // Folding may join letters (a half-width letter with its voiced mark), so a name that holds
-    // the text as it was typed matches as well; that can differ only for a text with width forms.
-    const bool typedFormMatters = foldedText != text.toCaseFolded();
-    auto matches = [&](int index) {
-        const QString& name = nameOf(index);
-        return FoldForSearch(name).contains(foldedText) ||
-               (typedFormMatters && name.contains(text, Qt::CaseInsensitive));
-    };
+    const SearchText search(text);
+    auto matches = [&](int index) { return search.foundIn(nameOf(index)); };
     const int start = selected >= 0 && selected < count - 1 ? selected + 1 : 0;
     for (int index = start; index < count; ++index) {
         if (matches(index)) return index;

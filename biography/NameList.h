@@ -6,6 +6,18 @@
 // A line of the name list: the index zero-padded to four digits, " - ", the name.
 QString FormatNameLine(int index, const QString& name);
 
+// A search text as the name list's search compares it with a name (FindNextName).
+class SearchText {
+public:
+    explicit SearchText(const QString& text);
+    bool foundIn(const QString& candidate) const;
+
+private:
+    QString text_;
+    QString folded_;
+    bool typedFormMatters_;
+};
+
 // The next of count names, after the selected one and wrapping to the top, that contains text,
 // ignoring letter case, or contains it once both are folded; -1 when none does or text is empty.
 // nameOf(i) gives name i.

@@ -9,7 +9,16 @@
 
 namespace {
 QString concernedFile;
+int failureStatus = 1;
 }  // namespace
+
+int FailureStatus() {
+    return failureStatus;
+}
+
+void SetFailureStatus(int status) {
+    failureStatus = status;
+}
 
 ConcernedFile::ConcernedFile(const QString& path)
     : previous_(concernedFile), failuresUnderWay_(std::uncaught_exceptions()) {
@@ -47,5 +56,5 @@ OpenFileOutcome ConsolePlatform::openFileDialog(const OpenFileRequest&) {
 
 void ConsolePlatform::endProgram() {
     std::fflush(nullptr);
-    std::_Exit(1);
+    std::_Exit(failureStatus);
 }

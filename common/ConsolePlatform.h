@@ -17,6 +17,11 @@ public:
     [[noreturn]] void endProgram() override;
 };
 
+// The exit status of a run that fails: 1, unless a verb whose status 1 means something else
+// (diff: "the archives differ") sets another.
+int FailureStatus();
+void SetFailureStatus(int status);
+
 // Names, while it lives, the file that the messages of the current step concern. A failure that
 // leaves the step keeps the file named, so that the report of whoever catches it names it too.
 class ConcernedFile {

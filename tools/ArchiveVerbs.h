@@ -23,3 +23,5 @@ int RunSample(const QStringList& arguments);
 int RunExport(const QStringList& arguments);
 int RunImport(const QStringList& arguments);
 int RunList(const QStringList& arguments);
+int RunDiff(const QStringList& arguments);
+int RunFind(const QStringList& arguments);

@@ -47,18 +47,32 @@ void ShowRefusals(const std::vector<InputRefused>& refusals) {
 
 }  // namespace
 
-// Applies a CSV or JSON table to the archive and saves it to OUT as the editor saves; a refused
-// table writes nothing.
+// Applies a CSV, TSV or JSON table to the archive and saves it to OUT as the editor saves; a
+// refused table writes nothing. With --dry-run it writes nothing at all and lists the changes.
 int RunImport(const QStringList& arguments) {
-    const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
-    if (!format || RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("取り込む表")))
+    const bool dryRun = arguments.contains(QStringLiteral("--dry-run"));
+    QStringList operands;
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QStringLiteral("--"))) operands << argument;
+    }
+    if (operands.size() < 3 && !dryRun) {
+        GFnc_ShowMessage(QStringLiteral("保存先の OUT を指定してください（--dry-run のときだけ"
+                                        "省けます）。"),
+                         kIconExclamation, QStringLiteral("入力エラー"));
         return 2;
-    ArchiveWrite write(arguments[2], arguments);
-    LoadedArchive archive = LoadArchiveFrom(arguments[0]);
+    }
+    const std::optional<TableFormat> format = TableFormatArgument(operands[1]);
+    if (!format) return 2;
+    if (operands.size() > 2 &&
+        RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("取り込む表")))
+        return 2;
+    std::optional<ArchiveWrite> write;
+    if (!dryRun) write.emplace(operands[2], arguments);
+    LoadedArchive archive = LoadArchiveFrom(operands[0]);
     TableImport import;
     {
-        const ConcernedFile concerned(arguments[1]);
-        const Bytes file = GFnc_ReadFile(arguments[1], false);
+        const ConcernedFile concerned(operands[1]);
+        const Bytes file = GFnc_ReadFile(operands[1], false);
         import = ImportRecordTable(QByteArray(reinterpret_cast<const char*>(file.data()),
                                               static_cast<qsizetype>(file.size())),
                                    *format, archive.blocks);
@@ -67,14 +81,19 @@ int RunImport(const QStringList& arguments) {
             return 1;
         }
     }
-    write.keepBackups();
+    if (dryRun) {
+        for (const TableChange& change : import.changes) PrintLine(DescribeChange(change, *format));
+        PrintLine(DescribeDryRun(import.summary, *format));
+        return 0;
+    }
+    write->keepBackups();
     try {
-        if (!SaveArchiveTo(archive, arguments[2])) return 1;
+        if (!SaveArchiveTo(archive, operands[2])) return 1;
     } catch (const BlockTooLong& tooLong) {
         GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block(), MostGrown(import, tooLong.block())),
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 1;
     }
-    PrintLine(write.successLine(DescribeTableImport(import.summary, *format, arguments[2])));
+    PrintLine(write->successLine(DescribeTableImport(import.summary, *format, operands[2])));
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
+#include "common/ConsolePlatform.h"
 #include "common/Failure.h"
 #include "common/MessageBox.h"
 #include "common/Platform.h"
@@ -36,13 +37,23 @@ const ArchiveVerb kVerbs[] = {
     {"sample", "OUT [BLOCKS]",
      "架空の武将の BLOCKS ブロック (省略時は 3) のアーカイブを OUT に書き出します。",
      1, 2, RunSample},
-    {"export", "ARCHIVE OUT.csv|OUT.json",
-     "ARCHIVE の全武将を 1 件 1 行の表にして、CSV か JSON で OUT に書き出します。",
+    {"export", "ARCHIVE OUT.csv|OUT.tsv|OUT.json",
+     "ARCHIVE の全武将を 1 件 1 行の表にして、CSV、TSV か JSON で OUT に書き出します。",
      2, 2, RunExport},
-    {"import", "[--no-backup] [--force] ARCHIVE IN.csv|IN.json OUT",
-     "CSV か JSON の表で変わったところを ARCHIVE に当てはめ、OUT に保存します。\n"
-     "OUT は ARCHIVE と同じでもかまいません。受け付けられない表なら何も書き出しません。",
-     3, 3, RunImport, "--no-backup --force"},
+    {"import", "[--dry-run] [--no-backup] [--force] ARCHIVE IN.csv|IN.tsv|IN.json OUT",
+     "CSV、TSV か JSON の表で変わったところを ARCHIVE に当てはめ、OUT に保存します。\n"
+     "OUT は ARCHIVE と同じでもかまいません。受け付けられない表なら何も書き出しません。\n"
+     "--dry-run なら何も書き出さず、変わる項目を 1 行ずつ表示します (OUT は省けます)。",
+     2, 3, RunImport, "--dry-run --no-backup --force"},
+    {"diff",   "OLD NEW [OUT.csv|OUT.tsv|OUT.json]",
+     "2 つのアーカイブで番号ごとに違う項目を 1 行ずつ表示します。OUT を付けると、\n"
+     "違う記録だけの表を書き出します。import で OLD に当てはめると NEW の記録になります。\n"
+     "終了コードは同じなら 0、違えば 1、エラーなら 2 です。",
+     2, 3, RunDiff},
+    {"find",   "TEXT ARCHIVE",
+     "武将名、ふりがな、生年、列伝に TEXT を含む記録を、エディターの検索と同じく\n"
+     "大文字と小文字、全角と半角を区別せずに探し、項目ごとに 1 行ずつ表示します。",
+     2, 2, RunFind},
     {"list",   "ARCHIVE",
      "武将名の一覧を、エディターの一覧と同じ形で 1 行ずつ表示します。",
      1, 1, RunList},
@@ -155,14 +166,14 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
     try {
         return verb.run(arguments);
     } catch (const FailureReported&) {
-        return 1;
+        return FailureStatus();
     } catch (const BlockTooLong& tooLong) {
         GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block()), kIconExclamation,
                          QStringLiteral("入力エラー"));
-        return 1;
+        return FailureStatus();
     } catch (const InputRefused& refusal) {
         GFnc_ShowMessage(refusal.message(), kIconExclamation, QStringLiteral("入力エラー"));
-        return 1;
+        return FailureStatus();
     } catch (const Failure& failure) {
         // A file that cannot be read or written says so itself; the name of the procedure
         // entered last would only mislead.
@@ -171,7 +182,7 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
             EndProgramAtOnce();
         }
         GFnc_ShowMessage(failure.description(), kIconCritical, QStringLiteral("処理エラー"));
-        return 1;
+        return FailureStatus();
     } catch (const std::exception& failure) {
         ShowUnexpectedError(DescribeFailure(failure), gProcName);
         EndProgramAtOnce();

@@ -24,13 +24,30 @@ constexpr std::array<ColumnNames, 5> kColumnNames{{
 }};
 // clang-format on
 
-template <class Visit>
-void ForEachRecord(const std::vector<RetBlock>& blocks, Visit visit) {
-    int number = 0;
-    for (const RetBlock& block : blocks) {
-        for (const RetRecord& record : block.Records) visit(number++, record);
+// The records to write: all of them, or those with the numbers given.
+class RecordSelection {
+public:
+    RecordSelection(const std::vector<RetBlock>& blocks, const std::vector<int>* numbers)
+        : blocks_(blocks), numbers_(numbers) {}
+
+    template <class Visit>
+    void forEach(Visit visit) const {
+        if (numbers_) {
+            for (const int number : *numbers_)
+                visit(number, blocks_[static_cast<std::size_t>(number / kSlotsPerBlock)]
+                                  .Records[static_cast<std::size_t>(number % kSlotsPerBlock)]);
+            return;
+        }
+        int number = 0;
+        for (const RetBlock& block : blocks_) {
+            for (const RetRecord& record : block.Records) visit(number++, record);
+        }
     }
-}
+
+private:
+    const std::vector<RetBlock>& blocks_;
+    const std::vector<int>* numbers_;
+};
 
 // Appends text as UTF-8.
 void AppendUtf8(QStringEncoder& utf8, QStringView text, QByteArray& out) {
@@ -41,11 +58,11 @@ void AppendUtf8(QStringEncoder& utf8, QStringView text, QByteArray& out) {
 
 // Each row is converted to UTF-8 as soon as it is written, into a table of about the size of
 // the stored texts, so that the table's text is never held whole.
-QByteArray ExportCsv(const std::vector<RetBlock>& blocks, QChar separator) {
+QByteArray ExportCsv(const RecordSelection& records, QChar separator) {
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray table;
     std::size_t storedSize = 0;
-    ForEachRecord(blocks, [&](int, const RetRecord& record) {
+    records.forEach([&](int, const RetRecord& record) {
         storedSize += record.Name.stored().size() + record.Furigana.stored().size() +
                       record.BirthYear.stored().size() + record.Text.stored().size() + 16;
     });
@@ -56,7 +73,7 @@ QByteArray ExportCsv(const std::vector<RetBlock>& blocks, QChar separator) {
         cells << ColumnName(TableFormat::Csv, static_cast<TableColumn>(k));
     AppendCsvRow(cells, row, separator);
     AppendUtf8(utf8, row, table);
-    ForEachRecord(blocks, [&](int number, const RetRecord& record) {
+    records.forEach([&](int number, const RetRecord& record) {
         cells.clear();
         cells << TableNumber(number);
         for (TableColumn column : kTextColumns) cells << CellFromStored(ColumnText(record, column));
@@ -73,9 +90,9 @@ std::string Utf8(const QString& text) {
 }
 
 // The keys in column order, which QJsonObject would sort.
-QByteArray ExportJson(const std::vector<RetBlock>& blocks) {
+QByteArray ExportJson(const RecordSelection& records) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    ForEachRecord(blocks, [&](int number, const RetRecord& record) {
+    records.forEach([&](int number, const RetRecord& record) {
         nlohmann::ordered_json row;
         row[Utf8(ColumnName(TableFormat::Json, TableColumn::Number))] = number;
         for (TableColumn column : kTextColumns)
@@ -156,14 +173,27 @@ QString TableNumber(int number) {
     return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format) {
+namespace {
+
+QByteArray Export(const RecordSelection& records, TableFormat format) {
     switch (format) {
         case TableFormat::Csv:
-            return ExportCsv(blocks, u',');
+            return ExportCsv(records, u',');
         case TableFormat::Tsv:
-            return ExportCsv(blocks, u'\t');
+            return ExportCsv(records, u'\t');
         case TableFormat::Json:
             break;
     }
-    return ExportJson(blocks);
+    return ExportJson(records);
+}
+
+}  // namespace
+
+QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format) {
+    return Export(RecordSelection(blocks, nullptr), format);
+}
+
+QByteArray ExportRecordRows(const std::vector<RetBlock>& blocks, const std::vector<int>& numbers,
+                            TableFormat format) {
+    return Export(RecordSelection(blocks, &numbers), format);
 }

@@ -60,6 +60,9 @@ QString CellExcerpt(const QString& cell);
 
 // The whole table of the blocks' records.
 QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format);
+// The table of the records with the given numbers only, in record order.
+QByteArray ExportRecordRows(const std::vector<RetBlock>& blocks, const std::vector<int>& numbers,
+                            TableFormat format);
 
 // What an import changed: how many records, and how many fields of each text column (in the
 // order of kTextColumns).
@@ -103,3 +106,26 @@ TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
 // The one line that tells what an import changed and where the archive was saved.
 QString DescribeTableImport(const TableImportSummary& summary, TableFormat format,
                             const QString& savedTo);
+
+// What an import would change, or what differs between two archives: 「0003 森鴎外 武将名: 旧 →
+// 新」, each text as CellExcerpt quotes it.
+QString DescribeChange(const TableChange& change, TableFormat format);
+
+// The fields that differ between the records of two archives that have the same number, in
+// record order, with the new archive's name.
+std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
+                                        const std::vector<RetBlock>& after);
+
+// The line that tells what an import would change, when nothing was saved.
+QString DescribeDryRun(const TableImportSummary& summary, TableFormat format);
+
+// A field of a record that holds a text, as the name list's search finds it.
+struct FoundText {
+    int number = 0;
+    QString name;
+    TableColumn column = TableColumn::Name;
+    QString excerpt;  // about 40 characters around the first place found, … where cut
+};
+// Every text field of the blocks' records that holds text, as the name list's search compares
+// them (letter case and width folded), in record and column order.
+std::vector<FoundText> FindInRecords(const std::vector<RetBlock>& blocks, const QString& text);

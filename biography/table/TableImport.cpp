@@ -106,24 +106,46 @@ TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
     return result;
 }
 
+namespace {
+
+// 「武将名 1 件、列伝 2 件」
+QString ChangedFields(const TableImportSummary& summary, TableFormat format) {
+    QStringList fields;
+    for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
+        if (summary.changedFields[k] > 0)
+            fields << QStringLiteral("%1 %2 件")
+                          .arg(ColumnName(format, kTextColumns[k]))
+                          .arg(summary.changedFields[k]);
+    }
+    return fields.join(QStringLiteral("、"));
+}
+
+QString UnusedColumns(const TableImportSummary& summary) {
+    QString said;
+    for (const QString& unused : summary.unusedColumns)
+        said += QStringLiteral("列「%1」は使いませんでした。").arg(unused);
+    return said;
+}
+
+}  // namespace
+
 QString DescribeTableImport(const TableImportSummary& summary, TableFormat format,
                             const QString& savedTo) {
-    QString line;
-    if (summary.changedRecords == 0) {
-        line = QStringLiteral("変更した記録はありません。%1 に保存しました。").arg(savedTo);
-    } else {
-        QStringList fields;
-        for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
-            if (summary.changedFields[k] > 0)
-                fields << QStringLiteral("%1 %2 件")
-                              .arg(ColumnName(format, kTextColumns[k]))
-                              .arg(summary.changedFields[k]);
-        }
-        line = QStringLiteral("%1 件の記録を変更し、%2 に保存しました（%3）。")
-                   .arg(summary.changedRecords)
-                   .arg(savedTo, fields.join(QStringLiteral("、")));
-    }
-    for (const QString& unused : summary.unusedColumns)
-        line += QStringLiteral("列「%1」は使いませんでした。").arg(unused);
-    return line;
+    const QString line =
+        summary.changedRecords == 0
+            ? QStringLiteral("変更した記録はありません。%1 に保存しました。").arg(savedTo)
+            : QStringLiteral("%1 件の記録を変更し、%2 に保存しました（%3）。")
+                  .arg(summary.changedRecords)
+                  .arg(savedTo, ChangedFields(summary, format));
+    return line + UnusedColumns(summary);
+}
+
+QString DescribeDryRun(const TableImportSummary& summary, TableFormat format) {
+    const QString line =
+        summary.changedRecords == 0
+            ? QStringLiteral("変更する記録はありません。何も書き出していません。")
+            : QStringLiteral("%1 件の記録を変更します（%2）。何も書き出していません。")
+                  .arg(summary.changedRecords)
+                  .arg(ChangedFields(summary, format));
+    return line + UnusedColumns(summary);
 }

@@ -36,7 +36,7 @@ qsizetype ValidUtf8Prefix(QByteArrayView bytes) {
 [[noreturn]] void RefuseInvalidUtf8(QByteArrayView bytes, qsizetype skipped) {
     const qsizetype valid = ValidUtf8Prefix(bytes);
     const QString before = *DecodeUtf8(bytes.first(valid));
-    QString place = QStringLiteral("1 行目");
+    QString place = QStringLiteral("1 行目、1 列目");
     try {
         CsvReader reader(before, TableSeparator(before));
         std::optional<CsvRow> header = reader.next();
@@ -44,12 +44,15 @@ qsizetype ValidUtf8Prefix(QByteArrayView bytes) {
             reader.nameFields(header->fields);
             CsvRow last = *header;
             while (std::optional<CsvRow> row = reader.next()) last = *std::move(row);
-            const qsizetype field = last.fields.size() - 1;
-            place = last.row > 1 && field < header->fields.size()
+            // After a line end the byte starts the next row, else it is in the last cell read.
+            const bool rowEnded = before.endsWith(u'\n');
+            const int row = last.row + (rowEnded ? 1 : 0);
+            const qsizetype field = rowEnded ? 0 : last.fields.size() - 1;
+            place = row > 1 && field < header->fields.size()
                         ? QStringLiteral("%1 行目、列「%2」")
-                              .arg(last.row)
+                              .arg(row)
                               .arg(CellExcerpt(header->fields[field]))
-                        : QStringLiteral("%1 行目、%2 列目").arg(last.row).arg(field + 1);
+                        : QStringLiteral("%1 行目、%2 列目").arg(row).arg(field + 1);
         }
     } catch (const InputRefused& refusal) {
         place = refusal.place();  // the byte lies in a quoted cell not yet closed
@@ -83,7 +86,7 @@ QString DecodeTableText(const QByteArray& bytes) {
           std::pair{QByteArrayView("\xFE\xFF"), QStringDecoder::Utf16BE}}) {
         if (!bytes.startsWith(mark)) continue;
         QString text;
-        if (HasError(encoding, QByteArrayView(bytes).sliced(2), &text))
+        if (bytes.size() % 2 != 0 || HasError(encoding, QByteArrayView(bytes).sliced(2), &text))
             RefuseInput(QStringLiteral("1 行目"),
                         QStringLiteral("UTF-16 として読めない部分があります。"));
         return text;

@@ -58,7 +58,7 @@ EntryList AwkwardArchive() {
 }
 
 const char* FormatName(TableFormat format) {
-    return format == TableFormat::Csv ? "Csv" : "Json";
+    return format == TableFormat::Csv ? "Csv" : format == TableFormat::Tsv ? "Tsv" : "Json";
 }
 
 class RecordTableTest : public ArchiveFixture {
@@ -106,9 +106,15 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
     QByteArray table = ExportRecordTable(gRetBlocks, GetParam());
     const QString text = QString::fromUtf8(table);
     QString edited = text;
-    if (GetParam() == TableFormat::Csv) {
+    if (GetParam() != TableFormat::Json) {
         edited.replace(QStringLiteral("と\n≒\""), QStringLiteral("と\n≒\r\n追記\""));
-        edited.replace(QStringLiteral("0051,B01,furi,"), QStringLiteral("0051,森鴎外,ﾓﾘ,"));
+        QString row = QStringLiteral("0051,B01,furi,"),
+                editedRow = QStringLiteral("0051,森鴎外,ﾓﾘ,");
+        if (GetParam() == TableFormat::Tsv) {
+            row.replace(u',', u'\t');
+            editedRow.replace(u',', u'\t');
+        }
+        edited.replace(row, editedRow);
     } else {
         edited.replace(QStringLiteral("と\\n≒\""), QStringLiteral("と\\n≒\\r\\n追記\""));
         edited.replace(QStringLiteral("\"name\": \"B01\",\n        \"furigana\": \"furi\""),
@@ -135,7 +141,7 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, TableRoundTripTest,
-                         testing::Values(TableFormat::Csv, TableFormat::Json),
+                         testing::Values(TableFormat::Csv, TableFormat::Tsv, TableFormat::Json),
                          [](const auto& test) { return FormatName(test.param); });
 
 TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
@@ -202,26 +208,56 @@ TEST_F(RecordTableTest, ReadsTheCsvAsSpreadsheetProgramsSaveIt) {
 struct DecodeCase {
     const char* name;
     QByteArray bytes;
-    QString text;
+    QString text;     // what it reads as, when it is read
+    QString refusal;  // else why it is refused
 };
 
 // clang-format off
-const std::array<DecodeCase, 4> kDecodeCases{{
-    {"Utf8WithBom",    "\xEF\xBB\xBF\xE7\x95\xAA,a",  QStringLiteral("番,a")},
-    {"Utf8",           "\xE7\x95\xAA,a",              QStringLiteral("番,a")},
-    {"Cp932",          "\x94\xD4,\x83\x41",           QStringLiteral("番,ア")},
-    {"Cp932Undefined", "\x94\xD4\x85\x40",            QStringLiteral("番") + QString::fromUcs4(U"\U000F8540")},
+const std::array<DecodeCase, 11> kDecodeCases{{
+    {"Utf8WithBom",    "\xEF\xBB\xBF\xE7\x95\xAA,a",  QStringLiteral("番,a"), {}},
+    {"Utf8",           "\xE7\x95\xAA,a",              QStringLiteral("番,a"), {}},
+    {"Cp932",          "\x94\xD4,\x83\x41",           QStringLiteral("番,ア"), {}},
+    {"Cp932Undefined", "\x94\xD4\x85\x40",            QStringLiteral("番") + QString::fromUcs4(U"\U000F8540"), {}},
+    {"Cp932AfterAUtf8Header", "a,b\n\x94\xD4,c",     {},
+     QStringLiteral("2 行目、列「a」: UTF-8 として正しくないバイト 0x94 があります（ファイルの 5 バイト目）。")},
+    {"StrayByteInRow3", "a,b\nx,y\nz,w\xFF\n",        {},
+     QStringLiteral("3 行目、列「b」: UTF-8 として正しくないバイト 0xFF があります（ファイルの 12 バイト目）。")},
+    {"StrayByteInAQuotedCell", "a,b\nx,\"y\n\xFFz\"\n", {},
+     QStringLiteral("2 行目、列「b」: UTF-8 として正しくないバイト 0xFF があります（ファイルの 10 バイト目）。")},
+    {"Cp932AfterUtf8Bom", "\xEF\xBB\xBF\x94\xD4,a",  {},
+     QStringLiteral("1 行目、1 列目: UTF-8 として正しくないバイト 0x94 があります（ファイルの 4 バイト目）。")},
+    {"Utf16Le",        QByteArrayLiteral("\xFF\xFE\x6A\x75\x09\x00\x61\x00"), QStringLiteral("番\ta"), {}},
+    {"Utf16Be",        QByteArrayLiteral("\xFE\xFF\x75\x6A\x00\x09\x00\x61"), QStringLiteral("番\ta"), {}},
+    {"Utf16Cut",       "\xFF\xFE\x6A",                {},
+     QStringLiteral("1 行目: UTF-16 として読めない部分があります。")},
 }};
 // clang-format on
 
 class TableTextTest : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(TableTextTest, IsUtf8WhereValidElseCodePage932) {
-    EXPECT_EQ(DecodeTableText(GetParam().bytes), GetParam().text);
+// UTF-8 when it has the mark or its header row is UTF-8, and then refused where it is not.
+TEST_P(TableTextTest, IsUtf8WhereTheHeaderIsElseCodePage932) {
+    try {
+        EXPECT_EQ(DecodeTableText(GetParam().bytes), GetParam().text);
+        EXPECT_TRUE(GetParam().refusal.isEmpty()) << "not refused";
+    } catch (const InputRefused& refusal) {
+        EXPECT_EQ(refusal.message().toStdString(), GetParam().refusal.toStdString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TableTextTest, testing::ValuesIn(kDecodeCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST(CellExcerpt, QuotesAboutFortyCharactersWithControlCharactersEscaped) {
+    EXPECT_EQ(CellExcerpt(QStringLiteral("a\tb\x1B[2J")), QStringLiteral("a\\x09b\\x1B[2J"));
+    const QString forty(40, u'x');
+    EXPECT_EQ(CellExcerpt(forty), forty);
+    EXPECT_EQ(CellExcerpt(forty + u'y'), forty + QChar(0x2026));
+    // A character outside the first plane is cut whole, never between its two halves.
+    const QString emoji = QString(39, u'x') + QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(CellExcerpt(emoji + u'z'), QString(39, u'x') + QChar(0x2026));
+    EXPECT_EQ(CellExcerpt(QString(10'000'000, QChar(0))).size(), 40 * 4 + 1);
+}
 
 TEST(TableImportLine, SaysHowManyRecordsAndWhichFieldsChanged) {
     const TableImportSummary summary{3, {1, 0, 0, 2}, {}};
@@ -340,6 +376,38 @@ TEST_P(TableRefusalTest, NamesThePlaceAndChangesNoRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Files, TableRefusalTest, testing::ValuesIn(kRefusalCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// diff's patch: the rows of the records that differ, which import turns into the new records,
+// special surnames, undefined bytes and second spellings of untouched characters included.
+TEST_P(TableRoundTripTest, APatchOfTheDifferingRecordsGivesTheNewRecords) {
+    const EntryList entries = AwkwardArchive();
+    load(entries);
+    const std::vector<RetBlock> before = gRetBlocks;
+    std::vector<RetBlock> after = before;
+    RetRecord& coded = after[0].Records[1];
+    SetColumnText(coded, TableColumn::Name, QStringLiteral("*朧月霞城宗匠"));
+    RetRecord& undefined = after[0].Records[2];
+    SetColumnText(undefined, TableColumn::Biography,
+                  ColumnText(undefined, TableColumn::Biography) + u'追');
+    RetRecord& second = after[0].Records[3];
+    SetColumnText(second, TableColumn::BirthYear, QStringLiteral("1600"));
+    SetColumnText(after[1].Records[7], TableColumn::Furigana, QStringLiteral("ﾌﾘ"));
+
+    const std::vector<TableChange> changes = CompareRecords(before, after);
+    ASSERT_EQ(changes.size(), 4u);
+    std::vector<int> numbers;
+    for (const TableChange& change : changes) numbers.push_back(change.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 57}));
+    EXPECT_EQ(DescribeChange(changes[0], TableFormat::Csv).toStdString(),
+              "0001 *朧月霞城宗匠 武将名: *白露霜庵宗匠 → *朧月霞城宗匠");
+
+    const QByteArray patch = ExportRecordRows(after, numbers, GetParam());
+    import(patch, GetParam());
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
+            EXPECT_EQ(gRetBlocks[k].Records[s], after[k].Records[s]) << k << " " << s;
+    }
+}
 
 }  // namespace
 

@@ -1,0 +1,54 @@
+#include "biography/Archive.h"
+#include "biography/table/RecordTable.h"
+#include "common/ConsolePlatform.h"
+#include "common/FileIo.h"
+#include "tools/ArchiveVerbs.h"
+#include "tools/VerbOutput.h"
+
+namespace {
+
+// The records that only the larger archive has, on a line of their own.
+void PrintUnmatched(std::size_t oldBlocks, std::size_t newBlocks) {
+    if (oldBlocks == newBlocks) return;
+    const int first = static_cast<int>(std::min(oldBlocks, newBlocks)) * kSlotsPerBlock;
+    const int end = static_cast<int>(std::max(oldBlocks, newBlocks)) * kSlotsPerBlock;
+    PrintLine(QStringLiteral("%1 だけにある記録が %2 件あります（番号 %3 から %4）。")
+                  .arg(oldBlocks > newBlocks ? QStringLiteral("OLD") : QStringLiteral("NEW"))
+                  .arg(end - first)
+                  .arg(TableNumber(first), TableNumber(end - 1)));
+}
+
+}  // namespace
+
+// Lists the fields that differ between the records of OLD and NEW that share a number, and with
+// OUT writes NEW's rows of those records as a table that import takes. Status 0 when the
+// archives hold the same records, 1 when they differ, 2 on an error.
+int RunDiff(const QStringList& arguments) {
+    SetFailureStatus(2);
+    std::optional<TableFormat> format;
+    if (arguments.size() > 2) {
+        format = TableFormatArgument(arguments[2]);
+        if (!format || RefuseOutputOverInput(arguments[2], arguments[0], QStringLiteral("OLD")) ||
+            RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("NEW")))
+            return 2;
+    }
+    const LoadedArchive before = LoadArchiveFrom(arguments[0]);
+    const LoadedArchive after = LoadArchiveFrom(arguments[1]);
+    const std::vector<TableChange> changes = CompareRecords(before.blocks, after.blocks);
+    for (const TableChange& change : changes) PrintLine(DescribeChange(change, TableFormat::Csv));
+    PrintUnmatched(before.blocks.size(), after.blocks.size());
+    if (format) {
+        std::vector<int> numbers;
+        for (const TableChange& change : changes) {
+            if (numbers.empty() || numbers.back() != change.number)
+                numbers.push_back(change.number);
+        }
+        const QByteArray table = ExportRecordRows(after.blocks, numbers, *format);
+        const ConcernedFile concerned(arguments[2]);
+        GSub_SaveFile(Bytes(table.begin(), table.end()), arguments[2], false);
+        PrintLine(QStringLiteral("違う %1 件の記録を %2 に書き出しました。")
+                      .arg(numbers.size())
+                      .arg(arguments[2]));
+    }
+    return changes.empty() && before.blocks.size() == after.blocks.size() ? 0 : 1;
+}
