@@ -2,11 +2,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <vector>
 
 #include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
@@ -112,7 +112,7 @@ const ArchiveVerb* VerbNamed(const QString& name) {
 
 // How many letters must be inserted, removed, replaced or swapped with the next to turn a into b.
 qsizetype EditDistance(QStringView a, QStringView b) {
-    std::vector<std::vector<qsizetype>> d(a.size() + 1, std::vector<qsizetype>(b.size() + 1));
+    QList<QList<qsizetype>> d(a.size() + 1, QList<qsizetype>(b.size() + 1));
     for (qsizetype i = 0; i <= a.size(); ++i) d[i][0] = i;
     for (qsizetype j = 0; j <= b.size(); ++j) d[0][j] = j;
     for (qsizetype i = 1; i <= a.size(); ++i) {
