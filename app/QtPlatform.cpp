@@ -13,6 +13,7 @@
 
 #include "app/PastedText.h"
 #include "app/Startup.h"
+#include "common/MessageBox.h"
 #include "common/ProgramDirectory.h"
 
 namespace {
@@ -68,11 +69,19 @@ QtPlatform::QtPlatform() {
 int QtPlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
     QString text = prompt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(IconOf(buttons), title, text, QMessageBox::Ok, BoxParent());
+    if (!HasYesNo(buttons)) {
+        QMessageBox box(IconOf(buttons), title, text, QMessageBox::Ok, BoxParent());
+        box.setTextFormat(Qt::PlainText);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+        return kAnswerOk;
+    }
+    QMessageBox box(IconOf(buttons), title, text, QMessageBox::Yes | QMessageBox::No, BoxParent());
     box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
-    return 1;
+    box.setDefaultButton(DefaultAnswerOf(buttons) == kAnswerNo ? QMessageBox::No
+                                                               : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
 std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString& title,

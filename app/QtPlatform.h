@@ -4,9 +4,9 @@
 
 class QWidget;
 
-// The real modal boxes of the editor: QMessageBox with one OK button, QInputDialog, QFileDialog,
-// and an immediate process exit. The program keeps no settings, so the user settings that Qt's
-// file dialog reads and writes lead nowhere.
+// The real modal boxes of the editor: QMessageBox with one OK button or Yes and No,
+// QInputDialog, QFileDialog, and an immediate process exit. The program keeps no settings, so the
+// user settings that Qt's file dialog reads and writes lead nowhere.
 class QtPlatform : public Platform {
 public:
     QtPlatform();

@@ -37,6 +37,7 @@ void Main() {
         gCodec = std::make_unique<clsLS11>();
         HoldArchiveForRun();
         Sub_ReadBfile([] { EnsureEditorForm().Sub_AddLstName(); });
+        RememberLoadedArchive();
         EnsureEditorForm().show();
     } catch (const std::exception& failure) {
         const QString report = UnexpectedErrorTextWithoutName(DescribeFailure(failure));

@@ -9,10 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QUndoStack>
 #include <limits>
 
 #include "app/BiographyBox.h"
+#include "app/BoxHistory.h"
 #include "app/CutLineToolTip.h"
+#include "app/EditSteps.h"
 #include "app/EditorFonts.h"
 #include "app/HandlerDispatch.h"
 #include "app/NameListModel.h"
@@ -23,6 +26,7 @@
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
 #include "biography/Archive.h"
+#include "biography/ArchiveRun.h"
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
 #include "biography/UnstorableText.h"
@@ -38,6 +42,7 @@ constexpr int kClientHeightTwips = 4500;
 constexpr int kMostLinesToRegister = 9999;  // registration only below this many lines
 constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
 constexpr int kEnterKey = 13;
+constexpr int kBiographyBox = 2;  // the typing steps' number of the box after txtRetData 0 and 1
 
 // Texts that their boxes show whole, whatever the font: a birth year of four digits, a full-width
 // tilde and four digits, and a reading of eight half-width kana.
@@ -80,7 +85,8 @@ frmTORVA::frmTORVA(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      names_(new NameListModel(gRetBlocks, this)) {
+      names_(new NameListModel(gRetBlocks, this)),
+      history_(new QUndoStack(this)) {
     setObjectName(QStringLiteral("frmTORVA"));
     setWindowTitle(QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ[*]"));
     setWindowIcon(TorvaWindowIcon());
@@ -95,8 +101,9 @@ frmTORVA::frmTORVA(QWidget* parent)
 frmTORVA::~frmTORVA() {
     // The controls outlive this object's own part; their signals while they are torn down (the
     // list losing its model, the biography box its document) must not reach the handlers.
-    for (QObject* sender : std::initializer_list<QObject*>{
-             lstName->selectionModel(), lstName, txtRetText, txtRetData[0], txtRetData[1]}) {
+    for (QObject* sender :
+         std::initializer_list<QObject*>{lstName->selectionModel(), lstName, txtRetText,
+                                         txtRetData[0], txtRetData[1], history_}) {
         sender->disconnect(this);
     }
 }
@@ -161,6 +168,8 @@ void frmTORVA::buildControls() {
     txtRetText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtRetText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtRetText->setTabChangesFocus(true);
+    // Its changes are steps of the window's history; the box keeps none of its own.
+    txtRetText->setUndoRedoEnabled(false);
     txtRetText->setInputMethodHints(Qt::ImhMultiLine);
     place(txtRetText, 900, 300, 3615, 1665);
 
@@ -168,6 +177,8 @@ void frmTORVA::buildControls() {
     place(btnRegist, 300, 4020, 915, 315);
     btnDelete = MakeButton("btnDelete", "削除", this);
     place(btnDelete, 1200, 4020, 915, 315);
+    btnRegist->setToolTip(QStringLiteral("末尾に 50 人分のブロックを追加します。"));
+    btnDelete->setToolTip(QStringLiteral("末尾の 50 人分のブロックを削除します。"));
     btnSave = MakeButton("btnSave", "保存", this);
     place(btnSave, 4500, 4020, 1215, 315);
     btnExit = MakeButton("btnExit", "終了", this);
@@ -196,13 +207,14 @@ void frmTORVA::connectHandlers() {
     on(btnSave, &QPushButton::clicked, &frmTORVA::btnSave_Click);
     on(btnExit, &QPushButton::clicked, &frmTORVA::btnExit_Click);
     for (int index = 0; index < 2; ++index) {
-        connect(txtRetData[index], &QLineEdit::textChanged, this,
+        connect(txtRetData[static_cast<std::size_t>(index)], &QLineEdit::textChanged, this,
                 [this, index] { RunHandler([&] { txtRetData_Change(index); }); });
     }
     txtSearch->installEventFilter(this);
     lstName->installEventFilter(this);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, btnSave,
             &QPushButton::click);
+    connectHistory();
     // A single-selection list box always shows its line selected; Qt's list would let Ctrl with
     // a click or Space take the selection away from the current line.
     connect(lstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -211,6 +223,25 @@ void frmTORVA::connectHandlers() {
         if (current.isValid() && !selection->isSelected(current))
             selection->select(current, QItemSelectionModel::Select);
     });
+}
+
+void frmTORVA::connectHistory() {
+    connect(history_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    const BoxHistory routed{[this] { RunHandler([this] { Form_Undo(); }); },
+                            [this] { RunHandler([this] { Form_Redo(); }); },
+                            [this] { return history_->canUndo(); },
+                            [this] { return history_->canRedo(); }, [this] { typingBox_ = -1; }};
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{txtSearch, txtRetData[0], txtRetData[1], txtRetText}) {
+        RouteBoxHistory(box, routed);
+    }
+    auto* undo = new QShortcut(this);
+    undo->setKeys(UndoKeys());
+    connect(undo, &QShortcut::activated, this, routed.undo);
+    auto* redo = new QShortcut(this);
+    redo->setKeys(RedoKeys());
+    connect(redo, &QShortcut::activated, this, routed.redo);
 }
 
 bool frmTORVA::eventFilter(QObject* watched, QEvent* event) {
@@ -240,6 +271,43 @@ QString frmTORVA::line(int row) const {
     return names_->index(row).data().toString();
 }
 
+void frmTORVA::markSaved() {
+    history_->setClean();
+}
+
+RetRecord& frmTORVA::record(int row) {
+    return names_->record(row);
+}
+
+void frmTORVA::showChanged(int row) {
+    names_->recordChanged(row);
+    if (selectedLine() == row) {
+        lstName_Click();
+    } else {
+        selectLine(row);
+    }
+}
+
+void frmTORVA::appendBlock(RetBlock block) {
+    names_->appendBlock(std::move(block));
+    selectLine(lineCount() - 1);
+}
+
+RetBlock frmTORVA::removeLastBlock() {
+    // The line that will be last is selected while the block still exists, then the block's lines
+    // go in one step: the same end as removing them one at a time, without showing 50 records.
+    selectLine(lineCount() - 1 - kSlotsPerBlock);
+    return names_->takeLastBlock();
+}
+
+void frmTORVA::storeTyped(int box, TypingStep::Field field, const QString& text) {
+    RecordText before = SelectedRecord().*field;
+    if (!(SelectedRecord().*field).setText(text)) return;
+    const bool continues = typingBox_ == box;
+    typingBox_ = box;
+    history_->push(new TypingStep(*this, box, gCurIndex, field, std::move(before), continues));
+}
+
 int frmTORVA::selectedLine() const {
     return lstName->currentIndex().row();
 }
@@ -253,6 +321,7 @@ void frmTORVA::selectLine(int row) {
 void frmTORVA::Sub_AddLstName() {
     gProcName = "Sub_AddLstName";
     names_->reload();
+    history_->clear();
     selectLine(0);
 }
 
@@ -267,18 +336,14 @@ void frmTORVA::GSub_OutDetail() {
 
 void frmTORVA::GSub_AddDetail() {
     gProcName = "GSub_AddDetail";
-    names_->appendBlock(NewRegisteredBlock());
-    setWindowModified(true);
-    selectLine(lineCount() - 1);
+    appendBlock(NewRegisteredBlock());
+    history_->push(new BlockStep(*this, BlockStep::Kind::Registered));
 }
 
 void frmTORVA::GSub_DeleteDetail() {
     gProcName = "GSub_DeleteDetail";
-    // The line that will be last is selected while the block still exists, then the block's lines
-    // go in one step: the same end as removing them one at a time, without showing 50 records.
-    selectLine(lineCount() - 1 - kSlotsPerBlock);
-    names_->takeLastBlock();
-    setWindowModified(true);
+    RetBlock removed = removeLastBlock();
+    history_->push(new BlockStep(*this, BlockStep::Kind::Removed, std::move(removed)));
 }
 
 void frmTORVA::Form_Load() {
@@ -288,6 +353,18 @@ void frmTORVA::Form_Load() {
 void frmTORVA::Form_Unload() {
     gProcName = "Form_Unload";
     GSub_End();
+}
+
+void frmTORVA::Form_Undo() {
+    gProcName = "Form_Undo";
+    typingBox_ = -1;
+    history_->undo();
+}
+
+void frmTORVA::Form_Redo() {
+    gProcName = "Form_Redo";
+    typingBox_ = -1;
+    history_->redo();
 }
 
 void frmTORVA::lstName_Click() {
@@ -300,27 +377,38 @@ void frmTORVA::lstName_Click() {
 
 void frmTORVA::lstName_DblClick() {
     gProcName = "lstName_DblClick";
-    const std::optional<QString> answer =
-        ShowInputBox(QStringLiteral("武将の名前を入力してください。"), QStringLiteral("武将名変更"),
-                     SelectedRecord().Name.text());
-    if (!answer || IsBlank(*answer) || *answer == SelectedRecord().Name.text()) return;
-    if (RefuseControlCharacterInName(*answer) || RefuseUnstorableText(*answer)) return;
+    const std::optional<QString> answer = askNewName();
+    if (!answer) return;
+    RetRecord before = SelectedRecord();
     if (!SelectedRecord().Name.setText(*answer)) return;
-    setWindowModified(true);
     names_->recordChanged(gCurIndex);
+    history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
+}
+
+std::optional<QString> frmTORVA::askNewName() {
+    const QString current = SelectedRecord().Name.text();
+    QString offered = current;
+    for (;;) {
+        const std::optional<QString> answer =
+            ShowInputBox(QStringLiteral("武将の名前を入力してください。"),
+                         QStringLiteral("武将名変更"), offered);
+        if (!answer || IsBlank(*answer) || *answer == current) return std::nullopt;
+        if (!RefuseControlCharacterInName(*answer) && !RefuseUnstorableText(*answer)) return answer;
+        offered = *answer;
+    }
 }
 
 void frmTORVA::txtRetData_Change(int index) {
     gProcName = "txtRetData_Change";
     if (index != 0 && index != 1) return;
-    RecordText& field = index == 0 ? SelectedRecord().Furigana : SelectedRecord().BirthYear;
-    if (field.setText(txtRetData[static_cast<std::size_t>(index)]->text())) setWindowModified(true);
+    storeTyped(index, index == 0 ? &RetRecord::Furigana : &RetRecord::BirthYear,
+               txtRetData[static_cast<std::size_t>(index)]->text());
 }
 
 void frmTORVA::txtRetText_Change() {
     gProcName = "txtRetText_Change";
-    if (SelectedRecord().Text.setText(BiographyFromBox(txtRetText->document()->toRawText())))
-        setWindowModified(true);
+    storeTyped(kBiographyBox, &RetRecord::Text,
+               BiographyFromBox(txtRetText->document()->toRawText()));
 }
 
 void frmTORVA::txtSearch_KeyPress(int keyAscii) {
@@ -361,11 +449,12 @@ void frmTORVA::btnImport_Click() {
     QString path;
     if (!GFnc_LoadCommonDialog(path, QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx")))
         return;
-    const RetRecord before = SelectedRecord();
+    RetRecord before = SelectedRecord();
     if (!GSub_ImportDetail(path)) return;
-    if (!(SelectedRecord() == before)) setWindowModified(true);
     names_->recordChanged(gCurIndex);
     lstName_Click();
+    if (!(SelectedRecord() == before))
+        history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
     GFnc_ShowMessage(QStringLiteral("データを読込みました。"), kIconInformation,
                      QStringLiteral("完了"));
 }
@@ -379,8 +468,8 @@ void frmTORVA::btnExport_Click() {
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
-    if (GSub_SaveBfile()) {
-        setWindowModified(false);
+    if (SaveArchiveOfRun()) {
+        markSaved();
         GFnc_ShowMessage(QStringLiteral("保存が完了しました。"), kIconInformation,
                          QStringLiteral("完了"));
     }

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
+
+#include "app/EditSteps.h"
 
 class NameListModel;
 class QGroupBox;
@@ -10,11 +13,13 @@ class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QUndoStack;
 
 // The editor window: the name list, the three boxes of the selected record and the buttons.
-// Every handler stores its own name in gProcName first and lets failures pass. The caption
-// carries the modified mark from the first change of the archive until it is saved.
-class frmTORVA : public QWidget {
+// Every handler stores its own name in gProcName first and lets failures pass. Every change of
+// the archive is a step of the window's one history, which Ctrl+Z and Ctrl+Y walk; the caption
+// carries the modified mark while the archive differs from what was last saved.
+class frmTORVA : public QWidget, private EditedArchive {
     Q_OBJECT
 
 public:
@@ -32,6 +37,9 @@ public:
 
     void Form_Load();
     void Form_Unload();
+    // The undo and redo keys, whichever control has the focus.
+    void Form_Undo();
+    void Form_Redo();
     void lstName_Click();
     void lstName_DblClick();
     void txtRetData_Change(int index);
@@ -56,10 +64,27 @@ private:
     void buildControls();
     void setTabOrder();
     void connectHandlers();
+    void connectHistory();
     void selectLine(int row);
     int selectedLine() const;
+    // The archive is as saved: the modified mark goes until the next change, or until undo or
+    // redo leave this state.
+    void markSaved();
+    // The new name for the selected record from the rename box; nullopt when it is cancelled,
+    // blank or the name as it is. A refused name opens the box again with the name as typed.
+    std::optional<QString> askNewName();
+    // Stores the text typed in a box into the selected record's field, as a step of the history.
+    void storeTyped(int box, TypingStep::Field field, const QString& text);
+
+    RetRecord& record(int row) override;
+    void showChanged(int row) override;
+    void appendBlock(RetBlock block) override;
+    RetBlock removeLastBlock() override;
 
     NameListModel* names_;
+    QUndoStack* history_;
+    // The box whose typing goes on without a move of its caret; -1 when none.
+    int typingBox_ = -1;
     QLineEdit* txtSearch;
     QPushButton* btnSearch;
     QPushButton* btnImport;

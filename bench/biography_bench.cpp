@@ -11,6 +11,8 @@
 #include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
 #include "biography/clsLS11.h"
+#include "codec/Ls11Decoder.h"
+#include "codec/Ls11Encoder.h"
 
 namespace {
 
@@ -112,6 +114,21 @@ void BM_AppendCp932(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_AppendCp932)->Unit(benchmark::kMillisecond);
+
+// The codec alone on the archive of `torva-archive sample OUT 200`: the native figures beside
+// those of the WebAssembly build's codec_timing.
+void BM_DecodeSampleArchive(benchmark::State& state) {
+    const Bytes container = ls11::Encode(SampleEntries());
+    for (auto _ : state) benchmark::DoNotOptimize(ls11::Decode(container));
+    state.SetBytesProcessed(state.iterations() * DecodedSize());
+}
+BENCHMARK(BM_DecodeSampleArchive)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeSampleArchive(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(SampleEntries()));
+    state.SetBytesProcessed(state.iterations() * DecodedSize());
+}
+BENCHMARK(BM_EncodeSampleArchive)->Unit(benchmark::kMillisecond);
 
 void BM_Resave(benchmark::State& state) {
     clsLS11 codec;

@@ -7,6 +7,8 @@
 
 #include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
+#include "codec/Ls11Decoder.h"
+#include "codec/Ls11Failure.h"
 #include "common/ConsolePlatform.h"
 #include "common/DwordBytes.h"
 #include "common/Failure.h"
@@ -68,19 +70,53 @@ LoadedArchive ReadEntries(EntryList entries, Audience audience) {
     }
 }
 
+// A file that is no archive, as the command-line tool tells it: an input error, and the end.
+[[noreturn]] void RefuseAsNoArchive(const QString& reason) {
+    GFnc_ShowMessage(
+        reason + QStringLiteral("武将列伝のアーカイブ (bfile.qdt) を指定してください。"),
+        kIconCritical, QStringLiteral("入力エラー"));
+    EndProgramAtOnce();
+}
+
+// The container's entries. The command-line tool tells a file that does not decode as a file
+// that is not an archive, instead of the codec's report.
+EntryList DecodeEntries(const Bytes& file, Audience audience) {
+    if (audience == Audience::Editor) return Codec().DecodeLS11(file);
+    try {
+        return ls11::Decode(file);
+    } catch (const ls11::Failure& failure) {
+        if (failure.fault() == ls11::Fault::OutOfMemory) throw;
+        RefuseAsNoArchive(QStringLiteral("LS11 のアーカイブとして読めません。"));
+    }
+}
+
+// What a failed load shows: a file that cannot be read is, for the command-line tool, one that
+// is no archive; anything else is the report.
+[[noreturn]] void EndFailedLoad(const std::exception& failure, Audience audience) {
+    const auto* known = dynamic_cast<const Failure*>(&failure);
+    if (audience == Audience::CommandLine && known && known->kind() == FailureKind::FileAccess)
+        RefuseAsNoArchive(known->description());
+    ReportAndEnd(failure);
+}
+
+EntryList ReadContainer(const QString& name, bool inProgramDirectory, Audience audience) {
+    const Bytes file = GFnc_ReadFile(name, inProgramDirectory);
+    return DecodeEntries(file, audience);
+}
+
 LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience audience) {
     gProcName = "Sub_ReadBfile";
     try {
-        EntryList entries;
-        {
-            const Bytes file = GFnc_ReadFile(name, inProgramDirectory);
-            entries = Codec().DecodeLS11(file);
-        }
+        EntryList entries = ReadContainer(name, inProgramDirectory, audience);
         // An archive needs a block besides entry 0.
-        if (entries.size() < 2) RaiseOutOfRange();
+        if (entries.size() < 2) {
+            if (audience == Audience::CommandLine)
+                RefuseAsNoArchive(QStringLiteral("先頭のエントリのほかにブロックがありません。"));
+            RaiseOutOfRange();
+        }
         return ReadEntries(std::move(entries), audience);
     } catch (const std::exception& failure) {
-        ReportAndEnd(failure);
+        EndFailedLoad(failure, audience);
     }
 }
 
@@ -93,7 +129,7 @@ EntryList PutData(const Bytes& headEntry, std::vector<RetBlock>& blocks) {
 }
 
 bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QString& name,
-                 bool inProgramDirectory) {
+                 bool inProgramDirectory, Audience audience) {
     gProcName = "GSub_SaveBfile";
     try {
         Bytes container;
@@ -104,6 +140,20 @@ bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QS
         GSub_SaveFile(container, name, inProgramDirectory);
         return true;
     } catch (const FailureReported&) {
+        return false;
+    } catch (const BlockTooLong& tooLong) {
+        if (audience == Audience::CommandLine) throw;
+        ShowUnexpectedError(tooLong.description(), gProcName);
+        return false;
+    } catch (const Failure& failure) {
+        if (audience == Audience::CommandLine && failure.kind() == FailureKind::FileAccess) {
+            GFnc_ShowMessage(failure.description() +
+                                 QStringLiteral("書き出し先のフォルダーがあり、書き込めるかを"
+                                                "確かめてください。"),
+                             kIconCritical, QStringLiteral("処理エラー"));
+            return false;
+        }
+        ShowUnexpectedError(failure.description(), gProcName);
         return false;
     } catch (const std::exception& failure) {
         ShowUnexpectedError(DescribeFailure(failure), gProcName);
@@ -167,7 +217,7 @@ EntryList Fnc_PutData() {
 }
 
 bool GSub_SaveBfile() {
-    return SaveArchive(gHeadEntry, gRetBlocks, kArchiveName, true);
+    return SaveArchive(gHeadEntry, gRetBlocks, kArchiveName, true, Audience::Editor);
 }
 
 LoadedArchive LoadArchiveFrom(const QString& path) {
@@ -175,7 +225,17 @@ LoadedArchive LoadArchiveFrom(const QString& path) {
     return LoadArchive(path, false, Audience::CommandLine);
 }
 
+EntryList LoadEntriesFrom(const QString& path) {
+    const ConcernedFile concerned(path);
+    gProcName = "Sub_ReadBfile";
+    try {
+        return ReadContainer(path, false, Audience::CommandLine);
+    } catch (const std::exception& failure) {
+        EndFailedLoad(failure, Audience::CommandLine);
+    }
+}
+
 bool SaveArchiveTo(LoadedArchive& archive, const QString& path) {
     const ConcernedFile concerned(path);
-    return SaveArchive(archive.headEntry, archive.blocks, path, false);
+    return SaveArchive(archive.headEntry, archive.blocks, path, false, Audience::CommandLine);
 }

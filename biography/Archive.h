@@ -17,12 +17,17 @@ struct LoadedArchive {
 };
 
 // Loading and saving on explicit paths, for the command-line tool: the steps and the messages of
-// the editor's load and save, each message naming the path first. A block that does not parse
-// adds its refusal (ReadBlockEntry) as a second line to the input error. A load that
-// fails ends the program; a save that fails gives false and leaves the file as it was; a save
-// sets every block's offset pairs to the ones written. Like every load and save, they need
+// the editor's load and save, each message naming the path, except that what the user can mend
+// is told plainly: a file that does not decode or has no block is an input error that asks for
+// an archive, a block that does not parse adds its refusal (ReadBlockEntry) to the input error,
+// a file that cannot be written is a processing error that asks to check its folder, and a
+// block too long is raised (BlockTooLong) for the verb to tell. A load that fails ends the
+// program; a save that fails gives false (or raises BlockTooLong) and leaves the file as it was; a
+// save sets every block's offset pairs to the ones written. Like every load and save, they need
 // gCodec created.
 LoadedArchive LoadArchiveFrom(const QString& path);
+// The container's entries of the file at path, as they are, with the load's messages.
+EntryList LoadEntriesFrom(const QString& path);
 bool SaveArchiveTo(LoadedArchive& archive, const QString& path);
 
 // Loads bfile.qdt from the program directory into gHeadEntry and gRetBlocks, then calls

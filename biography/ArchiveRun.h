@@ -7,5 +7,16 @@
 // another writer holds is opened all the same. Shows nothing and never fails.
 void HoldArchiveForRun();
 
+// Start-up, once the archive is loaded: remembers bfile.qdt as it is on disk.
+void RememberLoadedArchive();
+
+// 保存. When bfile.qdt is no longer the file loaded or last saved (rewritten, gone or
+// unreadable), or when another writer held it at start-up and this run has not saved yet, asks
+// first (Yes/No, 48, "保存の確認"); No, the default, writes nothing. Then keeps the run's backups
+// (ArchiveBackups) and saves (GSub_SaveBfile); a backup that cannot be written is reported as a
+// failed save is. True when bfile.qdt was written; otherwise the file and every edit are as they
+// were.
+bool SaveArchiveOfRun();
+
 // Lets the lock go and forgets everything the run remembers, as at the start of the program.
 void ResetArchiveRun();

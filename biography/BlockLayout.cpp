@@ -8,17 +8,15 @@
 
 namespace {
 
-constexpr std::int32_t kLargestOffset = 65535;
-
 // The overflow of an index value, told as the block and the record that no longer fit.
 [[noreturn]] void RaiseBlockTooLong(std::size_t block, std::size_t slot) {
     const int record = static_cast<int>((block - 1) * kSlotsPerBlock + slot);
-    throw Failure(FailureKind::Overflow,
-                  QStringLiteral("ブロック %1 の列伝が長すぎます（レコード %2 の位置が %3 バイトを"
-                                 "超えます）。列伝を短くしてから保存してください。")
-                      .arg(block)
-                      .arg(record, 4, 10, QLatin1Char('0'))
-                      .arg(kLargestOffset));
+    throw BlockTooLong(
+        block, QStringLiteral("ブロック %1 の列伝が長すぎます（レコード %2 の位置が %3 バイトを"
+                              "超えます）。列伝を短くしてから保存してください。")
+                   .arg(block)
+                   .arg(record, 4, 10, QLatin1Char('0'))
+                   .arg(kLargestOffset));
 }
 
 // A position inside a block; far beyond the index's range it only has to stay out of it.

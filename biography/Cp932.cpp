@@ -134,7 +134,7 @@ std::uint32_t NextCode(const std::vector<std::uint16_t>& codes, const char16_t*&
     const char32_t character = *unit++;
     if (QChar::isHighSurrogate(character)) {
         if (unit == end || !QChar::isLowSurrogate(*unit)) return kUnrepresentable;
-        const char32_t full = QChar::surrogateToUcs4(character, *unit++);
+        const char32_t full = QChar::surrogateToUcs4(static_cast<char16_t>(character), *unit++);
         const char32_t escaped = full - kEscapeBase;
         if (full >= kEscapeBase &&
             (escaped < 0x100 || (escaped < 0x10000 && cp932::IsLeadByte(escaped >> 8))))

@@ -6,7 +6,8 @@
 #include "biography/RetRecord.h"
 
 constexpr int kSlotsPerBlock = 50;
-constexpr int kBlockIndexSize = 200;  // 50 little-endian 16-bit pairs
+constexpr int kBlockIndexSize = 200;            // 50 little-endian 16-bit pairs
+constexpr std::int32_t kLargestOffset = 65535;  // the most an index pair can address
 
 struct RetOffset {
     std::int32_t RecordStart = 0;

@@ -70,7 +70,8 @@ RetRecord MakeRecord(std::uint32_t number) {
                             QString::fromUtf16(given.furigana));
     const int born = 1500 + static_cast<int>(generator.below(80));
     const QString birth = generator.below(8) == 0 ? QStringLiteral("????") : QString::number(born);
-    record.BirthYear.setText(birth + u'～' + QString::number(born + 20 + generator.below(50)));
+    record.BirthYear.setText(birth + u'～' +
+                             QString::number(born + 20 + static_cast<int>(generator.below(50))));
     QString text = QString::fromUtf16(given.name) + QStringLiteral("は") +
                    QString::fromUtf16(surname.name) +
                    QStringLiteral("家の当主の次男として生まれた。");

@@ -7,7 +7,8 @@ namespace {
 
 // The k-th two-byte code of the name, its lead byte first.
 std::int32_t CodeAt(std::span<const std::uint8_t> bytes, int k) {
-    return bytes[2 * k] << 8 | bytes[2 * k + 1];
+    const auto at = static_cast<std::size_t>(2 * k);
+    return bytes[at] << 8 | bytes[at + 1];
 }
 
 // The special surname whose codes the name bytes begin with, or nullptr.

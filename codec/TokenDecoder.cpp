@@ -54,7 +54,8 @@ struct LongValue {
     for (;;) {
         reader.refill();
         const unsigned available = reader.count();
-        const unsigned run = std::min<unsigned>(std::countl_one(reader.window()), available);
+        const unsigned run =
+            std::min(static_cast<unsigned>(std::countl_one(reader.window())), available);
         if (run < available) {
             ones += run;
             reader.consume(run + 1);
@@ -89,14 +90,15 @@ constexpr std::int64_t kChunk = 16;
     if (distance > count) Fail(Fault::OutOfRange, Step::PutDictVal);
     if (length > kLongMax - count) Fail(Fault::Overflow, Step::PutDictVal);
     const auto at = static_cast<std::uint64_t>(count);
-    if (distance >= kChunk && at + length + kChunk <= output.capacity) {
+    const auto size = static_cast<std::uint64_t>(length);
+    if (distance >= kChunk && at + size + kChunk <= output.capacity) {
         // Whole chunks, each read from output that is already complete; the last one may
         // write past the copy, where later output or the final zero fill replaces it.
         std::uint8_t* dst = output.bytes + at;
         for (std::int64_t done = 0; done < length; done += kChunk)
             std::memcpy(dst + done, dst + done - distance, kChunk);
     } else if (at < output.capacity) {
-        const std::uint64_t stored = std::min<std::uint64_t>(length, output.capacity - at);
+        const std::uint64_t stored = std::min(size, output.capacity - at);
         CopyBack(output.bytes, at, static_cast<std::size_t>(distance), stored);
     }
     return count + length;
@@ -121,7 +123,8 @@ inline Value ReadValue(MsbBitReader& reader) {
     const unsigned n = static_cast<unsigned>(std::countl_one(window)) + 1;
     if (n <= kShortPrefixBits && 2 * n <= reader.count()) [[likely]] {
         reader.consume(2 * n);
-        return {true, static_cast<std::uint32_t>(WeylVal(n) + ((window << n) >> (64 - n)))};
+        return {true, static_cast<std::uint32_t>(static_cast<std::uint64_t>(WeylVal(n)) +
+                                                 ((window << n) >> (64 - n)))};
     }
     const LongValue read = ReadLongValue(reader);
     reader = read.reader;

@@ -1,8 +1,11 @@
 #include "common/ConsolePlatform.h"
 
+#include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+
+#include "common/MessageBox.h"
 
 namespace {
 QString concernedFile;
@@ -21,17 +24,17 @@ void ClearConcernedFile() {
     concernedFile.clear();
 }
 
-int ConsolePlatform::messageBox(const QString& prompt, int, const QString& title) {
-    QString text;
-    if (!concernedFile.isEmpty()) text = QStringLiteral("ファイル: %1\n").arg(concernedFile);
-    text += prompt;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
-    text += title + QLatin1Char('\n');
+int ConsolePlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
+    QString text = title + QStringLiteral(": ");
+    if (!concernedFile.isEmpty() && !prompt.contains(concernedFile))
+        text += concernedFile + QStringLiteral(": ");
+    text += prompt.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)
+                .join(QLatin1Char(' '));
+    text += QLatin1Char('\n');
     const QByteArray utf8 = text.toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
     std::fflush(stderr);
-    return 1;
+    return DefaultAnswerOf(buttons);
 }
 
 std::optional<QString> ConsolePlatform::inputBox(const QString&, const QString&, const QString&) {

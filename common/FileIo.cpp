@@ -70,10 +70,10 @@ QString SaveTargetOf(const QString& path) {
     return file.filePath();
 }
 
-void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory,
-                   LinkAtName link) {
-    gProcName = "GSub_SaveFile";
-    const QString path = FormPath(name, inProgramDirectory);
+namespace {
+
+void SaveAt(const Bytes& bytes, const QString& path, LinkAtName link,
+            const QString& permissionsOf) {
     if (link == LinkAtName::Refuse) RefuseLinkAt(path);
     const bool isLink = QFileInfo(path).isSymLink();
     const QString target = isLink ? SaveTargetOf(path) : path;
@@ -89,7 +89,20 @@ void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirect
     if (existing.exists() && IsReadOnly(existing))
         RaiseFileFailure(
             QStringLiteral("ファイル%1は読み取り専用のため上書きできません。").arg(Quoted(path)));
-    if (!ReplaceFileContent(target, bytes)) RaiseCannotWrite(path);
+    if (!ReplaceFileContent(target, bytes, permissionsOf)) RaiseCannotWrite(path);
+}
+
+}  // namespace
+
+void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory,
+                   LinkAtName link) {
+    gProcName = "GSub_SaveFile";
+    SaveAt(bytes, FormPath(name, inProgramDirectory), link, QString());
+}
+
+void SaveCopyOf(const QString& original, const Bytes& bytes, const QString& path) {
+    gProcName = "GSub_SaveFile";
+    SaveAt(bytes, path, LinkAtName::Refuse, original);
 }
 
 void RefuseLinkAt(const QString& path) {

@@ -25,6 +25,10 @@ enum class LinkAtName {
 void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory,
                    LinkAtName link = LinkAtName::Follow);
 
+// Writes bytes, a copy of the file at original, to path as GSub_SaveFile writes with
+// LinkAtName::Refuse; the copy gets the permissions of the original.
+void SaveCopyOf(const QString& original, const Bytes& bytes, const QString& path);
+
 // Fails as a save with LinkAtName::Refuse fails when a link, even a dangling one, stands at path;
 // does nothing otherwise. For checking every name of a run of saves before the first is written.
 void RefuseLinkAt(const QString& path);

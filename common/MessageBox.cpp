@@ -14,3 +14,8 @@ int GFnc_ShowMessage(const QString& prompt, int buttons, const QString& title) {
         return 0;
     }
 }
+
+int DefaultAnswerOf(int buttons) {
+    if (!HasYesNo(buttons)) return kAnswerOk;
+    return (buttons & kDefaultSecondButton) ? kAnswerNo : kAnswerYes;
+}

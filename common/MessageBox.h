@@ -2,12 +2,27 @@
 
 #include <QString>
 
-// Message-box codes: one OK button with the icon.
+// Message-box codes, added together: the buttons (one OK button unless kButtonsYesNo), the icon,
+// and which button is the default.
+constexpr int kButtonsYesNo = 4;
 constexpr int kIconCritical = 16;
 constexpr int kIconExclamation = 48;
 constexpr int kIconInformation = 64;
+constexpr int kDefaultSecondButton = 256;
+
+// The codes of the buttons that close a box.
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+// The code of the default button of a box of these codes, which Enter presses; for Yes and No
+// also the answer of Escape and of closing the box, which is No.
+int DefaultAnswerOf(int buttons);
+inline bool HasYesNo(int buttons) {
+    return (buttons & 0x0F) == kButtonsYesNo;
+}
 
 // Shows every message of the program. A blank prompt (IsBlank: nothing but spaces) shows
 // nothing and gives 0; a blank title becomes the program's name "TORVA". Returns the code of
-// the button that closed the box (1), or 0 when no box was shown.
+// the button that closed the box, or 0 when no box was shown.
 int GFnc_ShowMessage(const QString& prompt, int buttons, const QString& title);

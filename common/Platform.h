@@ -30,8 +30,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Shows a modal box with one OK button; icon code 16, 48 or 64 in buttons. Returns the code
-    // of the button that closed it (1 for OK).
+    // Shows a modal box with one OK button, or Yes and No (common/MessageBox.h); icon code 16,
+    // 48 or 64 in buttons. Returns the code of the button that closed it (1 for OK, 6 for Yes,
+    // 7 for No).
     virtual int messageBox(const QString& prompt, int buttons, const QString& title) = 0;
     // A modal one-line input box; nullopt when cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,

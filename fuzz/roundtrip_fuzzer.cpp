@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
     constexpr std::size_t kMostEntries = 64;
-    const std::size_t piece =
-        std::max<std::size_t>(1 + data[0] * 4, (size - 1 + kMostEntries - 1) / kMostEntries);
+    const std::size_t piece = std::max<std::size_t>(1 + std::size_t{data[0]} * 4,
+                                                    (size - 1 + kMostEntries - 1) / kMostEntries);
     EntryList entries;
     for (std::size_t at = 1; at < size; at += piece)
         entries.emplace_back(data + at, data + std::min(size, at + piece));

@@ -16,11 +16,15 @@ void PrintLine(const QString& line) {
     PrintText(line + QLatin1Char('\n'));
 }
 
+QString SavedBlocksLine(std::size_t blocks, const QString& path) {
+    return QStringLiteral("%1 ブロック (%2 件) を %3 に保存しました。")
+        .arg(blocks)
+        .arg(blocks * kSlotsPerBlock)
+        .arg(path);
+}
+
 void PrintSavedBlocks(std::size_t blocks, const QString& path) {
-    PrintLine(QStringLiteral("%1 ブロック (%2 件) を %3 に保存しました。")
-                  .arg(blocks)
-                  .arg(blocks * kSlotsPerBlock)
-                  .arg(path));
+    PrintLine(SavedBlocksLine(blocks, path));
 }
 
 std::optional<TableFormat> TableFormatArgument(const QString& path) {
@@ -42,4 +46,15 @@ bool RefuseOutputOverInput(const QString& out, const QString& in, const QString&
             .arg(out, inWords),
         kIconExclamation, QStringLiteral("入力エラー"));
     return true;
+}
+
+QString DescribeBlockTooLong(std::size_t block, const QString& hint) {
+    const int first = static_cast<int>(block - 1) * kSlotsPerBlock;
+    return QStringLiteral(
+               "ブロック %1 (番号 %2 から %3) の記録が %4 バイトを超えるため保存できません。"
+               "%5このブロックの列伝などを短くしてください。")
+        .arg(block)
+        .arg(TableNumber(first), TableNumber(first + kSlotsPerBlock - 1))
+        .arg(kLargestOffset)
+        .arg(hint);
 }

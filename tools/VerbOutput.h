@@ -15,6 +15,7 @@ void PrintText(const QString& text);
 void PrintLine(const QString& line);
 
 // The one line of a verb that saved an archive of blocks to path.
+QString SavedBlocksLine(std::size_t blocks, const QString& path);
 void PrintSavedBlocks(std::size_t blocks, const QString& path);
 
 // The table format that a file argument of export or import names; for any other name it shows
@@ -25,3 +26,6 @@ std::optional<TableFormat> TableFormatArgument(const QString& path);
 // when it is, shows 「OUT」はinWordsと同じファイルです。 and that another file is needed (48,
 // "入力エラー"), after the name line of out.
 bool RefuseOutputOverInput(const QString& out, const QString& in, const QString& inWords);
+
+// Why a block too long cannot be saved: the block and its records' numbers, then hint.
+QString DescribeBlockTooLong(std::size_t block, const QString& hint = {});

@@ -1,10 +1,40 @@
+#include <algorithm>
+#include <map>
+
 #include "biography/Archive.h"
+#include "biography/BlockLayout.h"
+#include "biography/ControlCharacters.h"
 #include "biography/table/RecordTable.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"
+
+namespace {
+
+// Which record of the block the table made longest, as a sentence, or nothing when it lengthened
+// none.
+QString MostGrown(const TableImport& import, std::size_t block) {
+    std::map<int, qsizetype> growth;
+    for (const TableChange& change : import.changes) {
+        if (static_cast<std::size_t>(change.number / kSlotsPerBlock) + 1 == block)
+            growth[change.number] += change.after.size() - change.before.size();
+    }
+    const auto most =
+        std::ranges::max_element(growth, {}, &std::pair<const int, qsizetype>::second);
+    if (most == growth.end() || most->second <= 0) return {};
+    QString name;
+    for (const TableChange& change : import.changes) {
+        if (change.number == most->first) name = change.name;
+    }
+    return QStringLiteral("最も長くなったのは番号 %1 %2 (%3 文字増) です。")
+        .arg(TableNumber(most->first), EscapeControlCharacters(name))
+        .arg(most->second);
+}
+
+}  // namespace
 
 // Applies a CSV or JSON table to the archive and saves it to OUT as the editor saves; a refused
 // table writes nothing.
@@ -12,6 +42,7 @@ int RunImport(const QStringList& arguments) {
     const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
     if (!format || RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("取り込む表")))
         return 2;
+    ArchiveWrite write(arguments[2], arguments);
     LoadedArchive archive = LoadArchiveFrom(arguments[0]);
     TableImport import;
     {
@@ -26,7 +57,14 @@ int RunImport(const QStringList& arguments) {
             return 1;
         }
     }
-    if (!SaveArchiveTo(archive, arguments[2])) return 1;
-    PrintLine(DescribeTableImport(import.summary, *format, arguments[2]));
+    write.keepBackups();
+    try {
+        if (!SaveArchiveTo(archive, arguments[2])) return 1;
+    } catch (const BlockTooLong& tooLong) {
+        GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block(), MostGrown(import, tooLong.block())),
+                         kIconExclamation, QStringLiteral("入力エラー"));
+        return 1;
+    }
+    PrintLine(write.successLine(DescribeTableImport(import.summary, *format, arguments[2])));
     return 0;
 }

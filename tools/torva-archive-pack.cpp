@@ -9,6 +9,7 @@
 #include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"
 
 namespace {
@@ -47,6 +48,7 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
 // it only once it is complete.
 int RunPack(const QStringList& arguments) {
     const bool raw = arguments.contains(QStringLiteral("--raw"));
+    ArchiveWrite write(arguments[1], arguments);
     const QDir directory(arguments[0]);
     QStringList names = directory.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::NoSort);
     std::sort(names.begin(), names.end());
@@ -69,12 +71,11 @@ int RunPack(const QStringList& arguments) {
     clsLS11 codec;
     const Bytes container = codec.EncodeLS11(entries);
     if (!raw && !LoadsAsTheEditorLoads(codec.DecodeLS11(container), files)) return 1;
+    write.keepBackups();
     GSub_SaveFile(container, arguments[1], false);
-    if (raw)
-        PrintLine(QStringLiteral("%1 エントリを %2 に保存しました。")
-                      .arg(entries.size())
-                      .arg(arguments[1]));
-    else
-        PrintSavedBlocks(entries.size() - 1, arguments[1]);
+    PrintLine(write.successLine(raw ? QStringLiteral("%1 エントリを %2 に保存しました。")
+                                          .arg(entries.size())
+                                          .arg(arguments[1])
+                                    : SavedBlocksLine(entries.size() - 1, arguments[1])));
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "biography/clsLS11.h"
+#include "biography/Archive.h"
 #include "common/ConsolePlatform.h"
 #include "common/Failure.h"
 #include "common/FileIo.h"
@@ -46,12 +46,7 @@ QStringList MissingFolders(const QString& path) {
 int RunUnpack(const QStringList& arguments) {
     const QString& target = arguments[1];
     const bool force = arguments.contains(QStringLiteral("--force"));
-    EntryList entries;
-    {
-        const ConcernedFile concerned(arguments[0]);
-        clsLS11 codec;
-        entries = codec.DecodeLS11(GFnc_ReadFile(arguments[0], false));
-    }
+    const EntryList entries = LoadEntriesFrom(arguments[0]);
 
     const ConcernedFile concerned(target);
     const QDir directory(target);

@@ -1,9 +1,14 @@
 // torva-archive: the archive's entries as files and back, from the command line.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <vector>
 
+#include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
 #include "common/Failure.h"
 #include "common/MessageBox.h"
@@ -11,6 +16,7 @@
 #include "common/ProcName.h"
 #include "common/UnexpectedError.h"
 #include "tools/ArchiveVerbs.h"
+#include "tools/VerbOutput.h"
 
 namespace {
 
@@ -20,23 +26,23 @@ const ArchiveVerb kVerbs[] = {
      "ARCHIVE の各エントリを DIR/0000.bin, DIR/0001.bin, … に書き出します。\n"
      "すでに何かあるフォルダーには --force を付けたときだけ書き出します。",
      2, 2, RunUnpack, "--force"},
-    {"pack",   "[--raw] DIR ARCHIVE",
+    {"pack",   "[--raw] [--no-backup] [--force] DIR ARCHIVE",
      "DIR の .bin ファイルを名前順に ARCHIVE にまとめます。\n"
      "エディターで読み込めることを確かめてから書き出します。--raw なら確かめません。",
-     2, 2, RunPack, "--raw"},
-    {"resave", "ARCHIVE OUT",
+     2, 2, RunPack, "--raw --no-backup --force"},
+    {"resave", "[--no-backup] [--force] ARCHIVE OUT",
      "ARCHIVE を読み込み、エディターが保存するとおりに OUT に保存します。",
-     2, 2, RunResave},
+     2, 2, RunResave, "--no-backup --force"},
     {"sample", "OUT [BLOCKS]",
      "架空の武将の BLOCKS ブロック (省略時は 3) のアーカイブを OUT に書き出します。",
      1, 2, RunSample},
     {"export", "ARCHIVE OUT.csv|OUT.json",
      "ARCHIVE の全武将を 1 件 1 行の表にして、CSV か JSON で OUT に書き出します。",
      2, 2, RunExport},
-    {"import", "ARCHIVE IN.csv|IN.json OUT",
+    {"import", "[--no-backup] [--force] ARCHIVE IN.csv|IN.json OUT",
      "CSV か JSON の表で変わったところを ARCHIVE に当てはめ、OUT に保存します。\n"
      "OUT は ARCHIVE と同じでもかまいません。受け付けられない表なら何も書き出しません。",
-     3, 3, RunImport},
+     3, 3, RunImport, "--no-backup --force"},
     {"list",   "ARCHIVE",
      "武将名の一覧を、エディターの一覧と同じ形で 1 行ずつ表示します。",
      1, 1, RunList},
@@ -48,46 +54,93 @@ void Print(std::FILE* to, const QString& text) {
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), to);
 }
 
+// A mistake in the command line: one line on standard error, status 2.
+int RefuseCommandLine(const QString& text) {
+    Print(stderr, QStringLiteral("入力エラー: %1\n").arg(text));
+    return 2;
+}
+
 QString UsageLine(const ArchiveVerb& verb) {
-    return QStringLiteral("使い方: torva-archive %1 %2\n")
+    return QStringLiteral("使い方: torva-archive %1 %2")
         .arg(QLatin1String(verb.name), QLatin1String(verb.arguments));
 }
 
-void PrintHelp(std::FILE* to) {
+QStringList FlagsOf(const ArchiveVerb& verb) {
+    return QString::fromUtf8(verb.flags).split(u' ', Qt::SkipEmptyParts);
+}
+
+QString Indented(const char* summary) {
+    return QString::fromUtf8(summary).replace(u'\n', QStringLiteral("\n      "));
+}
+
+QString Help() {
     QString help = QStringLiteral(
         "使い方: torva-archive コマンド 引数…\n"
-        "        torva-archive --help\n"
+        "        torva-archive help [コマンド]\n"
+        "        torva-archive コマンド --help\n"
+        "        torva-archive --version\n"
         "\n"
         "武将列伝のアーカイブ (bfile.qdt) をエントリごとのファイルに分け、またまとめます。\n"
         "全武将を CSV か JSON の表に書き出し、その表の変更を取り込みます。\n"
         "\n"
+        "pack、resave、import は、保存先にすでにあるファイルを置き換える前に、保存先.bak に\n"
+        "残します。保存先.orig がなければ、そこにも残します (.orig は上書きしません)。\n"
+        "--no-backup なら何も残しません。\n"
+        "エディターかほかの torva-archive が保存先のアーカイブを使っている間は、書き出さずに\n"
+        "終わります (同じフォルダーのアーカイブはまとめて一つと数えます)。--force "
+        "なら書き出します。\n"
+        "\n"
         "コマンド:\n");
-    for (const ArchiveVerb& verb : kVerbs) {
-        const QString summary =
-            QString::fromUtf8(verb.summary).replace(u'\n', QStringLiteral("\n      "));
+    for (const ArchiveVerb& verb : kVerbs)
         help += QStringLiteral("  %1 %2\n      %3\n")
-                    .arg(QLatin1String(verb.name), QLatin1String(verb.arguments), summary);
-    }
-    Print(to, help);
+                    .arg(QLatin1String(verb.name), QLatin1String(verb.arguments),
+                         Indented(verb.summary));
+    return help;
 }
 
-// The operands in order, then the flags; nullopt when an argument is a flag the verb does not
-// take or the number of operands does not fit.
-std::optional<QStringList> VerbArguments(const ArchiveVerb& verb, const QStringList& arguments) {
-    const QStringList known = QString::fromUtf8(verb.flags).split(u' ', Qt::SkipEmptyParts);
-    QStringList operands, flags;
-    for (const QString& argument : arguments) {
-        if (!argument.startsWith(QStringLiteral("--"))) {
-            operands << argument;
-        } else if (known.contains(argument)) {
-            flags << argument;
-        } else {
-            return std::nullopt;
+QString VerbHelp(const ArchiveVerb& verb) {
+    return UsageLine(verb) + QStringLiteral("\n\n") + QString::fromUtf8(verb.summary) +
+           QLatin1Char('\n');
+}
+
+const ArchiveVerb* VerbNamed(const QString& name) {
+    for (const ArchiveVerb& verb : kVerbs) {
+        if (name == QLatin1String(verb.name)) return &verb;
+    }
+    return nullptr;
+}
+
+// How many letters must be inserted, removed, replaced or swapped with the next to turn a into b.
+qsizetype EditDistance(QStringView a, QStringView b) {
+    std::vector<std::vector<qsizetype>> d(a.size() + 1, std::vector<qsizetype>(b.size() + 1));
+    for (qsizetype i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (qsizetype j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
     }
-    if (operands.size() < verb.minArguments || operands.size() > verb.maxArguments)
-        return std::nullopt;
-    return operands + flags;
+    return d[a.size()][b.size()];
+}
+
+int RefuseUnknownVerb(const QString& name) {
+    const ArchiveVerb* closest = nullptr;
+    qsizetype distance = 3;  // more than two letters off is no likely typo
+    for (const ArchiveVerb& verb : kVerbs) {
+        const qsizetype d = EditDistance(name, QString::fromLatin1(verb.name));
+        if (d < distance) {
+            distance = d;
+            closest = &verb;
+        }
+    }
+    const QString hint =
+        closest ? QStringLiteral("もしかして: %1").arg(QLatin1String(closest->name))
+                : QStringLiteral("コマンドの一覧は torva-archive help で表示されます。");
+    return RefuseCommandLine(
+        QStringLiteral("「%1」というコマンドはありません。%2").arg(name, hint));
 }
 
 // Every verb runs with the one codec object of the run, created first, as the editor's start-up
@@ -97,6 +150,13 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
     try {
         return verb.run(arguments);
     } catch (const FailureReported&) {
+        return 1;
+    } catch (const BlockTooLong& tooLong) {
+        GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block()), kIconExclamation,
+                         QStringLiteral("入力エラー"));
+        return 1;
+    } catch (const InputRefused& refusal) {
+        GFnc_ShowMessage(refusal.message(), kIconExclamation, QStringLiteral("入力エラー"));
         return 1;
     } catch (const Failure& failure) {
         // A file that cannot be read or written says so itself; the name of the procedure
@@ -113,28 +173,70 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
     }
 }
 
+// Parses the verb's flags and operands, anywhere in the arguments and up to a "--", and runs
+// it: run gets the operands in order, then the flags given.
+int ParseAndRun(const ArchiveVerb& verb, const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(help);
+    const QStringList flags = FlagsOf(verb);
+    for (const QString& flag : flags) parser.addOption(QCommandLineOption(flag.mid(2)));
+    if (!parser.parse(QStringList{QLatin1String(verb.name)} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString named =
+            unknown.isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("「%1%2」は %3 のオプションではありません。")
+                      .arg(unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                           unknown.front(), QLatin1String(verb.name));
+        return RefuseCommandLine(named + UsageLine(verb));
+    }
+    if (parser.isSet(help)) {
+        Print(stdout, VerbHelp(verb));
+        return 0;
+    }
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() < verb.minArguments || operands.size() > verb.maxArguments)
+        return RefuseCommandLine(
+            QStringLiteral("%1 の引数の数が合いません。").arg(QLatin1String(verb.name)) +
+            UsageLine(verb));
+    QStringList given;
+    for (const QString& flag : flags) {
+        if (parser.isSet(flag.mid(2))) given << flag;
+    }
+    return RunVerb(verb, operands + given);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TORVA_VERSION));
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        PrintHelp(stdout);
-        return 0;
-    }
     if (arguments.isEmpty()) {
-        PrintHelp(stderr);
+        Print(stderr, Help());
         return 2;
     }
     const QString name = arguments.takeFirst();
-    for (const ArchiveVerb& verb : kVerbs) {
-        if (name != QLatin1String(verb.name)) continue;
-        if (const auto verbArguments = VerbArguments(verb, arguments))
-            return RunVerb(verb, *verbArguments);
-        Print(stderr, UsageLine(verb));
-        return 2;
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        (name == QLatin1String("help") && arguments.isEmpty())) {
+        Print(stdout, Help());
+        return 0;
     }
-    Print(stderr, QStringLiteral("「%1」というコマンドはありません。\n\n").arg(name));
-    PrintHelp(stderr);
-    return 2;
+    if (name == QLatin1String("--version")) {
+        Print(stdout,
+              QStringLiteral("torva-archive %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (name == QLatin1String("help")) {
+        if (arguments.size() > 1)
+            return RefuseCommandLine(QStringLiteral(
+                "help の引数の数が合いません。使い方: torva-archive help [コマンド]"));
+        const ArchiveVerb* verb = VerbNamed(arguments.front());
+        if (!verb) return RefuseUnknownVerb(arguments.front());
+        Print(stdout, VerbHelp(*verb));
+        return 0;
+    }
+    if (const ArchiveVerb* verb = VerbNamed(name)) return ParseAndRun(*verb, arguments);
+    return RefuseUnknownVerb(name);
 }

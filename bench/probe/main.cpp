@@ -20,7 +20,8 @@ constexpr int kClientWidthTwips = 7215;
 constexpr int kClientHeightTwips = 4500;
 
 int Pixels(int twips) {
-    return twips * QApplication::primaryScreen()->logicalDotsPerInch() / kTwipsPerInch;
+    return static_cast<int>(twips * QApplication::primaryScreen()->logicalDotsPerInch() /
+                            kTwipsPerInch);
 }
 
 QWidget* ShowFloorWindow() {

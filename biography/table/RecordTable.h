@@ -59,10 +59,21 @@ struct TableImportSummary {
     std::array<int, kTextColumns.size()> changedFields{};
 };
 
-// What applying a table file did: what it changed, or, when it refused the file, every refusal in
-// file order and no record changed.
+// One field that a table changes: its record's number and name (the name it has afterwards), the
+// column, and the texts before and after.
+struct TableChange {
+    int number = 0;
+    QString name;
+    TableColumn column = TableColumn::Name;
+    QString before;
+    QString after;
+};
+
+// What applying a table file did: what it changed, field by field in file order, or, when it
+// refused the file, every refusal in file order and no record changed.
 struct TableImport {
     TableImportSummary summary;
+    std::vector<TableChange> changes;
     std::vector<InputRefused> refusals;
 };
 

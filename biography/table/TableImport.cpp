@@ -82,8 +82,15 @@ TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
         }
         try {
             if (std::optional<RecordEdit> edit =
-                    EditOfRow(RecordNumbered(blocks, row.number), row, format))
+                    EditOfRow(RecordNumbered(blocks, row.number), row, format)) {
+                for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
+                    if (!edit->changed[k]) continue;
+                    result.changes.push_back({row.number, edit->edited.Name.text(), kTextColumns[k],
+                                              ColumnText(*edit->record, kTextColumns[k]),
+                                              ColumnText(edit->edited, kTextColumns[k])});
+                }
                 edits.push_back(*std::move(edit));
+            }
         } catch (const InputRefused& refusal) {
             result.refusals.push_back(refusal);
         }

@@ -78,7 +78,7 @@ std::array<int, kColumnCount> ReadHeader(const CsvRow& header) {
         at = cell;
     }
     for (int column = 0; column < kColumnCount; ++column) {
-        if (cellOf[column] < 0)
+        if (cellOf[static_cast<std::size_t>(column)] < 0)
             RefuseInput(QStringLiteral("1 行目"),
                         QStringLiteral("列「%1」がありません。")
                             .arg(ColumnName(TableFormat::Csv, static_cast<TableColumn>(column))));

@@ -14,6 +14,7 @@
 #include "biography/Archive.h"
 #include "biography/BlockLayout.h"
 #include "biography/ModTorva.h"
+#include "biography/RetRecord.h"
 #include "biography/clsLS11.h"
 #include "common/ProcName.h"
 #include "support/ProgramStateGuard.h"
@@ -102,6 +103,23 @@ public:
                                                   QItemSelectionModel::ClearAndSelect);
     }
     void click(const char* button) { QTest::mouseClick(control<QWidget>(button), Qt::LeftButton); }
+    // Renames the selected record through the rename box, which answers answer.
+    void rename(const QString& answer) {
+        platform.inputAnswers.push_back(answer);
+        form().lstName_DblClick();
+    }
+    // Imports the file at path through the import button and its dialog.
+    void importFrom(const QString& path) {
+        platform.dialogAnswers.push_back({OpenFileOutcome::Kind::Chosen, path, {}});
+        click("btnImport");
+    }
+    // Imports TestRecord(n), exported to a file, over the selected record.
+    void importTestRecord(int n) {
+        std::int32_t textStart = 0;
+        const QString path = dir.filePath(QStringLiteral("other.qdx"));
+        WriteFile(path, Fnc_PutRetData(TestRecord(n), textStart));
+        importFrom(path);
+    }
     QString archivePath() const { return dir.filePath(QStringLiteral("bfile.qdt")); }
 
     QTemporaryDir dir;

@@ -49,6 +49,8 @@ private slots:
     void keysOnTheListRename();
     void cutLinesShowWholeInATooltip_data();
     void cutLinesShowWholeInATooltip();
+    void blockButtonsSayWhatTheyDo_data();
+    void blockButtonsSayWhatTheyDo();
     void boxesOpenCentredOnTheWindow_data();
     void boxesOpenCentredOnTheWindow();
     void startUpBoxesHaveNoWindow();
@@ -128,6 +130,28 @@ void EditorDesktop::cutLinesShowWholeInATooltip() {
     QApplication::sendEvent(list->viewport(), &help);
     QCOMPARE(QToolTip::isVisible(), shown);
     if (shown) QCOMPARE(QToolTip::text(), editor.form().line(row));
+}
+
+void EditorDesktop::blockButtonsSayWhatTheyDo_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("登録") << QByteArray("btnRegist")
+                          << u"末尾に 50 人分のブロックを追加します。"_qs;
+    QTest::newRow("削除") << QByteArray("btnDelete")
+                          << u"末尾の 50 人分のブロックを削除します。"_qs;
+}
+
+void EditorDesktop::blockButtonsSayWhatTheyDo() {
+    QFETCH(QByteArray, button);
+    QFETCH(QString, tip);
+    Editor editor(1);
+    QVERIFY(editor.start());
+    auto* control = editor.control<QWidget>(button);
+    const QPoint at = control->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &help);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
 }
 
 void EditorDesktop::boxesOpenCentredOnTheWindow_data() {

@@ -244,17 +244,11 @@ void EditorEditing::listIsToldOfEveryChange() {
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     switch (change) {
         case ListChange::Rename:
-            editor.platform.inputAnswers.push_back(u"真田幸村"_qs);
-            editor.form().lstName_DblClick();
+            editor.rename(u"真田幸村"_qs);
             break;
-        case ListChange::Import: {
-            std::int32_t textStart = 0;
-            const QString path = editor.dir.filePath(QStringLiteral("other.qdx"));
-            fixture::WriteFile(path, Fnc_PutRetData(fixture::TestRecord(60), textStart));
-            editor.platform.dialogAnswers.push_back({OpenFileOutcome::Kind::Chosen, path, {}});
-            editor.click("btnImport");
+        case ListChange::Import:
+            editor.importTestRecord(60);
             break;
-        }
         case ListChange::Register:
             editor.click("btnRegist");
             break;

@@ -54,6 +54,7 @@ private slots:
     void boxesRefuseUnstorableEntries();
     void renameRefusesAnUnstorableName_data();
     void renameRefusesAnUnstorableName();
+    void refusedRenameReopensWithTheNameAsTyped();
 };
 
 void EditorInput::boxesRefuseUnstorableEntries_data() {
@@ -144,6 +145,26 @@ void EditorInput::renameRefusesAnUnstorableName() {
     QCOMPARE(editor.platform.messages[0].title, QStringLiteral("入力エラー"));
     QVERIFY(gRetBlocks[0].Records[3] == record);
     QCOMPARE(editor.form().line(3), QStringLiteral("0003 - 武将3"));
+    // The box opened again with the refused name, and was cancelled.
+    QCOMPARE(editor.platform.inputDefaults,
+             (std::vector<QString>{QStringLiteral("武将3"), answer}));
+    QVERIFY(!ExistingEditorWindow()->isWindowModified());
+}
+
+// A name pasted or typed with one refused character is fixed in the box that opens again.
+void EditorInput::refusedRenameReopensWithTheNameAsTyped() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    editor.select(3);
+    editor.platform.inputAnswers = {u"森鷗外"_qs, u"森\t鴎外"_qs, u"森鴎外"_qs};
+    editor.form().lstName_DblClick();
+    QCOMPARE(editor.platform.inputDefaults,
+             (std::vector<QString>{u"武将3"_qs, u"森鷗外"_qs, u"森\t鴎外"_qs}));
+    QCOMPARE(editor.platform.messages.size(), std::size_t{2});
+    QCOMPARE(gRetBlocks[0].Records[3].Name.text(), QStringLiteral("森鴎外"));
+    QCOMPARE(editor.form().line(3), QStringLiteral("0003 - 森鴎外"));
+    editor.form().Form_Undo();
+    QCOMPARE(gRetBlocks[0].Records[3].Name.text(), QStringLiteral("武将3"));
 }
 
 TORVA_GUI_TEST_MAIN(EditorInput)

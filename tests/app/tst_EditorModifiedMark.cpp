@@ -24,11 +24,6 @@ enum class Step {
     ImportBadFile,
 };
 
-void ImportFrom(Editor& editor, const QString& path) {
-    editor.platform.dialogAnswers.push_back({OpenFileOutcome::Kind::Chosen, path, {}});
-    editor.click("btnImport");
-}
-
 void Perform(Editor& editor, Step step) {
     switch (step) {
         case Step::SelectAndSearch:
@@ -59,21 +54,17 @@ void Perform(Editor& editor, Step step) {
         case Step::DeleteRefused:
             editor.click("btnDelete");
             break;
-        case Step::ImportOther: {
-            std::int32_t textStart = 0;
-            const QString path = editor.dir.filePath(QStringLiteral("other.qdx"));
-            fixture::WriteFile(path, Fnc_PutRetData(fixture::TestRecord(60), textStart));
-            ImportFrom(editor, path);
+        case Step::ImportOther:
+            editor.importTestRecord(60);
             break;
-        }
         case Step::ExportThenImportSame:
             editor.click("btnExport");
-            ImportFrom(editor, editor.dir.filePath(QStringLiteral("武将0.qdx")));
+            editor.importFrom(editor.dir.filePath(QStringLiteral("武将0.qdx")));
             break;
         case Step::ImportBadFile: {
             const QString path = editor.dir.filePath(QStringLiteral("bad.qdx"));
             fixture::WriteFile(path, Bytes{'A', 0x20, 0x1B});
-            ImportFrom(editor, path);
+            editor.importFrom(path);
             break;
         }
     }

@@ -211,7 +211,7 @@ void EditorPaste::pasteIntoTheRenameBox() {
     QString typed;
     WhenModalOpens<QInputDialog>([&](QInputDialog* dialog) {
         auto* line = dialog->findChild<QLineEdit*>();
-        line->setCursorPosition(line->text().size());
+        line->setCursorPosition(static_cast<int>(line->text().size()));
         Perform(line, gesture, source);
         typed = line->text();
         dialog->reject();

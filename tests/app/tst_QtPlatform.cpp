@@ -15,11 +15,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/QtPlatform.h"
 #include "app/WindowIcon.h"
+#include "common/MessageBox.h"
 #include "support/ModalDriver.h"
 
 namespace {
@@ -39,6 +41,8 @@ private slots:
     void cleanup();
     void messageBoxShowsOneOkButton_data();
     void messageBoxShowsOneOkButton();
+    void yesNoBoxAnswersNoUnlessYesIsPressed_data();
+    void yesNoBoxAnswersNoUnlessYesIsPressed();
     void inputBoxOffersTheOldAnswer();
     void inputBoxCancelGivesNothing();
     void inputBoxOffersALongNameWhole();
@@ -120,6 +124,44 @@ void tst_QtPlatform::messageBoxShowsOneOkButton() {
     QCOMPARE(seen.icon, icon);
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+void tst_QtPlatform::yesNoBoxAnswersNoUnlessYesIsPressed_data() {
+    QTest::addColumn<QString>("press");  // "Yes", "No", "Enter", "Escape" or "close box"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << u"Yes"_qs << kAnswerYes;
+    QTest::newRow("No") << u"No"_qs << kAnswerNo;
+    QTest::newRow("Enter, on the default No") << u"Enter"_qs << kAnswerNo;
+    QTest::newRow("Escape") << u"Escape"_qs << kAnswerNo;
+    QTest::newRow("close box") << u"close box"_qs << kAnswerNo;
+}
+
+void tst_QtPlatform::yesNoBoxAnswersNoUnlessYesIsPressed() {
+    QFETCH(QString, press);
+    QFETCH(int, answer);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    WhenModalOpens<QMessageBox>([&, press](QMessageBox* box) {
+        icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
+        defaultButton = box->standardButton(box->defaultButton());
+        if (press == u"Yes" || press == u"No")
+            QTest::mouseClick(box->button(press == u"Yes" ? QMessageBox::Yes : QMessageBox::No),
+                              Qt::LeftButton);
+        else if (press == u"close box")
+            box->close();
+        else
+            QTest::keyClick(box, press == u"Enter" ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QCOMPARE(platform.messageBox(u"上書きしますか？"_qs,
+                                 kButtonsYesNo | kIconExclamation | kDefaultSecondButton,
+                                 u"保存の確認"_qs),
+             answer);
+    QCOMPARE(icon, QMessageBox::Warning);
+    std::sort(buttons.begin(), buttons.end());
+    QCOMPARE(buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
+    QCOMPARE(defaultButton, QMessageBox::No);
 }
 
 void tst_QtPlatform::inputBoxOffersTheOldAnswer() {

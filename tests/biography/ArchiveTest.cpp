@@ -1,4 +1,5 @@
 #include "biography/Archive.h"
+#include "biography/BlockLayout.h"
 
 #include <QDir>
 
@@ -49,7 +50,8 @@ TEST_F(ArchiveTest, RecordsAreReadWhereverTheIndexPointsAndSavedInTheNormalLayou
         AppendTo(body, record);
     }
     for (int s = 0; s < kSlotsPerBlock; ++s)
-        index[s] = {positions[static_cast<std::size_t>(s < 40 ? 49 - s : 0)], 0xBEEF};
+        index[static_cast<std::size_t>(s)] = {
+            positions[static_cast<std::size_t>(s < 40 ? 49 - s : 0)], 0xBEEF};
     writeArchive({{0x7F}, BlockEntry(index, body), NumberedBlock("B", true)});
 
     LoadedArchive archive = LoadArchiveFrom(archivePath());
@@ -119,7 +121,7 @@ const std::array<BadArchive, 5> kBadArchives{{
     {"an index past the block",       {{0x00}, WithIndexPointing(NumberedBlock("A", true), 4000)},
      "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
     {"an index on the final byte",    {{0x00}, WithIndexPointing(NumberedBlock("A", true),
-                                                                 NumberedBlock("A", true).size() - 1)},
+                                                                 static_cast<std::int32_t>(NumberedBlock("A", true).size() - 1))},
      "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
     {"a record without its TextEnd",  {{0x00}, WithoutLastTerminator(NumberedBlock("A", true))},
      "ブロック 1 のスロット 49 (一覧の 0049): レコードを読み込めません。"},
@@ -226,7 +228,16 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         grow(archive.blocks[1].Records[slot]);
         const std::vector<RetBlock> edited = archive.blocks;
 
-        EXPECT_FALSE(SaveArchiveTo(archive, archivePath())) << slot;
+        // The editor's save reports it; the command-line save leaves it to the verb.
+        gHeadEntry = archive.headEntry;
+        gRetBlocks = archive.blocks;
+        EXPECT_FALSE(GSub_SaveBfile()) << slot;
+        try {
+            SaveArchiveTo(archive, archivePath());
+            ADD_FAILURE() << "not raised at " << slot;
+        } catch (const BlockTooLong& tooLong) {
+            EXPECT_EQ(tooLong.block(), 2u);
+        }
         ASSERT_EQ(platform.messages.size(), 1u);
         const QString& report = platform.messages[0].prompt;
         EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")))
@@ -236,8 +247,10 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
         EXPECT_EQ(platform.endCount, 0);
         EXPECT_EQ(ReadBytes(archivePath()), before);
-        EXPECT_TRUE(archive.blocks[1].Records == edited[1].Records);
-        EXPECT_EQ(archive.blocks[1].Offsets[49].TextStart, loaded[1].Offsets[49].TextStart);
+        for (const std::vector<RetBlock>* kept : {&archive.blocks, &gRetBlocks}) {
+            EXPECT_TRUE((*kept)[1].Records == edited[1].Records);
+            EXPECT_EQ((*kept)[1].Offsets[49].TextStart, loaded[1].Offsets[49].TextStart);
+        }
         archive.blocks = loaded;
     }
 }

@@ -59,7 +59,7 @@ TEST_P(CsvReadTest, GivesEachRowWithItsFirstLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CsvReadTest, testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return TestName(info.param.name); });
+                         [](const auto& test) { return TestName(test.param.name); });
 
 struct SyntaxErrorCase {
     const char16_t* name;
@@ -91,7 +91,7 @@ TEST_P(CsvSyntaxErrorTest, NamesTheRowsFirstLineAndTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CsvSyntaxErrorTest, testing::ValuesIn(kSyntaxErrorCases),
-                         [](const auto& info) { return TestName(info.param.name); });
+                         [](const auto& test) { return TestName(test.param.name); });
 
 TEST(CsvReader, NamesAMalformedFieldByItsHeaderOnceGiven) {
     CsvReader reader(u"a,b\r\nx,\"y\r\n");

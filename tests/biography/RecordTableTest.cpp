@@ -136,7 +136,7 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, TableRoundTripTest,
                          testing::Values(TableFormat::Csv, TableFormat::Json),
-                         [](const auto& info) { return FormatName(info.param); });
+                         [](const auto& test) { return FormatName(test.param); });
 
 TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
     load(AwkwardArchive());
@@ -221,7 +221,7 @@ TEST_P(TableTextTest, IsUtf8WhereValidElseCodePage932) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TableTextTest, testing::ValuesIn(kDecodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TableImportLine, SaysHowManyRecordsAndWhichFieldsChanged) {
     const TableImportSummary summary{3, {1, 0, 0, 2}};
@@ -332,7 +332,7 @@ TEST_P(TableRefusalTest, NamesThePlaceAndChangesNoRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TableRefusalTest, testing::ValuesIn(kRefusalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 

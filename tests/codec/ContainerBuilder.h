@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "common/Bytes.h"
+#include "codec/Bytes.h"
 
 // Lays out a container by hand: any header, dictionary and table rows, then raw data bytes.
 struct Row {
@@ -48,4 +48,20 @@ inline Bytes SingleEntry(const Bytes& packed, std::uint32_t unpackedSize,
                          const std::array<std::uint8_t, 256>& dictionary = IdentityDictionary()) {
     return BuildContainer({{static_cast<std::uint32_t>(packed.size()), unpackedSize, 288}}, packed,
                           dictionary);
+}
+
+// Three entries with the given packed data and claims.
+inline Bytes ThreeEntries(const Bytes& first, std::uint32_t claim0, const Bytes& second,
+                          std::uint32_t claim1, const Bytes& third, std::uint32_t claim2) {
+    Bytes data = first;
+    data.insert(data.end(), second.begin(), second.end());
+    data.insert(data.end(), third.begin(), third.end());
+    const std::uint32_t base = 276 + 36;
+    const auto size0 = static_cast<std::uint32_t>(first.size());
+    const auto size1 = static_cast<std::uint32_t>(second.size());
+    const auto size2 = static_cast<std::uint32_t>(third.size());
+    return BuildContainer({{size0, claim0, base},
+                           {size1, claim1, base + size0},
+                           {size2, claim2, base + size0 + size1}},
+                          data);
 }

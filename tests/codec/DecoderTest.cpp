@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QStringList>
-
 #include <array>
 #include <cstring>
 #include <random>
 #include <string>
 
-#include "biography/clsLS11.h"
-#include "common/ProcName.h"
-#include "common/UnexpectedError.h"
+#include "codec/Ls11Decoder.h"
+#include "codec/Ls11Failure.h"
 #include "support/BackReferenceWriter.h"
 #include "support/BitWriter.h"
-#include "support/RecordingPlatform.h"
 #include "tests/codec/ContainerBuilder.h"
 
 namespace {
@@ -22,19 +18,15 @@ const Bytes kWorkedExample = {0xF8, 0x3F, 0x84, 0xFE, 0x04, 0x40};
 TEST(Decode, WorkedExampleRepeatsTheBackReferenceAndCutsTheFill) {
     const Bytes container = SingleEntry(kWorkedExample, 6);
     ASSERT_EQ(container.size(), 294u);
-    clsLS11 codec;
-    const EntryList entries = codec.DecodeLS11(container);
+    const EntryList entries = ls11::Decode(container);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0], (Bytes{0x41, 0x42, 0x41, 0x42, 0x41, 0x42}));
-    EXPECT_STREQ(codec.ProcName(), "Fnc_DecodeDictVal");
-    // The loader relies on the table being read through the shared helper.
-    EXPECT_STREQ(gProcName, "GFnc_GetDword");
 }
 
 TEST(Decode, HeaderBytesAreNeverRead) {
     Bytes container = SingleEntry(kWorkedExample, 6);
-    for (int i = 0; i < 16; ++i) container[i] = static_cast<std::uint8_t>(0xA5 + i);
-    EXPECT_EQ(clsLS11().DecodeLS11(container)[0], (Bytes{0x41, 0x42, 0x41, 0x42, 0x41, 0x42}));
+    for (std::size_t i = 0; i < 16; ++i) container[i] = static_cast<std::uint8_t>(0xA5 + i);
+    EXPECT_EQ(ls11::Decode(container)[0], (Bytes{0x41, 0x42, 0x41, 0x42, 0x41, 0x42}));
 }
 
 TEST(Decode, FirstDataOffsetGivesTheNumberOfEntries) {
@@ -42,8 +34,7 @@ TEST(Decode, FirstDataOffsetGivesTheNumberOfEntries) {
     const Bytes two = BitWriter().weyl(2).bytes();
     Bytes data = one;
     data.insert(data.end(), two.begin(), two.end());
-    const EntryList entries =
-        clsLS11().DecodeLS11(BuildContainer({{1, 1, 300}, {1, 1, 301}}, data));
+    const EntryList entries = ls11::Decode(BuildContainer({{1, 1, 300}, {1, 1, 301}}, data));
     EXPECT_EQ(entries, (EntryList{{1}, {2}}));
 }
 
@@ -57,7 +48,7 @@ TEST(Decode, DataAreasOutOfOrderOrSharedDecodeIndependently) {
     const std::uint32_t base = 276 + 36;
     const auto size0 = static_cast<std::uint32_t>(entry0.size());
     const auto size1 = static_cast<std::uint32_t>(entry1.size());
-    const EntryList entries = clsLS11().DecodeLS11(
+    const EntryList entries = ls11::Decode(
         BuildContainer({{size0, 1, base}, {size1, 2, base + size0}, {size0, 3, base}}, data));
     EXPECT_EQ(entries, (EntryList{{9}, {4, 4}, {9, 0, 0}}));
 }
@@ -99,7 +90,7 @@ const TokenCase kTokenCases[] = {
      BitWriter().weyl(1).weyl(2147483647).bytes(), 1, {1}},
     {"an entry left short after a long copy still ends in zero bytes",
      BitWriter().weyls({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 276, 17}).bytes(), 80,
-     [] { Bytes b; for (int r = 0; r < 2; ++r) for (int i = 1; i <= 20; ++i) b.push_back(i); b.resize(80, 0); return b; }()},
+     [] { Bytes b; for (int r = 0; r < 2; ++r) for (std::uint8_t i = 1; i <= 20; ++i) b.push_back(i); b.resize(80, 0); return b; }()},
     {"a huge length beyond UnpackedSize is counted, not held, and later distances see it",
      BitWriter().weyls({1, 257, 1000000000, 256 + 999999000, 0, 2}).bytes(), 4, {1, 1, 1, 1}},
 };
@@ -109,7 +100,7 @@ class TokenRules : public testing::TestWithParam<TokenCase> {};
 
 TEST_P(TokenRules, DecodeAsSpecified) {
     const TokenCase& c = GetParam();
-    EXPECT_EQ(clsLS11().DecodeLS11(SingleEntry(c.packed, c.unpackedSize))[0], c.expected) << c.what;
+    EXPECT_EQ(ls11::Decode(SingleEntry(c.packed, c.unpackedSize))[0], c.expected) << c.what;
 }
 INSTANTIATE_TEST_SUITE_P(Tokens, TokenRules, testing::ValuesIn(kTokenCases));
 
@@ -119,7 +110,7 @@ TEST(Decode, CodesOfSixteenBitsAndMoreAmongShortOnes) {
     BitWriter stream;
     Bytes want;
     auto literal = [&](int index) {
-        stream.weyl(index);
+        stream.weyl(static_cast<std::uint64_t>(index));
         want.push_back(static_cast<std::uint8_t>(index));
     };
     auto copy = [&](std::size_t distance, std::size_t lengthValue) {
@@ -134,8 +125,8 @@ TEST(Decode, CodesOfSixteenBitsAndMoreAmongShortOnes) {
     copy(70000, 5);
     copy(69999, 65534);
     literal(3);
-    const Bytes decoded = clsLS11().DecodeLS11(
-        SingleEntry(stream.bytes(), static_cast<std::uint32_t>(want.size())))[0];
+    const Bytes decoded =
+        ls11::Decode(SingleEntry(stream.bytes(), static_cast<std::uint32_t>(want.size())))[0];
     EXPECT_EQ(decoded, want);
 }
 
@@ -144,23 +135,21 @@ TEST(Decode, ShortOutputIsPaddedWithZeroBytesNotDictionaryByteZero) {
     dictionary[0] = 0xEE;
     dictionary[3] = 0x33;
     const Bytes packed = BitWriter().weyls({3, 0}).bits("1").bytes();
-    EXPECT_EQ(clsLS11().DecodeLS11(SingleEntry(packed, 5, dictionary))[0],
-              (Bytes{0x33, 0xEE, 0, 0, 0}));
+    EXPECT_EQ(ls11::Decode(SingleEntry(packed, 5, dictionary))[0], (Bytes{0x33, 0xEE, 0, 0, 0}));
 }
 
 TEST(Decode, DictionaryNeedNotBeAPermutation) {
     std::array<std::uint8_t, 256> dictionary;
     dictionary.fill(0x7A);
     const Bytes packed = BitWriter().weyls({0, 255}).bytes();
-    EXPECT_EQ(clsLS11().DecodeLS11(SingleEntry(packed, 2, dictionary))[0], (Bytes{0x7A, 0x7A}));
+    EXPECT_EQ(ls11::Decode(SingleEntry(packed, 2, dictionary))[0], (Bytes{0x7A, 0x7A}));
 }
 
-// A failure ends the program after the report, whose third line names the operation the
-// decoder entered last.
+// A failure names the step the decoder entered last.
 struct FailureCase {
     const char* what;
     Bytes container;
-    const char* nameLine;
+    const char* step;
 };
 
 Bytes Truncated(Bytes bytes, std::size_t size) {
@@ -221,22 +210,14 @@ const FailureCase kFailureCases[] = {
 
 class DecodeFailures : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(DecodeFailures, ReportNamesTheLastOperationAndEndsTheProgram) {
+TEST_P(DecodeFailures, NameTheLastStep) {
     const FailureCase& c = GetParam();
-    RecordingPlatform platform;
-    clsLS11 codec;
-    EXPECT_THROW(codec.DecodeLS11(c.container), ProgramEnded) << c.what;
-    ASSERT_EQ(platform.messages.size(), 1u) << c.what;
-    const auto& message = platform.messages[0];
-    const QStringList lines = message.prompt.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 4) << c.what;
-    EXPECT_EQ(lines[0], QStringLiteral("予期せぬエラーが発生しました。"));
-    EXPECT_FALSE(lines[1].isEmpty());
-    EXPECT_EQ(lines[2], QString::fromUtf8(c.nameLine)) << c.what;
-    EXPECT_TRUE(lines[3].isEmpty());
-    EXPECT_EQ(message.buttons, 16);
-    EXPECT_EQ(message.title, QStringLiteral("予期せぬエラー"));
-    EXPECT_EQ(platform.endCount, 1);
+    try {
+        ls11::Decode(c.container);
+        ADD_FAILURE() << c.what << ": decoded";
+    } catch (const ls11::Failure& failure) {
+        EXPECT_STREQ(ls11::StepName(failure.step()), c.step) << c.what;
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Failures, DecodeFailures, testing::ValuesIn(kFailureCases));
 
@@ -261,7 +242,7 @@ TEST(Decode, BackReferenceContainersRoundTrip) {
             }
         }
         const Bytes container = ls11::EncodeWithBackReferences(entries);
-        ASSERT_EQ(clsLS11().DecodeLS11(container), entries) << "round " << round;
+        ASSERT_EQ(ls11::Decode(container), entries) << "round " << round;
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include <random>
 
-#include "biography/clsLS11.h"
+#include "codec/Ls11Decoder.h"
+#include "codec/Ls11Encoder.h"
 #include "tests/codec/ContainerBuilder.h"
 
 namespace {
@@ -88,8 +89,7 @@ Bytes Tail(const Bytes& container, std::size_t from) {
 }
 
 TEST(Encode, ThreeLettersAsWorkedOut) {
-    clsLS11 codec;
-    const Bytes container = codec.EncodeLS11({{'a', 'b', 'c'}});
+    const Bytes container = ls11::Encode({{'a', 'b', 'c'}});
     ASSERT_EQ(container.size(), 290u);
     EXPECT_EQ(Bytes(container.begin(), container.begin() + 16),
               (Bytes{0x4C, 0x53, 0x31, 0x31, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -99,8 +99,7 @@ TEST(Encode, ThreeLettersAsWorkedOut) {
     EXPECT_EQ(Bytes(container.begin() + 16, container.begin() + 272), dictionary);
     EXPECT_EQ(Tail(container, 272),
               (Bytes{0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 1, 0x20, 0, 0, 0, 0, 0x18, 0x00}));
-    EXPECT_STREQ(codec.ProcName(), "Fnc_CombineEncodeVal");
-    EXPECT_EQ(codec.DecodeLS11(container), (EntryList{{'a', 'b', 'c'}}));
+    EXPECT_EQ(ls11::Decode(container), (EntryList{{'a', 'b', 'c'}}));
 }
 
 struct ExampleCase {
@@ -128,13 +127,13 @@ class EncodeExamples : public testing::TestWithParam<ExampleCase> {};
 
 TEST_P(EncodeExamples, GiveTheseBytes) {
     const ExampleCase& c = GetParam();
-    clsLS11 codec;
-    const Bytes container = codec.EncodeLS11(c.entries);
-    EXPECT_EQ(Bytes(container.begin() + 16, container.begin() + 16 + c.dictionaryStart.size()),
+    const Bytes container = ls11::Encode(c.entries);
+    EXPECT_EQ(Bytes(container.begin() + 16,
+                    container.begin() + 16 + static_cast<std::ptrdiff_t>(c.dictionaryStart.size())),
               c.dictionaryStart)
         << c.what;
     EXPECT_EQ(Tail(container, 272), c.fromTable) << c.what;
-    EXPECT_EQ(codec.DecodeLS11(container), c.entries) << c.what;
+    EXPECT_EQ(ls11::Decode(container), c.entries) << c.what;
 }
 INSTANTIATE_TEST_SUITE_P(Examples, EncodeExamples, testing::ValuesIn(kExamples));
 
@@ -142,13 +141,13 @@ TEST(Encode, LastTwoPositionsTakeSixteenBits) {
     // Every byte value once keeps the dictionary in byte order; 254 and 255 are written first.
     Bytes entry = {254, 255};
     for (int b = 0; b < 254; ++b) entry.push_back(static_cast<std::uint8_t>(b));
-    const Bytes container = clsLS11().EncodeLS11({entry});
+    const Bytes container = ls11::Encode({entry});
     EXPECT_EQ(Bytes(container.begin() + 288, container.begin() + 292),
               (Bytes{0xFE, 0x00, 0xFE, 0x01}));
 }
 
 TEST(Encode, LargeTableValuesAreWrittenInFull) {
-    const Bytes container = clsLS11().EncodeLS11({Bytes(16777216, 'x')});
+    const Bytes container = ls11::Encode({Bytes(16777216, 'x')});
     EXPECT_EQ(Bytes(container.begin() + 276, container.begin() + 280), (Bytes{1, 0, 0, 0}));
 }
 
@@ -170,8 +169,7 @@ EntryList RandomEntries(std::mt19937& random) {
                     b = static_cast<std::uint8_t>(random() % 5 + 0x80);
                     break;
                 case 2:
-                    b = static_cast<std::uint8_t>(
-                        std::min<unsigned>(random() % 64, random() % 300));
+                    b = static_cast<std::uint8_t>(std::min(random() % 64, random() % 300));
                     break;
                 default:
                     b = static_cast<std::uint8_t>(random() % 2 ? 0 : random());
@@ -184,13 +182,12 @@ EntryList RandomEntries(std::mt19937& random) {
 
 TEST(Encode, MatchesTheStepByStepEncoderAndRoundTrips) {
     std::mt19937 random(20240611);
-    clsLS11 codec;
     for (int round = 0; round < 300; ++round) {
         const EntryList entries = RandomEntries(random);
-        const Bytes container = codec.EncodeLS11(entries);
+        const Bytes container = ls11::Encode(entries);
         ASSERT_EQ(container, ReferenceEncode(entries)) << "round " << round;
-        ASSERT_EQ(codec.EncodeLS11(entries), container) << "round " << round;
-        ASSERT_EQ(codec.DecodeLS11(container), entries) << "round " << round;
+        ASSERT_EQ(ls11::Encode(entries), container) << "round " << round;
+        ASSERT_EQ(ls11::Decode(container), entries) << "round " << round;
     }
 }
 
@@ -206,18 +203,16 @@ TEST(Encode, LargeInputMatchesTheStepByStepEncoder) {
             b = static_cast<std::uint8_t>(uniform ? random() : random() % 7 * (random() % 3));
         entries.push_back(std::move(entry));
     }
-    clsLS11 codec;
-    const Bytes container = codec.EncodeLS11(entries);
+    const Bytes container = ls11::Encode(entries);
     ASSERT_EQ(container, ReferenceEncode(entries));
-    ASSERT_EQ(codec.DecodeLS11(container), entries);
+    ASSERT_EQ(ls11::Decode(container), entries);
 }
 
 TEST(Encode, SingleByteEntriesOfEveryValue) {
-    clsLS11 codec;
     for (int b = 0; b < 256; ++b) {
         const EntryList entries = {{static_cast<std::uint8_t>(b)},
                                    {0, static_cast<std::uint8_t>(b)}};
-        ASSERT_EQ(codec.EncodeLS11(entries), ReferenceEncode(entries)) << b;
+        ASSERT_EQ(ls11::Encode(entries), ReferenceEncode(entries)) << b;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-#include "biography/clsLS11.h"
+#include "codec/Ls11Decoder.h"
 #include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
 
@@ -26,7 +26,8 @@ Bytes ReferenceDecode(const Bytes& packed, std::size_t unpackedSize,
         ++bit;  // the prefix's zero-bit
         if (bits - bit < n) break;
         std::uint64_t value = 0;
-        for (unsigned i = 0; i < n; ++i) value = value * 2 + next(), ++bit;
+        for (unsigned i = 0; i < n; ++i)
+            value = value * 2 + static_cast<std::uint64_t>(next()), ++bit;
         value += (std::uint64_t{1} << n) - 2;
         if (pending != 0) {
             for (std::uint64_t i = 0; i < value + 3; ++i)
@@ -55,7 +56,7 @@ TEST(Decode, RandomStreamsMatchTheStepByStepDecoder) {
         std::size_t produced = 0;
         const int tokens = 1 + static_cast<int>(random() % (round % 10 == 0 ? 4000 : 80));
         for (int t = 0; t < tokens; ++t) {
-            const unsigned kind = random() % 100;
+            const auto kind = random() % 100;
             if (kind < 70 || produced == 0) {
                 stream.weyl(random() % 4 == 0 ? random() % 256 : random() % 14);
                 ++produced;
@@ -85,8 +86,7 @@ TEST(Decode, RandomStreamsMatchTheStepByStepDecoder) {
 
         const Bytes container =
             SingleEntry(packed, static_cast<std::uint32_t>(unpackedSize), dictionary);
-        ASSERT_EQ(clsLS11().DecodeLS11(container)[0],
-                  ReferenceDecode(packed, unpackedSize, dictionary))
+        ASSERT_EQ(ls11::Decode(container)[0], ReferenceDecode(packed, unpackedSize, dictionary))
             << "round " << round;
     }
 }

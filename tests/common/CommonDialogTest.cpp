@@ -115,7 +115,7 @@ TEST_P(LoadCommonDialog, AnswersTheChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, LoadCommonDialog, testing::ValuesIn(kDialogCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A platform whose dialog cannot be shown at all.
 class BrokenDialogPlatform : public RecordingPlatform {

@@ -40,6 +40,6 @@ TEST_P(Utf8Test, DecodesStrictUtf8Only) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, Utf8Test, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Bytes.h"
+#include "codec/Bytes.h"
 
 // Builds a bit stream field by field, most significant bit of each byte first, for tests that
 // need streams no encoder of ours would write. The last byte is filled with zero bits.

@@ -1,5 +1,7 @@
 #include "support/RecordingPlatform.h"
 
+#include "common/MessageBox.h"
+
 RecordingPlatform::RecordingPlatform() : previous_(InstallPlatform(this)) {}
 
 RecordingPlatform::~RecordingPlatform() {
@@ -8,7 +10,10 @@ RecordingPlatform::~RecordingPlatform() {
 
 int RecordingPlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
     messages.push_back({prompt, buttons, title});
-    return 1;
+    if (messageAnswers.empty()) return DefaultAnswerOf(buttons);
+    const int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
 }
 
 std::optional<QString> RecordingPlatform::inputBox(const QString& prompt, const QString& title,

@@ -13,9 +13,9 @@
 struct ProgramEnded {};
 
 // The stand-in platform of tests, benchmarks and fuzzers: every message box is recorded and
-// answered with OK, input boxes and file dialogs answer from queues (cancelled when empty), and
-// ending the program throws ProgramEnded. It installs itself for its lifetime and then puts
-// back the platform installed before it.
+// answered from a queue (with its default button when the queue is empty), input boxes and file
+// dialogs answer from queues (cancelled when empty), and ending the program throws ProgramEnded. It
+// installs itself for its lifetime and then puts back the platform installed before it.
 class RecordingPlatform : public Platform {
 public:
     struct Message {
@@ -36,6 +36,7 @@ public:
     [[noreturn]] void endProgram() override;
 
     std::vector<Message> messages;
+    std::deque<int> messageAnswers;
     std::vector<Message> inputPrompts;
     std::vector<QString> inputDefaults;
     std::deque<std::optional<QString>> inputAnswers;

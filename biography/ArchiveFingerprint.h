@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// What tells one state of an archive file from another: its size, its modification time and a
+// hash of its bytes. Any difference means that the file was written since.
+struct ArchiveFingerprint {
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    QByteArray hash;
+
+    bool operator==(const ArchiveFingerprint&) const = default;
+};
+
+// The fingerprint of the file at path as it is now, links followed; nullopt when there is no
+// file there or it cannot be read.
+std::optional<ArchiveFingerprint> FingerprintOf(const QString& path);

@@ -1,0 +1,57 @@
+#include "common/Backup.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/Failure.h"
+#include "common/FileIo.h"
+
+namespace {
+
+const QString kNothingSaved = QStringLiteral("バックアップを残せないため、保存を取りやめました。");
+
+// Whether anything, even a dangling link, stands at path.
+bool Taken(const QString& path) {
+    struct stat existing {};
+    return ::lstat(QFile::encodeName(path).constData(), &existing) == 0;
+}
+
+[[noreturn]] void RaiseNothingSaved(const QString& description) {
+    RaiseFileFailure(description + QStringLiteral("\r\n") + kNothingSaved);
+}
+
+QString CannotWrite(const QString& path) {
+    return QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path);
+}
+
+Bytes ContentOf(const QString& path, const QString& backup) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) RaiseNothingSaved(CannotWrite(backup));
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) RaiseNothingSaved(CannotWrite(backup));
+    return Bytes(content.begin(), content.end());
+}
+
+void WriteCopy(const QString& original, const Bytes& content, const QString& backup) {
+    try {
+        SaveCopyOf(original, content, backup);
+    } catch (const Failure& failure) {
+        RaiseNothingSaved(failure.description());
+    }
+}
+
+}  // namespace
+
+QStringList ArchiveBackups::keepBefore(const QString& path) {
+    const QString target = SaveTargetOf(path);
+    if (target.isEmpty() || !QFileInfo(target).isFile()) return {};
+    QStringList due;
+    if (!bakKept_) due << target + QStringLiteral(".bak");
+    if (!Taken(target + QStringLiteral(".orig"))) due << target + QStringLiteral(".orig");
+    if (due.isEmpty()) return {};
+    const Bytes content = ContentOf(target, due.front());
+    for (const QString& backup : due) WriteCopy(target, content, backup);
+    return due;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+// The copies that saves of an archive keep of the file they replace, beside that file (the end
+// of the links at the archive's name), named after it:
+//   NAME.bak   the file as it was before the run's first save; the run's later saves keep it
+//   NAME.orig  the file as it was when a save first replaced it; written only when there is none,
+//              never overwritten
+// One object serves one run: the editor's whole run, or one run of torva-archive.
+class ArchiveBackups {
+public:
+    // Writes the copies due before a save replaces the file at path, each as a save writes a
+    // file, with the permissions of the file it copies; nothing when there is no ordinary file
+    // there yet. A copy that cannot be written (or a link at its name) is a Failure that names
+    // it and says that nothing was saved: the save must stop there, before anything is
+    // replaced. Returns the paths written, .bak first.
+    QStringList keepBefore(const QString& path);
+
+    // Called once a save that keepBefore prepared has written the file: the run's later saves
+    // keep the .bak as it is.
+    void saved() { bakKept_ = true; }
+
+private:
+    bool bakKept_ = false;
+};

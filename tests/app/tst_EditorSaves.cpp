@@ -1,0 +1,154 @@
+#include <QDir>
+#include <QTest>
+#include <optional>
+
+#include "EditorFixture.h"
+#include "common/ArchiveLock.h"
+#include "common/MessageBox.h"
+#include "support/ArchiveBuilder.h"
+
+using fixture::Editor;
+
+namespace {
+const QString kSaved = QStringLiteral("保存が完了しました。");
+const QString kRewritten = QStringLiteral(
+    "bfile.qdt は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？");
+
+// What became of bfile.qdt on disk after the editor loaded it.
+enum class OnDisk { Rewritten, Vanished };
+// How the question is answered: Yes, No, or Escape (the default button, with no answer queued).
+enum class Answer { Yes, No, Escape };
+
+// Types into the reading box and saves; the messages the save showed.
+std::vector<RecordingPlatform::Message> EditAndSave(Editor& editor, const QString& typed) {
+    QTest::keyClicks(editor.furigana(), typed);
+    editor.platform.messages.clear();
+    editor.click("btnSave");
+    return editor.platform.messages;
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(OnDisk)
+Q_DECLARE_METATYPE(Answer)
+
+class EditorSaves : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theRunsFirstSaveKeepsTheArchiveAsLoaded();
+    void aBackupThatCannotBeWrittenKeepsEveryEditAndTheMark();
+    void anArchiveChangedSinceLoadingIsReplacedOnlyOnYes_data();
+    void anArchiveChangedSinceLoadingIsReplacedOnlyOnYes();
+    void aSecondEditorAsksAtItsFirstSaveOnly();
+    void holdsItsArchiveForTheWholeRun();
+};
+
+void EditorSaves::theRunsFirstSaveKeepsTheArchiveAsLoaded() {
+    Editor editor(1);
+    const QByteArray loaded = fixture::ReadFile(editor.archivePath());
+    QVERIFY(editor.start());
+    const auto messages = EditAndSave(editor, u"a"_qs);
+    QCOMPARE(messages.size(), 1u);  // an archive as loaded is replaced without a question
+    QCOMPARE(messages[0].prompt, kSaved);
+    const QByteArray firstSave = fixture::ReadFile(editor.archivePath());
+    QVERIFY(firstSave != loaded);
+    QCOMPARE(fixture::ReadFile(editor.archivePath() + u".bak"_qs), loaded);
+    QCOMPARE(fixture::ReadFile(editor.archivePath() + u".orig"_qs), loaded);
+
+    QCOMPARE(EditAndSave(editor, u"b"_qs).front().prompt, kSaved);
+    QVERIFY(fixture::ReadFile(editor.archivePath()) != firstSave);
+    QCOMPARE(fixture::ReadFile(editor.archivePath() + u".bak"_qs), loaded);
+    QCOMPARE(fixture::ReadFile(editor.archivePath() + u".orig"_qs), loaded);
+}
+
+void EditorSaves::aBackupThatCannotBeWrittenKeepsEveryEditAndTheMark() {
+    Editor editor(1);
+    const QByteArray loaded = fixture::ReadFile(editor.archivePath());
+    QVERIFY(QDir(editor.dir.path()).mkdir(u"bfile.qdt.bak"_qs));
+    QVERIFY(editor.start());
+    const auto messages = EditAndSave(editor, u"a"_qs);
+    QCOMPARE(messages.size(), 1u);
+    QCOMPARE(messages[0].buttons, 16);
+    QVERIFY2(messages[0].prompt.contains(
+                 QStringLiteral("「%1.bak」はフォルダーになっているため上書きできません。\r\n"
+                                "バックアップを残せないため、保存を取りやめました。")
+                     .arg(editor.archivePath())),
+             qPrintable(messages[0].prompt));
+    QCOMPARE(fixture::ReadFile(editor.archivePath()), loaded);
+    QVERIFY(!QFile::exists(editor.archivePath() + u".orig"_qs));
+    QVERIFY(editor.form().isWindowModified());
+    QCOMPARE(editor.furigana()->text(), QStringLiteral("aﾌﾞｼｮｳ0"));
+    QCOMPARE(SelectedRecord().Furigana.text(), QStringLiteral("aﾌﾞｼｮｳ0"));
+}
+
+void EditorSaves::anArchiveChangedSinceLoadingIsReplacedOnlyOnYes_data() {
+    QTest::addColumn<OnDisk>("onDisk");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("rewritten, No") << OnDisk::Rewritten << Answer::No;
+    QTest::newRow("rewritten, Escape") << OnDisk::Rewritten << Answer::Escape;
+    QTest::newRow("rewritten, Yes") << OnDisk::Rewritten << Answer::Yes;
+    QTest::newRow("vanished, No") << OnDisk::Vanished << Answer::No;
+    QTest::newRow("vanished, Yes") << OnDisk::Vanished << Answer::Yes;
+}
+
+// Another program's 23 imported changes were thrown away by the next 保存 without a word.
+void EditorSaves::anArchiveChangedSinceLoadingIsReplacedOnlyOnYes() {
+    QFETCH(OnDisk, onDisk);
+    QFETCH(Answer, answer);
+    Editor editor(1);
+    QVERIFY(editor.start());
+    QByteArray theirs;
+    if (onDisk == OnDisk::Rewritten) {
+        const Bytes twoBlocks = fixture::ArchiveBytes(fixture::TestBlocks(2));
+        fixture::WriteFile(editor.archivePath(), twoBlocks);
+        theirs = QByteArray(reinterpret_cast<const char*>(twoBlocks.data()),
+                            static_cast<qsizetype>(twoBlocks.size()));
+    } else {
+        QVERIFY(QFile::remove(editor.archivePath()));
+    }
+    if (answer != Answer::Escape)
+        editor.platform.messageAnswers.push_back(answer == Answer::Yes ? kAnswerYes : kAnswerNo);
+
+    const auto messages = EditAndSave(editor, u"a"_qs);
+    QVERIFY(!messages.empty());
+    QCOMPARE(messages[0].prompt, kRewritten);
+    QCOMPARE(messages[0].buttons, kButtonsYesNo | kIconExclamation | kDefaultSecondButton);
+    QCOMPARE(messages[0].title, QStringLiteral("保存の確認"));
+    if (answer == Answer::Yes) {
+        QCOMPARE(messages.size(), 2u);
+        QCOMPARE(messages[1].prompt, kSaved);
+        QVERIFY(!editor.form().isWindowModified());
+        const EntryList saved = clsLS11().DecodeLS11(ReadBytes(editor.archivePath()));
+        QCOMPARE(saved.size(), 2u);  // one block: the editor's archive, not theirs
+        QCOMPARE(fixture::ReadFile(editor.archivePath() + u".bak"_qs), theirs);
+    } else {
+        QCOMPARE(messages.size(), 1u);
+        QCOMPARE(fixture::ReadFile(editor.archivePath()), theirs);
+        QCOMPARE(QFile::exists(editor.archivePath()), onDisk == OnDisk::Rewritten);
+        QVERIFY(!QFile::exists(editor.archivePath() + u".bak"_qs));
+        QVERIFY(editor.form().isWindowModified());
+        QCOMPARE(SelectedRecord().Furigana.text(), QStringLiteral("aﾌﾞｼｮｳ0"));
+    }
+}
+
+// A writer that held the archive when the editor started may have saved since, unseen.
+void EditorSaves::aSecondEditorAsksAtItsFirstSaveOnly() {
+    Editor editor(1);
+    std::optional<ArchiveLock> firstEditor(std::in_place, editor.archivePath());
+    QVERIFY(firstEditor->held());
+    QVERIFY(editor.start());
+    editor.platform.messageAnswers.push_back(kAnswerYes);
+    QCOMPARE(EditAndSave(editor, u"a"_qs).front().prompt, kRewritten);
+    QCOMPARE(EditAndSave(editor, u"b"_qs).front().prompt, kSaved);
+}
+
+void EditorSaves::holdsItsArchiveForTheWholeRun() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    QVERIFY(ArchiveLock(editor.archivePath()).heldElsewhere());
+    QCOMPARE(EditAndSave(editor, u"a"_qs).front().prompt, kSaved);
+    QVERIFY(ArchiveLock(editor.archivePath()).heldElsewhere());
+}
+
+TORVA_GUI_TEST_MAIN(EditorSaves)
+#include "tst_EditorSaves.moc"

@@ -1,0 +1,26 @@
+#include "tools/ArchiveWrite.h"
+
+#include "common/ConsolePlatform.h"
+#include "common/Failure.h"
+#include "common/MessageBox.h"
+
+ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& arguments)
+    : out_(out), backup_(!arguments.contains(QStringLiteral("--no-backup"))), lock_(out) {
+    if (!lock_.heldElsewhere() || arguments.contains(QStringLiteral("--force"))) return;
+    const ConcernedFile concerned(out);
+    GFnc_ShowMessage(
+        QStringLiteral("このアーカイブはエディターかほかの torva-archive が使っています。"
+                       "終わってからやり直してください。"),
+        kIconExclamation, QStringLiteral("処理エラー"));
+    throw FailureReported();
+}
+
+void ArchiveWrite::keepBackups() {
+    if (backup_) written_ = backups_.keepBefore(out_);
+}
+
+QString ArchiveWrite::successLine(const QString& line) const {
+    if (written_.isEmpty()) return line;
+    return line + QStringLiteral("置き換える前のファイルを %1 に残しました。")
+                      .arg(written_.join(QStringLiteral(" と ")));
+}

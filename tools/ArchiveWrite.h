@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "common/ArchiveLock.h"
+#include "common/Backup.h"
+
+// What a verb that replaces an archive (import, pack, resave) does around its save of OUT.
+class ArchiveWrite {
+public:
+    // Takes the lock on OUT (ArchiveLock) for as long as the object lives, before anything is
+    // read. While an editor or another torva-archive holds it, shows 「このアーカイブは…」
+    // (48, "処理エラー") after the name line of OUT and throws FailureReported, so that the verb
+    // ends with status 1 and nothing written; with --force in arguments it goes on regardless.
+    // --no-backup keeps no backup.
+    ArchiveWrite(const QString& out, const QStringList& arguments);
+
+    // Keeps the backups of OUT right before the save replaces it; a backup that cannot be
+    // written is a Failure, and the verb stops with nothing replaced.
+    void keepBackups();
+
+    // The success line with the sentence naming the backups written, if any.
+    QString successLine(const QString& line) const;
+
+private:
+    QString out_;
+    bool backup_;
+    ArchiveLock lock_;
+    ArchiveBackups backups_;
+    QStringList written_;
+};
