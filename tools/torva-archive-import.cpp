@@ -34,6 +34,17 @@ QString MostGrown(const TableImport& import, std::size_t block) {
         .arg(most->second);
 }
 
+// Every refusal of the table, one message each, up to kMostRefusalsShown, then how many more.
+void ShowRefusals(const std::vector<InputRefused>& refusals) {
+    constexpr std::size_t kMostRefusalsShown = 50;
+    const std::size_t shown = std::min(refusals.size(), kMostRefusalsShown);
+    for (std::size_t k = 0; k < shown; ++k)
+        GFnc_ShowMessage(refusals[k].message(), kIconExclamation, QStringLiteral("入力エラー"));
+    if (refusals.size() > shown)
+        GFnc_ShowMessage(QStringLiteral("ほかに %1 件あります。").arg(refusals.size() - shown),
+                         kIconExclamation, QStringLiteral("入力エラー"));
+}
+
 }  // namespace
 
 // Applies a CSV or JSON table to the archive and saves it to OUT as the editor saves; a refused
@@ -52,8 +63,7 @@ int RunImport(const QStringList& arguments) {
                                               static_cast<qsizetype>(file.size())),
                                    *format, archive.blocks);
         if (!import.refusals.empty()) {
-            GFnc_ShowMessage(import.refusals.front().message(), kIconExclamation,
-                             QStringLiteral("入力エラー"));
+            ShowRefusals(import.refusals);
             return 1;
         }
     }

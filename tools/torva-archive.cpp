@@ -111,26 +111,31 @@ const ArchiveVerb* VerbNamed(const QString& name) {
 }
 
 // How many letters must be inserted, removed, replaced or swapped with the next to turn a into b.
-qsizetype EditDistance(QStringView a, QStringView b) {
-    std::vector<std::vector<qsizetype>> d(a.size() + 1, std::vector<qsizetype>(b.size() + 1));
-    for (qsizetype i = 0; i <= a.size(); ++i) d[i][0] = i;
-    for (qsizetype j = 0; j <= b.size(); ++j) d[0][j] = j;
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+std::size_t EditDistance(QStringView a, QStringView b) {
+    const auto n = static_cast<std::size_t>(a.size());
+    const auto m = static_cast<std::size_t>(b.size());
+    std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= m; ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t j = 1; j <= m; ++j) {
+            const QChar x = a[static_cast<qsizetype>(i - 1)];
+            const QChar y = b[static_cast<qsizetype>(j - 1)];
+            d[i][j] =
+                std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (x == y ? 0 : 1)});
+            if (i > 1 && j > 1 && x == b[static_cast<qsizetype>(j - 2)] &&
+                a[static_cast<qsizetype>(i - 2)] == y)
                 d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
     }
-    return d[a.size()][b.size()];
+    return d[n][m];
 }
 
 int RefuseUnknownVerb(const QString& name) {
     const ArchiveVerb* closest = nullptr;
-    qsizetype distance = 3;  // more than two letters off is no likely typo
+    std::size_t distance = 3;  // more than two letters off is no likely typo
     for (const ArchiveVerb& verb : kVerbs) {
-        const qsizetype d = EditDistance(name, QString::fromLatin1(verb.name));
+        const std::size_t d = EditDistance(name, QString::fromLatin1(verb.name));
         if (d < distance) {
             distance = d;
             closest = &verb;

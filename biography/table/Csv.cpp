@@ -7,7 +7,6 @@
 namespace {
 
 constexpr QChar kQuote = u'"';
-constexpr QChar kComma = u',';
 constexpr QChar kCr = u'\r';
 constexpr QChar kLf = u'\n';
 
@@ -15,19 +14,19 @@ QString Referring(QStringView part) {
     return QString::fromRawData(part.data(), part.size());
 }
 
-bool NeedsQuotes(const QString& field) {
+bool NeedsQuotes(const QString& field, QChar separator) {
     for (const QChar c : field) {
-        if (c == kComma || c == kQuote || c == kCr || c == kLf) return true;
+        if (c == separator || c == kQuote || c == kCr || c == kLf) return true;
     }
     return false;
 }
 
 }  // namespace
 
-void CsvReader::refuse(int rowLine, int field, const QString& reason) const {
+void CsvReader::refuse(int row, int field, const QString& reason) const {
     const QString place = field < names_.size()
-                              ? QStringLiteral("%1 行目、列「%2」").arg(rowLine).arg(names_[field])
-                              : QStringLiteral("%1 行目、%2 列目").arg(rowLine).arg(field + 1);
+                              ? QStringLiteral("%1 行目、列「%2」").arg(row).arg(names_[field])
+                              : QStringLiteral("%1 行目、%2 列目").arg(row).arg(field + 1);
     RefuseInput(place, reason);
 }
 
@@ -35,14 +34,15 @@ std::optional<CsvRow> CsvReader::next() {
     if (at_ == text_.size()) return std::nullopt;
     CsvRow row;
     row.line = line_;
+    row.row = row_++;
     row.fields.reserve(fieldsPerRow_);
     for (;;) {
         const int field = static_cast<int>(row.fields.size());
-        row.fields.append(at_ < text_.size() && text_[at_] == kQuote ? quoted(row.line, field)
-                                                                     : unquoted(row.line, field));
+        row.fields.append(at_ < text_.size() && text_[at_] == kQuote ? quoted(row.row, field)
+                                                                     : unquoted(row.row, field));
         if (at_ < text_.size()) {
             const QChar next = text_[at_++];
-            if (next == kComma) continue;
+            if (next == separator_) continue;
             if (next == kCr) ++at_;  // its LF, which unquoted() and quoted() have made sure of
             ++line_;
         }
@@ -52,17 +52,17 @@ std::optional<CsvRow> CsvReader::next() {
 }
 
 // A field up to the comma or line end after it, which it leaves for next().
-QString CsvReader::unquoted(int rowLine, int field) {
+QString CsvReader::unquoted(int row, int field) {
     const qsizetype start = at_;
     for (; at_ < text_.size(); ++at_) {
         const QChar c = text_[at_];
-        if (c == kComma || c == kLf) break;
+        if (c == separator_ || c == kLf) break;
         if (c == kQuote)
-            refuse(rowLine, field,
+            refuse(row, field,
                    QStringLiteral("引用符で囲まれていないセルに引用符 \" があります。"));
         if (c == kCr) {
             if (at_ + 1 < text_.size() && text_[at_ + 1] == kLf) break;
-            refuse(rowLine, field,
+            refuse(row, field,
                    QStringLiteral("引用符で囲まれていないセルに CR だけの改行があります。"));
         }
     }
@@ -70,12 +70,12 @@ QString CsvReader::unquoted(int rowLine, int field) {
 }
 
 // A field from its opening quote to its closing one; what follows must end the field.
-QString CsvReader::quoted(int rowLine, int field) {
+QString CsvReader::quoted(int row, int field) {
     QString value;
     const qsizetype start = ++at_;
     for (;;) {
         const qsizetype quote = text_.indexOf(kQuote, at_);
-        if (quote < 0) refuse(rowLine, field, QStringLiteral("引用符 \" が閉じられていません。"));
+        if (quote < 0) refuse(row, field, QStringLiteral("引用符 \" が閉じられていません。"));
         const QStringView part = text_.sliced(at_, quote - at_);
         line_ += static_cast<int>(std::count(part.begin(), part.end(), kLf));
         at_ = quote + 1;
@@ -89,17 +89,17 @@ QString CsvReader::quoted(int rowLine, int field) {
         value += kQuote;
         ++at_;
     }
-    const bool endsHere = at_ == text_.size() || text_[at_] == kComma || text_[at_] == kLf ||
+    const bool endsHere = at_ == text_.size() || text_[at_] == separator_ || text_[at_] == kLf ||
                           text_.sliced(at_).startsWith(u"\r\n");
-    if (!endsHere) refuse(rowLine, field, QStringLiteral("閉じる引用符 \" の後に文字があります。"));
+    if (!endsHere) refuse(row, field, QStringLiteral("閉じる引用符 \" の後に文字があります。"));
     return value;
 }
 
-void AppendCsvRow(const QStringList& fields, QString& out) {
+void AppendCsvRow(const QStringList& fields, QString& out, QChar separator) {
     for (qsizetype k = 0; k < fields.size(); ++k) {
-        if (k > 0) out += kComma;
+        if (k > 0) out += separator;
         const QString& field = fields[k];
-        if (!NeedsQuotes(field)) {
+        if (!NeedsQuotes(field, separator)) {
             out += field;
             continue;
         }

@@ -1,14 +1,11 @@
 #include "biography/table/RecordTable.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStringEncoder>
+#include <nlohmann/json.hpp>
+#include <string>
 
-#include "biography/Cp932.h"
 #include "biography/ShownCarriageReturn.h"
 #include "biography/table/Csv.h"
-#include "common/Utf8.h"
 
 namespace {
 
@@ -44,7 +41,7 @@ void AppendUtf8(QStringEncoder& utf8, QStringView text, QByteArray& out) {
 
 // Each row is converted to UTF-8 as soon as it is written, into a table of about the size of
 // the stored texts, so that the table's text is never held whole.
-QByteArray ExportCsv(const std::vector<RetBlock>& blocks) {
+QByteArray ExportCsv(const std::vector<RetBlock>& blocks, QChar separator) {
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray table;
     std::size_t storedSize = 0;
@@ -57,43 +54,52 @@ QByteArray ExportCsv(const std::vector<RetBlock>& blocks) {
     QStringList cells;
     for (int k = 0; k < static_cast<int>(kColumnNames.size()); ++k)
         cells << ColumnName(TableFormat::Csv, static_cast<TableColumn>(k));
-    AppendCsvRow(cells, row);
+    AppendCsvRow(cells, row, separator);
     AppendUtf8(utf8, row, table);
     ForEachRecord(blocks, [&](int number, const RetRecord& record) {
         cells.clear();
         cells << TableNumber(number);
         for (TableColumn column : kTextColumns) cells << CellFromStored(ColumnText(record, column));
         row.clear();
-        AppendCsvRow(cells, row);
+        AppendCsvRow(cells, row, separator);
         AppendUtf8(utf8, row, table);
     });
     return table;
 }
 
+std::string Utf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The keys in column order, which QJsonObject would sort.
 QByteArray ExportJson(const std::vector<RetBlock>& blocks) {
-    QJsonArray rows;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     ForEachRecord(blocks, [&](int number, const RetRecord& record) {
-        QJsonObject row;
-        row.insert(ColumnName(TableFormat::Json, TableColumn::Number), number);
+        nlohmann::ordered_json row;
+        row[Utf8(ColumnName(TableFormat::Json, TableColumn::Number))] = number;
         for (TableColumn column : kTextColumns)
-            row.insert(ColumnName(TableFormat::Json, column),
-                       CellFromStored(ColumnText(record, column)));
-        rows.append(row);
+            row[Utf8(ColumnName(TableFormat::Json, column))] =
+                Utf8(CellFromStored(ColumnText(record, column)));
+        rows.push_back(std::move(row));
     });
-    return QJsonDocument(rows).toJson(QJsonDocument::Indented);
+    const std::string text =
+        rows.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size())) + '\n';
 }
 
 }  // namespace
 
 std::optional<TableFormat> TableFormatOfPath(const QString& path) {
     if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) return TableFormat::Csv;
+    if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive)) return TableFormat::Tsv;
     if (path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) return TableFormat::Json;
     return std::nullopt;
 }
 
 QString ColumnName(TableFormat format, TableColumn column) {
     const ColumnNames& names = kColumnNames[static_cast<std::size_t>(column)];
-    return QString::fromUtf16(format == TableFormat::Csv ? names.header : names.key);
+    return QString::fromUtf16(format == TableFormat::Json ? names.key : names.header);
 }
 
 std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name) {
@@ -150,14 +156,14 @@ QString TableNumber(int number) {
     return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-QString DecodeTableText(const QByteArray& bytes) {
-    const QByteArrayView utf8 =
-        bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    if (std::optional<QString> text = DecodeUtf8(utf8)) return *std::move(text);
-    return Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                          static_cast<std::size_t>(bytes.size()));
-}
-
 QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format) {
-    return format == TableFormat::Csv ? ExportCsv(blocks) : ExportJson(blocks);
+    switch (format) {
+        case TableFormat::Csv:
+            return ExportCsv(blocks, u',');
+        case TableFormat::Tsv:
+            return ExportCsv(blocks, u'\t');
+        case TableFormat::Json:
+            break;
+    }
+    return ExportJson(blocks);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -10,12 +11,13 @@
 #include "common/Failure.h"
 
 // The archive as one table of a row per record, in record order, for spreadsheets and scripts:
-// comma-separated values (UTF-8 with a byte-order mark, a header row, CR LF after every row) or
-// a JSON array of objects.
+// comma- or tab-separated values (UTF-8 with a byte-order mark, a header row, CR LF after every
+// row) or a JSON array of objects, their keys in column order.
 
-enum class TableFormat { Csv, Json };
+enum class TableFormat { Csv, Tsv, Json };
 
-// The format a file's name asks for: .csv or .json, in any letter case.
+// The format a file's name asks for: .csv, .tsv or .json, in any letter case. A CSV or TSV file is
+// read with the separator its header row has, whatever its name.
 std::optional<TableFormat> TableFormatOfPath(const QString& path);
 
 enum class TableColumn { Number, Name, Furigana, BirthYear, Biography };
@@ -24,7 +26,8 @@ enum class TableColumn { Number, Name, Furigana, BirthYear, Biography };
 inline constexpr std::array<TableColumn, 4> kTextColumns{
     TableColumn::Name, TableColumn::Furigana, TableColumn::BirthYear, TableColumn::Biography};
 
-// The column's header in a CSV file (番号, 武将名 …) or its key in a JSON object (number, name …).
+// The column's header in a CSV or TSV file (番号, 武将名 …) or its key in a JSON object (number,
+// name …).
 QString ColumnName(TableFormat format, TableColumn column);
 
 // The column of a header or key, or nullopt for an unknown name.
@@ -45,9 +48,15 @@ QString StoredFromCell(const QString& cell);
 // The line number as the name list shows it: four digits at least, zero-padded.
 QString TableNumber(int number);
 
-// The text of a table file: UTF-8, with or without a byte-order mark; a file that is not valid
-// UTF-8 is code page 932.
+// The text of a CSV or TSV file: UTF-16 after its byte-order mark ("Unicode text"); UTF-8 after
+// its byte-order mark or when its header row is valid UTF-8; else code page 932. UTF-8 or UTF-16
+// that does not decode is refused (InputRefused), UTF-8 at the row and column of its first
+// invalid byte and with that byte's offset.
 QString DecodeTableText(const QByteArray& bytes);
+
+// A cell quoted in a message: at most 40 characters, with … where cut, and each control
+// character as its \x1B-style escape.
+QString CellExcerpt(const QString& cell);
 
 // The whole table of the blocks' records.
 QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format);
@@ -57,6 +66,7 @@ QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat fo
 struct TableImportSummary {
     int changedRecords = 0;
     std::array<int, kTextColumns.size()> changedFields{};
+    QStringList unusedColumns;  // headers of the file that name no column, which it ignored
 };
 
 // One field that a table changes: its record's number and name (the name it has afterwards), the
@@ -79,8 +89,10 @@ struct TableImport {
 
 // Applies a table file to the blocks' records. A field changes only where the file's text differs
 // from the record's, through the same edit as the window's; records without a row stay as they
-// are. All or nothing: a file with any refusal leaves every record as it was. Refused: a malformed
-// file; a header or key that is missing, unknown or there twice; a number that is not one of the
+// are; rows whose cells are all empty, and columns whose header names none of the five, are
+// ignored. All or nothing: a file with any refusal leaves every record as it was. Refused: a
+// malformed file; a column that is missing or there twice; a JSON key that is unknown, missing
+// or given twice in one object; a number that is not one of the
 // records or that an earlier row has already given; a name that is empty or only spaces (the
 // window never stores one either); a character that code page 932 cannot store; and a text that
 // would not read back as itself once stored (one that holds its field's terminator). A row's

@@ -96,6 +96,7 @@ TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
         }
     }
     if (!result.refusals.empty()) return result;
+    result.summary.unusedColumns = table.unusedColumns;
     for (RecordEdit& edit : edits) {
         for (std::size_t k = 0; k < kTextColumns.size(); ++k)
             result.summary.changedFields[k] += edit.changed[k] ? 1 : 0;
@@ -107,16 +108,22 @@ TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
 
 QString DescribeTableImport(const TableImportSummary& summary, TableFormat format,
                             const QString& savedTo) {
-    if (summary.changedRecords == 0)
-        return QStringLiteral("変更した記録はありません。%1 に保存しました。").arg(savedTo);
-    QStringList fields;
-    for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
-        if (summary.changedFields[k] > 0)
-            fields << QStringLiteral("%1 %2 件")
-                          .arg(ColumnName(format, kTextColumns[k]))
-                          .arg(summary.changedFields[k]);
+    QString line;
+    if (summary.changedRecords == 0) {
+        line = QStringLiteral("変更した記録はありません。%1 に保存しました。").arg(savedTo);
+    } else {
+        QStringList fields;
+        for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
+            if (summary.changedFields[k] > 0)
+                fields << QStringLiteral("%1 %2 件")
+                              .arg(ColumnName(format, kTextColumns[k]))
+                              .arg(summary.changedFields[k]);
+        }
+        line = QStringLiteral("%1 件の記録を変更し、%2 に保存しました（%3）。")
+                   .arg(summary.changedRecords)
+                   .arg(savedTo, fields.join(QStringLiteral("、")));
     }
-    return QStringLiteral("%1 件の記録を変更し、%2 に保存しました（%3）。")
-        .arg(summary.changedRecords)
-        .arg(savedTo, fields.join(QStringLiteral("、")));
+    for (const QString& unused : summary.unusedColumns)
+        line += QStringLiteral("列「%1」は使いませんでした。").arg(unused);
+    return line;
 }

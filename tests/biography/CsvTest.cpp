@@ -23,10 +23,16 @@ std::vector<CsvRow> ReadAll(const QString& text) {
     return rows;
 }
 
+// A row as read, but for its place among the rows, which is its index from 1.
+struct ReadRow {
+    int line;
+    QStringList fields;
+};
+
 struct ReadCase {
     const char16_t* name;
     const char16_t* text;
-    std::vector<CsvRow> rows;
+    std::vector<ReadRow> rows;
 };
 
 // clang-format off
@@ -54,6 +60,7 @@ TEST_P(CsvReadTest, GivesEachRowWithItsFirstLine) {
     ASSERT_EQ(rows.size(), c.rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(rows[k].line, c.rows[k].line) << "row " << k;
+        EXPECT_EQ(rows[k].row, static_cast<int>(k) + 1) << "row " << k;
         EXPECT_EQ(rows[k].fields, c.rows[k].fields) << "row " << k;
     }
 }

@@ -111,8 +111,8 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
         edited.replace(QStringLiteral("0051,B01,furi,"), QStringLiteral("0051,森鴎外,ﾓﾘ,"));
     } else {
         edited.replace(QStringLiteral("と\\n≒\""), QStringLiteral("と\\n≒\\r\\n追記\""));
-        edited.replace(QStringLiteral("\"furigana\": \"furi\",\n        \"name\": \"B01\""),
-                       QStringLiteral("\"furigana\": \"ﾓﾘ\",\n        \"name\": \"森鴎外\""));
+        edited.replace(QStringLiteral("\"name\": \"B01\",\n        \"furigana\": \"furi\""),
+                       QStringLiteral("\"name\": \"森鴎外\",\n        \"furigana\": \"ﾓﾘ\""));
     }
     ASSERT_NE(edited, text);
     std::vector<RetBlock> before = gRetBlocks;
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Files, TableTextTest, testing::ValuesIn(kDecodeCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TableImportLine, SaysHowManyRecordsAndWhichFieldsChanged) {
-    const TableImportSummary summary{3, {1, 0, 0, 2}};
+    const TableImportSummary summary{3, {1, 0, 0, 2}, {}};
     EXPECT_EQ(
         DescribeTableImport(summary, TableFormat::Csv, "out.qdt"),
         QStringLiteral("3 件の記録を変更し、out.qdt に保存しました（武将名 1 件、列伝 2 件）。"));
@@ -233,6 +233,9 @@ TEST(TableImportLine, SaysHowManyRecordsAndWhichFieldsChanged) {
                   "3 件の記録を変更し、out.qdt に保存しました（name 1 件、biography 2 件）。"));
     EXPECT_EQ(DescribeTableImport({}, TableFormat::Csv, "out.qdt"),
               QStringLiteral("変更した記録はありません。out.qdt に保存しました。"));
+    EXPECT_EQ(DescribeTableImport({0, {}, {"メモ", "備考"}}, TableFormat::Csv, "out.qdt"),
+              QStringLiteral("変更した記録はありません。out.qdt に保存しました。"
+                             "列「メモ」は使いませんでした。列「備考」は使いませんでした。"));
 }
 
 QByteArray JsonRow(int number, const char* name, const char* biography = "xxxx") {
@@ -256,41 +259,39 @@ const QByteArray kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
 const QByteArray kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
 
 // clang-format off
-const std::array<RefusalCase, 30> kRefusalCases{{
+const std::array<RefusalCase, 32> kRefusalCases{{
     {"CsvUnclosedQuote",   TableFormat::Csv,  kCsvEdit + "8,\"A08\r\n,a,b,c\r\n",
      u"3 行目、列「武将名」: 引用符 \" が閉じられていません。"},
     {"CsvCellCount",       TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500\r\n",
-     u"3 行目: セルが 4 個あります（見出しの行は 5 個です）。"},
+     u"3 行目 (番号 0008 A08): セルが 4 個あります（見出しの行は 5 個です）。"},
     {"CsvHeaderMalformed", TableFormat::Csv,  "番号,\"武将名\"x,ふりがな\r\n",
      u"1 行目、2 列目: 閉じる引用符 \" の後に文字があります。"},
     {"CsvNotANumber",      TableFormat::Csv,  kCsvEdit + "x8,A08,furi,1500,xxxx\r\n",
-     u"3 行目、列「番号」: 「x8」は番号ではありません。"},
+     u"3 行目 (番号 x8 A08)、列「番号」: 「x8」は番号ではありません。"},
     {"CsvNotInArchive",    TableFormat::Csv,  kCsvEdit + "0100,A08,furi,1500,xxxx\r\n",
-     u"3 行目、列「番号」: 番号 0100 はアーカイブにありません（0000 から 0099 までです）。"},
+     u"3 行目 (番号 0100 A08)、列「番号」: 番号 0100 はアーカイブにありません（0000 から 0099 までです）。"},
     {"CsvHugeNumber",      TableFormat::Csv,  kCsvEdit + "99999999999,A08,furi,1500,xxxx\r\n",
-     u"3 行目、列「番号」: 番号 99999999999 はアーカイブにありません（0000 から 0099 までです）。"},
+     u"3 行目 (番号 99999999999 A08)、列「番号」: 番号 99999999999 はアーカイブにありません（0000 から 0099 までです）。"},
     {"CsvNumberTwice",     TableFormat::Csv,  kCsvEdit + "\"0007\",A07,furi,1500,xxxx\r\n",
-     u"3 行目、列「番号」: 番号 0007 は 2 行目にもあります。"},
+     u"3 行目 (番号 0007 A07)、列「番号」: 番号 0007 は 2 行目にもあります。"},
     {"CsvHeaderMissing",   TableFormat::Csv,  "番号,武将名,ふりがな,生年\r\n",
      u"1 行目: 列「列伝」がありません。"},
-    {"CsvHeaderUnknown",   TableFormat::Csv,  "番号,武将名,ふりがな,生年,列伝,備考\r\n",
-     u"1 行目、列「備考」: 不明な列です。"},
     {"CsvHeaderTwice",     TableFormat::Csv,  "番号,武将名,ふりがな,生年,列伝,生年\r\n",
      u"1 行目、列「生年」: 同じ列が 2 つあります。"},
     {"CsvNoHeader",        TableFormat::Csv,  "\xEF\xBB\xBF",
      u"1 行目: 見出しの行がありません。"},
     {"CsvEmptyName",       TableFormat::Csv,  kCsvEdit + "8,,furi,1500,xxxx\r\n",
-     u"3 行目、列「武将名」: 武将名が空です。"},
+     u"3 行目 (番号 0008)、列「武将名」: 武将名が空です。"},
     {"CsvBlankName",       TableFormat::Csv,  kCsvEdit + "8,  ,furi,1500,xxxx\r\n",
-     u"3 行目、列「武将名」: 武将名が空です。"},
+     u"3 行目 (番号 0008)、列「武将名」: 武将名が空です。"},
     {"CsvEmoji",           TableFormat::Csv,  kCsvEdit + "9,A09,furi,1500,\"two\r\nlines\"\r\n8,A08,furi,1500,x\xF0\x9F\x98\x80\r\n",
-     u"5 行目、列「列伝」: 「😀」は保存できない文字です。"},
+     u"4 行目 (番号 0008 A08)、列「列伝」: 「😀」は保存できない文字です。"},
     {"CsvFirstRefusedRowOfTheFile", TableFormat::Csv, kCsvEdit + "60,A60,furi,1500,x\xF0\x9F\x98\x80\r\n8,,furi,1500,x\r\n",
-     u"3 行目、列「列伝」: 「😀」は保存できない文字です。"},
+     u"3 行目 (番号 0060 A60)、列「列伝」: 「😀」は保存できない文字です。"},
     {"CsvRefusedRowBeforeMalformed", TableFormat::Csv, kCsvEdit + "8,,furi,1500,x\r\n9,\"A09\r\n",
-     u"3 行目、列「武将名」: 武将名が空です。"},
+     u"3 行目 (番号 0008)、列「武将名」: 武将名が空です。"},
     {"CsvTerminator",      TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500,x\x05\x05\x05y\r\n",
-     u"3 行目、列「列伝」: 保存すると別の文字として読み戻される並びがあります（区切りの制御文字など）。"},
+     u"3 行目 (番号 0008 A08)、列「列伝」: 保存すると別の文字として読み戻される並びがあります（区切りの制御文字など）。"},
     {"JsonMalformed",      TableFormat::Json, kJsonEdit + "{\"number\": 8,\n",
      u"3 行目: JSON の書き方が正しくありません。"},
     {"JsonNotAnArray",     TableFormat::Json, JsonRow(7, "A07"),
@@ -299,24 +300,30 @@ const std::array<RefusalCase, 30> kRefusalCases{{
      u"2 番目の要素: オブジェクトではありません。"},
     {"JsonNoNumber",       TableFormat::Json, kJsonEdit + "{\"name\": \"A08\"}]",
      u"2 番目の要素: キー「number」がありません。"},
-    {"JsonNumberAsText",   TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("8,", "\"8\",") + "]",
-     u"2 番目の要素、キー「number」: 0 以上の整数ではありません。"},
+    {"JsonNumberAsFraction", TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("8,", "4.9999999999999999e2,") + "]",
+     u"2 番目の要素、キー「number」: 4.9999999999999999e2 は 0 以上の整数ではありません。"},
+    {"JsonNumberHuge",     TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("8,", "99999999999999999999,") + "]",
+     u"2 番目の要素、キー「number」: 番号 99999999999999999999 はアーカイブにありません（0000 から 0099 までです）。"},
+    {"JsonNumberAsWords",  TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("8,", "\"eight\",") + "]",
+     u"2 番目の要素、キー「number」: 0 以上の整数か数字だけの文字列ではありません。"},
+    {"JsonKeyTwice",       TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("}", ", \"name\": \"B\"}") + "]",
+     u"2 番目の要素、キー「name」: 同じキーが 2 つあります。"},
     {"JsonNotInArchive",   TableFormat::Json, kJsonEdit + JsonRow(100, "A08") + "]",
      u"2 番目の要素、キー「number」: 番号 100 はアーカイブにありません（0000 から 0099 までです）。"},
     {"JsonNumberTwice",    TableFormat::Json, kJsonEdit + JsonRow(7, "A07") + "]",
-     u"2 番目の要素、キー「number」: 番号 7 は 1 番目の要素にもあります。"},
+     u"2 番目の要素 (番号 7)、キー「number」: 番号 7 は 1 番目の要素にもあります。"},
     {"JsonUnknownKey",     TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("}", ", \"note\": \"\"}") + "]",
      u"2 番目の要素、キー「note」: 不明なキーです。"},
     {"JsonKeyMissing",     TableFormat::Json, kJsonEdit + "{\"number\": 8, \"name\": \"A08\"}]",
-     u"2 番目の要素: キー「furigana」がありません。"},
+     u"2 番目の要素 (番号 8): キー「furigana」がありません。"},
     {"JsonNotAString",     TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("\"1500\"", "1500") + "]",
-     u"番号 8、キー「birth_year」: 文字列ではありません。"},
+     u"2 番目の要素 (番号 8)、キー「birth_year」: 文字列ではありません。"},
     {"JsonEmptyName",      TableFormat::Json, kJsonEdit + JsonRow(8, "") + "]",
-     u"番号 8、キー「name」: 武将名が空です。"},
+     u"2 番目の要素 (番号 8)、キー「name」: 武将名が空です。"},
     {"JsonNameTerminator", TableFormat::Json, kJsonEdit + JsonRow(8, "a \\u001bk") + "]",
-     u"番号 8、キー「name」: 制御文字 (U+001B) は名前に使えません。"},
+     u"2 番目の要素 (番号 8)、キー「name」: 制御文字 (U+001B) は名前に使えません。"},
     {"JsonEmoji",          TableFormat::Json, kJsonEdit + JsonRow(8, "A\xF0\x9F\x98\x80") + "]",
-     u"番号 8、キー「name」: 「😀」は保存できない文字です。"},
+     u"2 番目の要素 (番号 8)、キー「name」: 「😀」は保存できない文字です。"},
 }};
 // clang-format on
 
@@ -327,7 +334,7 @@ TEST_P(TableRefusalTest, NamesThePlaceAndChangesNoRecord) {
     load(entries);
     const QStringList messages = refusals(GetParam().file, GetParam().format);
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.front(), QString::fromUtf16(GetParam().message));
+    EXPECT_EQ(messages.front().toStdString(), QString::fromUtf16(GetParam().message).toStdString());
     EXPECT_EQ(Fnc_PutData(), entries);
 }
 
@@ -346,12 +353,12 @@ TEST_F(RecordTableTest, ALongFileIsRefusedAtItsFirstRefusedRow) {
     const QByteArray exported = ExportRecordTable(gRetBlocks, TableFormat::Csv);
     QByteArray file = exported + "0000,A00,furi,1500,xxxx\r\n";
     for (int k = 0; k < 600; ++k) file += "8,A08,furi\r\n";
-    const int lineOfTwice = static_cast<int>(exported.count('\n')) + 1;
     const QStringList messages = refusals(file, TableFormat::Csv);
     ASSERT_EQ(messages.size(), 601);
-    EXPECT_EQ(
-        messages.front(),
-        QStringLiteral("%1 行目、列「番号」: 番号 0000 は 2 行目にもあります。").arg(lineOfTwice));
+    // The header, 100 rows, then the row that gives 0000 again: the line breaks inside the
+    // exported biographies add lines but no rows.
+    EXPECT_EQ(messages.front().toStdString(),
+              "102 行目 (番号 0000 A00)、列「番号」: 番号 0000 は 2 行目にもあります。");
     EXPECT_EQ(Fnc_PutData(), entries);
 }
 
@@ -366,14 +373,12 @@ TEST_F(RecordTableTest, EveryRefusalOfAFileIsNamedInFileOrder) {
                             "10,A10,furi,1500,x\xF0\x9F\x98\x80\r\n"
                             "11,A11,furi\r\n"
                             "12,\"A12\r\n";
-    EXPECT_EQ(refusals(file, TableFormat::Csv),
-              QStringList({
-                  QStringLiteral("3 行目、列「武将名」: 武将名が空です。"),
-                  QStringLiteral("4 行目、列「番号」: 「x9」は番号ではありません。"),
-                  QStringLiteral("5 行目、列「列伝」: 「😀」は保存できない文字です。"),
-                  QStringLiteral("6 行目: セルが 3 個あります（見出しの行は 5 個です）。"),
-                  QStringLiteral("7 行目、列「武将名」: 引用符 \" が閉じられていません。"),
-              }));
+    EXPECT_EQ(refusals(file, TableFormat::Csv).join(u'\n').toStdString(),
+              "3 行目 (番号 0008)、列「武将名」: 武将名が空です。\n"
+              "4 行目 (番号 x9 A09)、列「番号」: 「x9」は番号ではありません。\n"
+              "5 行目 (番号 0010 A10)、列「列伝」: 「😀」は保存できない文字です。\n"
+              "6 行目 (番号 0011 A11): セルが 3 個あります（見出しの行は 5 個です）。\n"
+              "7 行目、列「武将名」: 引用符 \" が閉じられていません。");
     EXPECT_EQ(Fnc_PutData(), entries);
 }
 

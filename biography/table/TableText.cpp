@@ -1,0 +1,100 @@
+#include <QStringDecoder>
+#include <algorithm>
+
+#include "biography/ControlCharacters.h"
+#include "biography/Cp932.h"
+#include "biography/table/Csv.h"
+#include "biography/table/TableRows.h"
+#include "common/Utf8.h"
+
+namespace {
+
+constexpr qsizetype kExcerptLength = 40;
+
+bool HasError(QStringDecoder::Encoding encoding, QByteArrayView bytes, QString* text = nullptr) {
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QString decoded = decoder(bytes);
+    if (text) *text = std::move(decoded);
+    return decoder.hasError();
+}
+
+// How many bytes of UTF-8 come before the first that cannot start or go on a sequence; a
+// sequence cut off by the end is no fault of a prefix, so the answer grows with the prefix.
+qsizetype ValidUtf8Prefix(QByteArrayView bytes) {
+    qsizetype good = 0, bad = bytes.size();
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        (void)QString(decoder(bytes.first(middle)));
+        (decoder.hasError() ? bad : good) = middle;
+    }
+    return good;
+}
+
+// Refuses UTF-8 bytes with an invalid byte: its row and column, read from the text before it,
+// and its offset in the file.
+[[noreturn]] void RefuseInvalidUtf8(QByteArrayView bytes, qsizetype skipped) {
+    const qsizetype valid = ValidUtf8Prefix(bytes);
+    const QString before = *DecodeUtf8(bytes.first(valid));
+    QString place = QStringLiteral("1 行目");
+    try {
+        CsvReader reader(before, TableSeparator(before));
+        std::optional<CsvRow> header = reader.next();
+        if (header) {
+            reader.nameFields(header->fields);
+            CsvRow last = *header;
+            while (std::optional<CsvRow> row = reader.next()) last = *std::move(row);
+            const qsizetype field = last.fields.size() - 1;
+            place = last.row > 1 && field < header->fields.size()
+                        ? QStringLiteral("%1 行目、列「%2」")
+                              .arg(last.row)
+                              .arg(CellExcerpt(header->fields[field]))
+                        : QStringLiteral("%1 行目、%2 列目").arg(last.row).arg(field + 1);
+        }
+    } catch (const InputRefused& refusal) {
+        place = refusal.place();  // the byte lies in a quoted cell not yet closed
+    }
+    const QString byte = QString::number(static_cast<unsigned char>(bytes[valid]), 16)
+                             .toUpper()
+                             .rightJustified(2, u'0');
+    RefuseInput(place, QStringLiteral("UTF-8 として正しくないバイト 0x%1 があります（ファイルの %2 "
+                                      "バイト目）。")
+                           .arg(byte)
+                           .arg(skipped + valid + 1));
+}
+
+}  // namespace
+
+QString CellExcerpt(const QString& cell) {
+    if (cell.size() <= kExcerptLength) return EscapeControlCharacters(cell);
+    qsizetype cut = kExcerptLength;
+    if (cell[cut - 1].isHighSurrogate()) --cut;
+    return EscapeControlCharacters(cell.first(cut)) + QChar(0x2026);
+}
+
+QChar TableSeparator(QStringView text) {
+    const qsizetype end = text.indexOf(u'\n');
+    return (end < 0 ? text : text.first(end)).contains(u'\t') ? QChar(u'\t') : QChar(u',');
+}
+
+QString DecodeTableText(const QByteArray& bytes) {
+    for (const auto& [mark, encoding] :
+         {std::pair{QByteArrayView("\xFF\xFE"), QStringDecoder::Utf16LE},
+          std::pair{QByteArrayView("\xFE\xFF"), QStringDecoder::Utf16BE}}) {
+        if (!bytes.startsWith(mark)) continue;
+        QString text;
+        if (HasError(encoding, QByteArrayView(bytes).sliced(2), &text))
+            RefuseInput(QStringLiteral("1 行目"),
+                        QStringLiteral("UTF-16 として読めない部分があります。"));
+        return text;
+    }
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArrayView utf8 = QByteArrayView(bytes).sliced(marked ? 3 : 0);
+    const qsizetype headerEnd = utf8.indexOf('\n');
+    if (marked || DecodeUtf8(headerEnd < 0 ? utf8 : utf8.first(headerEnd))) {
+        if (std::optional<QString> text = DecodeUtf8(utf8)) return *std::move(text);
+        RefuseInvalidUtf8(utf8, marked ? 3 : 0);
+    }
+    return Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size()));
+}
