@@ -137,10 +137,11 @@ QList<QKeySequence> RedoKeys() {
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 }
 
-void RouteBoxHistory(QWidget* box, BoxHistory history) {
+QObject* RouteBoxHistory(QWidget* box, BoxHistory history) {
     auto* routing = new HistoryRouting(box, std::move(history));
     box->installEventFilter(routing);
     // A multi-line box takes its clicks on its viewport.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(box))
         area->viewport()->installEventFilter(routing);
+    return routing;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // The keys of the window's one history: Ctrl+Z undoes; Ctrl+Y and Ctrl+Shift+Z redo, with the
@@ -22,5 +23,6 @@ struct BoxHistory {
 };
 
 // The box's undo and redo keys, and 元に戻す and やり直す of its context menu, go to the window's
-// history instead of the box's own.
-void RouteBoxHistory(QWidget* box, BoxHistory history);
+// history instead of the box's own. Gives the object that routes them, a child of the box; deleting
+// it ends the routing.
+QObject* RouteBoxHistory(QWidget* box, BoxHistory history);

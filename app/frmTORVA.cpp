@@ -106,6 +106,8 @@ frmTORVA::~frmTORVA() {
                                          txtRetData[0], txtRetData[1], history_}) {
         sender->disconnect(this);
     }
+    // Nor may a box's events on its way out (losing the focus) reach the history.
+    qDeleteAll(boxRouting_);
 }
 
 void frmTORVA::buildControls() {
@@ -234,7 +236,7 @@ void frmTORVA::connectHistory() {
                             [this] { return history_->canRedo(); }, [this] { typingBox_ = -1; }};
     for (QWidget* box :
          std::initializer_list<QWidget*>{txtSearch, txtRetData[0], txtRetData[1], txtRetText}) {
-        RouteBoxHistory(box, routed);
+        boxRouting_.push_back(RouteBoxHistory(box, routed));
     }
     auto* undo = new QShortcut(this);
     undo->setKeys(UndoKeys());

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "app/EditSteps.h"
 
@@ -83,6 +84,7 @@ private:
 
     NameListModel* names_;
     QUndoStack* history_;
+    std::vector<QObject*> boxRouting_;
     // The box whose typing goes on without a move of its caret; -1 when none.
     int typingBox_ = -1;
     QLineEdit* txtSearch;

@@ -32,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProgramStateGuard state(ProgramDirectory());
     gCodec = std::make_unique<clsLS11>();
     {
+        // A new file each time: ext4 flushes a file cut to nothing when it is closed, which took
+        // a third of the run.
         QFile file(QDir(ProgramDirectory()).filePath(QStringLiteral("bfile.qdt")));
+        file.remove();
         if (!file.open(QIODevice::WriteOnly)) std::abort();
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }

@@ -20,8 +20,8 @@ protected:
     // The bytes of record slot in the saved archive.
     Bytes savedRecord(std::size_t slot) {
         const Bytes block = savedEntries().at(1);
-        const std::size_t start = block[4 * slot] | block[4 * slot + 1] << 8;
-        const std::size_t end = block[4 * slot + 4] | block[4 * slot + 5] << 8;
+        const auto start = static_cast<std::size_t>(block[4 * slot] | block[4 * slot + 1] << 8);
+        const auto end = static_cast<std::size_t>(block[4 * slot + 4] | block[4 * slot + 5] << 8);
         return Bytes(block.begin() + static_cast<std::ptrdiff_t>(start),
                      block.begin() + static_cast<std::ptrdiff_t>(end));
     }
