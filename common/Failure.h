@@ -35,10 +35,17 @@
 //                             file, a header row that cannot be used) becomes its last refusal.
 //   ImportRecordTable         an InputRefused of one row becomes one of the refusals it gives
 //                             back, in file order; the reading goes on with the next row.
+//   RefuseInvalidUtf8         an InputRefused of the text before the invalid byte names its
+//                             place instead.
 //   ReadEntries (Sub_ReadData)
 //                             an InputRefused of a block is an input error, as any failure there.
 //   RunPack                   an InputRefused of a block: "エディターで読み込めないブロックです。"
 //                             with its message (16, "入力エラー"), status 1.
+//   SaveArchiveTo             (in SaveArchive) a BlockTooLong is raised on to the verb; a file
+//                             that cannot be written is a processing error that asks to check
+//                             its folder, then false.
+//   RunImport                 a BlockTooLong: the block, its records' numbers and the record the
+//                             table made longest (48, "入力エラー"), status 1.
 // Ignore mode: the failing step is skipped.
 //   GSub_End                  a release that fails is skipped.
 //   GFnc_ShowMessage          a box that cannot be shown gives 0.
@@ -47,9 +54,10 @@
 // Pass mode: everything else, every event handler of the window included. A failure that leaves
 // a handler ends in RunHandler (app/HandlerDispatch.h): its description (48, "処理エラー"), and
 // the editor goes on; FailureReported is dropped there. In torva-archive, RunVerb is the last
-// stop: FailureReported gives status 1, a file that cannot be read or written its description
-// (16, "処理エラー") and status 1, any other failure the report named by gProcName and an end at
-// once.
+// stop: FailureReported gives the failure status (1, or 2 for diff), an InputRefused its message
+// and a BlockTooLong its block and records (48, "入力エラー") and the failure status, a file that
+// cannot be read or written its description (16, "処理エラー") and the failure status, any other
+// failure the report named by gProcName and an end at once.
 //
 // "The report" is the unexpected-error report (common/UnexpectedError.h, 16, "予期せぬエラー");
 // "ends at once" is EndProgramAtOnce. Handlers catch const std::exception&: whatever must unwind

@@ -13,7 +13,7 @@
 struct TableRow {
     int line = 0;    // CSV: the row as a spreadsheet numbers it (the header is row 1); JSON: the
                      // object's place in the array, from 1
-    int number = 0;  // the record's line number
+    int number = 0;  // the record's number, its line in the name list
     QString label;   // the row's number and name as the file gives them, for messages
     std::array<QString, kTextColumns.size()> texts;  // in the order of kTextColumns
     std::optional<InputRefused> refusal;             // when set, the row is nothing else

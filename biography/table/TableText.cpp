@@ -68,8 +68,11 @@ qsizetype ValidUtf8Prefix(QByteArrayView bytes) {
 
 }  // namespace
 
+// The excerpt is a copy of its own: a cell may refer to the text of a file that is let go before
+// the message that quotes it.
 QString CellExcerpt(const QString& cell) {
-    if (cell.size() <= kExcerptLength) return EscapeControlCharacters(cell);
+    if (cell.size() <= kExcerptLength)
+        return EscapeControlCharacters(QString(cell.constData(), cell.size()));
     qsizetype cut = kExcerptLength;
     if (cell[cut - 1].isHighSurrogate()) --cut;
     return EscapeControlCharacters(cell.first(cut)) + QChar(0x2026);

@@ -377,6 +377,23 @@ TEST_P(TableRefusalTest, NamesThePlaceAndChangesNoRecord) {
 INSTANTIATE_TEST_SUITE_P(Files, TableRefusalTest, testing::ValuesIn(kRefusalCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Columns with other headers are ignored and named afterwards, when the file is long gone; rows
+// whose cells are all empty are no rows, wherever they are.
+TEST_F(RecordTableTest, IgnoresOtherColumnsAndEmptyRows) {
+    load(AwkwardArchive());
+    TableImportSummary summary;
+    {
+        const QByteArray file = QByteArrayLiteral(
+            "番号,メモ,武将名,ふりがな,生年,列伝,\r\n,,,,,,\r\n7,直す,A07,ﾌﾘ,1500,xxxx,\r\n,,,,,,"
+            "\r\n");
+        summary = import(file, TableFormat::Csv);
+    }
+    EXPECT_EQ(summary.changedRecords, 1);
+    EXPECT_EQ(DescribeTableImport(summary, TableFormat::Csv, "out.qdt").toStdString(),
+              "1 件の記録を変更し、out.qdt に保存しました（ふりがな 1 件）。"
+              "列「メモ」は使いませんでした。列「」は使いませんでした。");
+}
+
 // diff's patch: the rows of the records that differ, which import turns into the new records,
 // special surnames, undefined bytes and second spellings of untouched characters included.
 TEST_P(TableRoundTripTest, APatchOfTheDifferingRecordsGivesTheNewRecords) {
