@@ -1,16 +1,14 @@
 #include "app/BoxHistory.h"
 
 #include <QAbstractScrollArea>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <algorithm>
 
 #include "app/PastedText.h"
+#include "app/StandardMenu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,26 +40,17 @@ bool EditsAtCaret(const QKeyEvent* event) {
     }
 }
 
-// Whether action is the standard context menu's entry name ("edit-undo"), which runs key. Qt
-// names the entries of a multi-line box only; a one-line box's entry shows its key after a tab.
-bool IsEntry(const QAction* action, QLatin1StringView name, QKeySequence::StandardKey key) {
-    return action->objectName() == name ||
-           action->text().endsWith(u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
-}
-
 // The menu's own entry replaced by one that runs the history's step.
 void ReplaceEntry(QMenu* menu, QLatin1StringView name, QKeySequence::StandardKey key,
                   const std::function<void()>& step, bool enabled) {
-    const QList<QAction*> actions = menu->actions();
-    const auto own = std::ranges::find_if(
-        actions, [&](const QAction* action) { return IsEntry(action, name, key); });
-    if (own == actions.end()) return;
-    auto* entry = new QAction((*own)->text(), menu);
+    QAction* own = StandardEntry(menu, name, key);
+    if (!own) return;
+    auto* entry = new QAction(own->text(), menu);
     entry->setObjectName(name);
     entry->setEnabled(enabled);
     QObject::connect(entry, &QAction::triggered, menu, step);
-    menu->insertAction(*own, entry);
-    menu->removeAction(*own);
+    menu->insertAction(own, entry);
+    menu->removeAction(own);
 }
 
 class HistoryRouting : public QObject {
@@ -103,13 +92,7 @@ private:
         QMenu* menu = nullptr;
         if (auto* line = qobject_cast<QLineEdit*>(box_)) {
             menu = line->createStandardContextMenu();
-            // A one-line box offers 貼り付け for any clipboard; it takes only text. The entry is
-            // named as a multi-line box's is.
-            for (QAction* action : menu->actions()) {
-                if (!IsEntry(action, "edit-paste"_L1, QKeySequence::Paste)) continue;
-                action->setObjectName(u"edit-paste"_s);
-                if (!HoldsText(QGuiApplication::clipboard()->mimeData())) action->setEnabled(false);
-            }
+            OfferPasteOnlyForText(menu);
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(box_)) {
             menu = text->createStandardContextMenu(event->pos());
         }

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "app/StandardMenu.h"
+
 namespace {
 
 bool ClipboardHoldsText(QClipboard::Mode mode) {
@@ -23,12 +25,9 @@ QClipboard::Mode PastedFrom(const QKeyEvent* key) {
     return fromSelection ? QClipboard::Selection : QClipboard::Clipboard;
 }
 
-// The box's own context menu, with 貼り付け disabled.
-void ShowMenuWithoutPaste(QLineEdit* box, const QPoint& at) {
+void ShowStandardMenu(QLineEdit* box, const QPoint& at) {
     QMenu* menu = box->createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) action->setEnabled(false);
-    }
+    OfferPasteOnlyForText(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);
 }
@@ -58,8 +57,7 @@ protected:
                 return true;
             }
             case QEvent::ContextMenu:
-                if (ClipboardHoldsText(QClipboard::Clipboard)) return false;
-                ShowMenuWithoutPaste(box, static_cast<QContextMenuEvent*>(event)->globalPos());
+                ShowStandardMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos());
                 return true;
             default:
                 return false;
@@ -71,6 +69,11 @@ protected:
 
 bool HoldsText(const QMimeData* data) {
     return data && data->hasFormat(QStringLiteral("text/plain"));
+}
+
+void OfferPasteOnlyForText(QMenu* menu) {
+    if (QAction* paste = StandardEntry(menu, QLatin1StringView("edit-paste"), QKeySequence::Paste))
+        paste->setEnabled(paste->isEnabled() && ClipboardHoldsText(QClipboard::Clipboard));
 }
 
 void PasteOnlyText(QLineEdit* box) {

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QMenu;
 class QMimeData;
 
 // Pastes and drops take text only. Qt offers a list of files or links as text as well, and data
@@ -9,6 +10,9 @@ class QMimeData;
 
 // Whether data offered by a paste or a drop holds plain text of its own; null holds none.
 bool HoldsText(const QMimeData* data);
+
+// Disables 貼り付け of a box's standard context menu while the clipboard holds no text.
+void OfferPasteOnlyForText(QMenu* menu);
 
 // Makes a one-line box ignore a paste (keys, middle click, context menu) or a drop of what holds
 // no text.

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "EditorFixture.h"
 #include "app/QtPlatform.h"
+#include "app/StandardMenu.h"
 #include "support/ModalDriver.h"
 
 using fixture::Editor;
@@ -20,7 +22,7 @@ using fixture::Editor;
 namespace {
 
 enum class Source { Nothing, OwnerGone, ImageOnly, UrlsOnly, Text };
-enum class Gesture { CtrlV, ShiftInsert, MiddleClick, Drop };
+enum class Gesture { CtrlV, ShiftInsert, MiddleClick, ContextMenu, Drop };
 
 const QString kPastedText = QStringLiteral("貼付");
 constexpr char kOwnClipboardArgument[] = "--own-clipboard";
@@ -77,6 +79,19 @@ QWidget* Surface(QWidget* box) {
     return box;
 }
 
+// Opens the box's context menu and chooses 貼り付け where the menu offers it.
+void PasteFromContextMenu(QWidget* surface, const QPoint& at) {
+    QContextMenuEvent opened(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
+    QApplication::sendEvent(surface, &opened);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QAction* paste = StandardEntry(menu, QLatin1StringView("edit-paste"), QKeySequence::Paste);
+    QVERIFY(paste);
+    const bool offered = paste->isEnabled();
+    menu->close();
+    if (offered) paste->trigger();
+}
+
 void Perform(QWidget* box, Gesture gesture, Source source) {
     box->setFocus();
     QWidget* surface = Surface(box);
@@ -90,6 +105,9 @@ void Perform(QWidget* box, Gesture gesture, Source source) {
             break;
         case Gesture::MiddleClick:
             QTest::mouseClick(surface, Qt::MiddleButton, Qt::NoModifier, centre);
+            break;
+        case Gesture::ContextMenu:
+            PasteFromContextMenu(surface, centre);
             break;
         case Gesture::Drop: {
             const std::unique_ptr<QMimeData> data = DataOf(source);
@@ -151,6 +169,7 @@ void EditorPaste::addRows(const QStringList& boxes) {
     const std::pair<const char*, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
                                                         {"Shift+Insert", Gesture::ShiftInsert},
                                                         {"middle click", Gesture::MiddleClick},
+                                                        {"context menu", Gesture::ContextMenu},
                                                         {"drop", Gesture::Drop}};
     for (const QString& box : boxes) {
         for (const auto& [sourceName, source] : sources) {
