@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,9 +48,11 @@ void WriteCopy(const QString& original, const Bytes& content, const QString& bac
 QStringList ArchiveBackups::keepBefore(const QString& path) {
     const QString target = SaveTargetOf(path);
     if (target.isEmpty() || !QFileInfo(target).isFile()) return {};
+    // Named as the user knows the archive, in the folder of the file that is replaced.
+    const QString named = QFileInfo(target).dir().filePath(QFileInfo(path).fileName());
     QStringList due;
-    if (!bakKept_) due << target + QStringLiteral(".bak");
-    if (!Taken(target + QStringLiteral(".orig"))) due << target + QStringLiteral(".orig");
+    if (!bakKept_) due << named + QStringLiteral(".bak");
+    if (!Taken(named + QStringLiteral(".orig"))) due << named + QStringLiteral(".orig");
     if (due.isEmpty()) return {};
     const Bytes content = ContentOf(target, due.front());
     for (const QString& backup : due) WriteCopy(target, content, backup);

@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // The copies that saves of an archive keep of the file they replace, beside that file (the end
-// of the links at the archive's name), named after it:
+// of the links at the archive's name), named after the archive's own name (bfile.qdt.bak for a
+// bfile.qdt that links to game.qdt):
 //   NAME.bak   the file as it was before the run's first save; the run's later saves keep it
 //   NAME.orig  the file as it was when a save first replaced it; written only when there is none,
 //              never overwritten

@@ -104,7 +104,8 @@ TEST_F(Backups, NothingIsKeptBeforeTheFileExists) {
     EXPECT_EQ(entries(), (QStringList{"bfile.qdt"}));
 }
 
-// The save replaces a link's target, so the copies are of the target, beside it.
+// The save replaces a link's target, so the copies are of the target, beside it, under the
+// archive's own name.
 TEST_F(Backups, ALinkAsTheArchiveIsKeptBesideItsTarget) {
     QTemporaryDir game;
     ASSERT_TRUE(game.isValid());
@@ -112,9 +113,10 @@ TEST_F(Backups, ALinkAsTheArchiveIsKeptBesideItsTarget) {
     ASSERT_TRUE(QFile::rename(path("bfile.qdt"), target));
     ASSERT_TRUE(QFile::link(target, path("bfile.qdt")));
     ArchiveBackups run;
-    EXPECT_EQ(run.keepBefore(path("bfile.qdt")), (QStringList{target + ".bak", target + ".orig"}));
+    const QString named = game.filePath("bfile.qdt");
+    EXPECT_EQ(run.keepBefore(path("bfile.qdt")), (QStringList{named + ".bak", named + ".orig"}));
     EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
-    QFile bak(target + ".bak");
+    QFile bak(named + ".bak");
     ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
     EXPECT_EQ(bak.readAll(), "v1");
 }
