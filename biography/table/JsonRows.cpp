@@ -165,7 +165,7 @@ private:
                     QStringLiteral("不明なキーです。"));
         }
         row.number = readNumber(row);
-        row.label = QStringLiteral("番号 %1").arg(row.number);
+        row.numberCell = QString::number(row.number);
         if (const int earlier = numbers_.claim(row.number, position_))
             RefuseInput(TablePlace(TableFormat::Json, row, TableColumn::Number),
                         QStringLiteral("番号 %1 は %2にもあります。")

@@ -49,21 +49,6 @@ QString CellOf(const CsvRow& cells, int cell) {
     return cell < cells.fields.size() ? cells.fields[cell] : QString();
 }
 
-// 「番号 0040 山田太郎」: the number as the row gives it, zero-padded where it is one, and the
-// name.
-QString RowLabel(const CsvRow& cells, const CsvLayout& layout) {
-    QStringList parts;
-    const QString number = CellOf(cells, layout.cellOf[0]);
-    bool isNumber = false;
-    const int value = number.toInt(&isNumber);
-    if (!number.isEmpty())
-        parts << QStringLiteral("番号 %1").arg(isNumber && value >= 0 ? TableNumber(value)
-                                                                      : CellExcerpt(number));
-    const QString name = CellOf(cells, layout.cellOf[1]);
-    if (!IsBlank(name)) parts << CellExcerpt(name);
-    return parts.join(QLatin1Char(' '));
-}
-
 // A number cell as a spreadsheet may have saved it: 0007 or 7.
 int CsvNumber(const TableRow& row, const QString& cell, int recordCount) {
     auto refuse = [&row](const QString& reason) {
@@ -82,7 +67,8 @@ int CsvNumber(const TableRow& row, const QString& cell, int recordCount) {
 TableRow ReadCsvRow(const CsvRow& cells, const CsvLayout& layout, NumberRegister& numbers) {
     TableRow row;
     row.line = cells.row;
-    row.label = RowLabel(cells, layout);
+    row.numberCell = CellOf(cells, layout.cellOf[0]);
+    row.nameCell = CellOf(cells, layout.cellOf[1]);
     if (cells.fields.size() != layout.cellCount)
         RefuseInput(RowPlace(TableFormat::Csv, row),
                     QStringLiteral("セルが %1 個あります（見出しの行は %2 個です）。")
@@ -149,11 +135,29 @@ TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCo
     return table;
 }
 
+namespace {
+
+// 「番号 0040 山田太郎」: the number as the row gives it, zero-padded where it is one, and the
+// name; made only for a message.
+QString RowLabel(const TableRow& row) {
+    QStringList parts;
+    bool isNumber = false;
+    const int value = row.numberCell.toInt(&isNumber);
+    if (!row.numberCell.isEmpty())
+        parts << QStringLiteral("番号 %1").arg(
+            isNumber && value >= 0 ? TableNumber(value) : CellExcerpt(row.numberCell));
+    if (!IsBlank(row.nameCell)) parts << CellExcerpt(row.nameCell);
+    return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
 QString RowPlace(TableFormat format, const TableRow& row) {
     const QString place = format == TableFormat::Json
                               ? QStringLiteral("%1 番目の要素").arg(row.line)
                               : QStringLiteral("%1 行目").arg(row.line);
-    return row.label.isEmpty() ? place : QStringLiteral("%1 (%2)").arg(place, row.label);
+    const QString label = RowLabel(row);
+    return label.isEmpty() ? place : QStringLiteral("%1 (%2)").arg(place, label);
 }
 
 QString TablePlace(TableFormat format, const TableRow& row, TableColumn column) {

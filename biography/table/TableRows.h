@@ -14,7 +14,8 @@ struct TableRow {
     int line = 0;    // CSV: the row as a spreadsheet numbers it (the header is row 1); JSON: the
                      // object's place in the array, from 1
     int number = 0;  // the record's number, its line in the name list
-    QString label;   // the row's number and name as the file gives them, for messages
+    QString numberCell;  // the row's number and name as the file gives them, for messages
+    QString nameCell;
     std::array<QString, kTextColumns.size()> texts;  // in the order of kTextColumns
     std::optional<InputRefused> refusal;             // when set, the row is nothing else
 };
@@ -29,7 +30,7 @@ struct TableRows {
 };
 TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCount);
 
-// Where a row is, for a message: 「42 行目 (番号 0040 山田太郎)」 or 「3 番目の要素 (番号 40)」;
+// Where a row is, for a message: 「42 行目 (番号 0040 山田太郎)」 or 「3 番目の要素 (番号 0040)」;
 // with a column, 「…、列「列伝」」 or 「…、キー「biography」」.
 QString RowPlace(TableFormat format, const TableRow& row);
 QString TablePlace(TableFormat format, const TableRow& row, TableColumn column);
