@@ -36,7 +36,7 @@ void ClearConcernedFile() {
 int ConsolePlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
     QString text = title + QStringLiteral(": ");
     if (!concernedFile.isEmpty() && !prompt.contains(concernedFile))
-        text += concernedFile + QStringLiteral(": ");
+        text += QStringLiteral("ファイル: ") + concernedFile + QStringLiteral(": ");
     text += prompt.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)
                 .join(QLatin1Char(' '));
     text += QLatin1Char('\n');

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-// The platform of the command-line tool: a message is one line on standard error, 「TITLE: PATH:
-// LINES」, its lines joined by spaces, with the path of the file that a ConcernedFile names unless
-// the message names it itself, answered with its default button; input boxes and file dialogs
-// answer "cancelled"; ending exits with 1.
+// The platform of the command-line tool: a message is one line on standard error, 「TITLE:
+// ファイル: PATH: LINES」, its lines joined by spaces, with the path of the file that a
+// ConcernedFile names unless the message names it itself, answered with its default button; input
+// boxes and file dialogs answer "cancelled"; ending exits with 1.
 class ConsolePlatform : public Platform {
 public:
     int messageBox(const QString& prompt, int buttons, const QString& title) override;
