@@ -27,13 +27,15 @@ void PrintSavedBlocks(std::size_t blocks, const QString& path) {
     PrintLine(SavedBlocksLine(blocks, path));
 }
 
-std::optional<TableFormat> TableFormatArgument(const QString& path) {
-    const std::optional<TableFormat> format = TableFormatOfPath(path);
+std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use) {
+    const bool read = use == TableUse::Read;
+    const std::optional<TableFormat> format =
+        read ? ReadTableFormatOfPath(path) : TableFormatOfPath(path);
     if (!format)
         GFnc_ShowMessage(
-            QStringLiteral(
-                "「%1」の形式がわかりません。名前を .csv か .tsv か .json で終えてください。")
-                .arg(path),
+            QStringLiteral("「%1」の形式がわかりません。名前を .csv か .tsv か %2.json で終えて"
+                           "ください。")
+                .arg(path, read ? QStringLiteral(".txt か ") : QString()),
             kIconExclamation, QStringLiteral("入力エラー"));
     return format;
 }

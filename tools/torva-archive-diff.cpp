@@ -27,7 +27,7 @@ int RunDiff(const QStringList& arguments) {
     SetFailureStatus(2);
     std::optional<TableFormat> format;
     if (arguments.size() > 2) {
-        format = TableFormatArgument(arguments[2]);
+        format = TableFormatArgument(arguments[2], TableUse::Written);
         if (!format || RefuseOutputOverInput(arguments[2], arguments[0], QStringLiteral("OLD")) ||
             RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("NEW")))
             return 2;

@@ -7,7 +7,7 @@
 
 // Writes every record as a row of a CSV or JSON table, chosen by the name of OUT.
 int RunExport(const QStringList& arguments) {
-    const std::optional<TableFormat> format = TableFormatArgument(arguments[1]);
+    const std::optional<TableFormat> format = TableFormatArgument(arguments[1], TableUse::Written);
     if (!format || RefuseOutputOverInput(arguments[1], arguments[0], QStringLiteral("アーカイブ")))
         return 2;
     const LoadedArchive archive = LoadArchiveFrom(arguments[0]);

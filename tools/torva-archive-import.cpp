@@ -61,7 +61,7 @@ int RunImport(const QStringList& arguments) {
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 2;
     }
-    const std::optional<TableFormat> format = TableFormatArgument(operands[1]);
+    const std::optional<TableFormat> format = TableFormatArgument(operands[1], TableUse::Read);
     if (!format) return 2;
     if (operands.size() > 2 &&
         RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("取り込む表")))

@@ -40,8 +40,9 @@ const ArchiveVerb kVerbs[] = {
     {"export", "ARCHIVE OUT.csv|OUT.tsv|OUT.json",
      "ARCHIVE の全武将を 1 件 1 行の表にして、CSV、TSV か JSON で OUT に書き出します。",
      2, 2, RunExport},
-    {"import", "[--dry-run] [--no-backup] [--force] ARCHIVE IN.csv|IN.tsv|IN.json OUT",
+    {"import", "[--dry-run] [--no-backup] [--force] ARCHIVE IN.csv|IN.tsv|IN.txt|IN.json OUT",
      "CSV、TSV か JSON の表で変わったところを ARCHIVE に当てはめ、OUT に保存します。\n"
+     "IN.txt は表計算ソフトの「Unicode テキスト」です。\n"
      "OUT は ARCHIVE と同じでもかまいません。受け付けられない表なら何も書き出しません。\n"
      "--dry-run なら何も書き出さず、変わる項目を 1 行ずつ表示します (OUT は省けます)。",
      2, 3, RunImport, "--dry-run --no-backup --force"},

@@ -114,6 +114,11 @@ std::optional<TableFormat> TableFormatOfPath(const QString& path) {
     return std::nullopt;
 }
 
+std::optional<TableFormat> ReadTableFormatOfPath(const QString& path) {
+    if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) return TableFormat::Tsv;
+    return TableFormatOfPath(path);
+}
+
 QString ColumnName(TableFormat format, TableColumn column) {
     const ColumnNames& names = kColumnNames[static_cast<std::size_t>(column)];
     return QString::fromUtf16(format == TableFormat::Json ? names.key : names.header);

@@ -19,6 +19,9 @@ enum class TableFormat { Csv, Tsv, Json };
 // The format a file's name asks for: .csv, .tsv or .json, in any letter case. A CSV or TSV file is
 // read with the separator its header row has, whatever its name.
 std::optional<TableFormat> TableFormatOfPath(const QString& path);
+// The format of a table read from path: as TableFormatOfPath, and a .txt file (what spreadsheets
+// save as "Unicode text") is tab- or comma-separated text like a .tsv, told apart by its header.
+std::optional<TableFormat> ReadTableFormatOfPath(const QString& path);
 
 enum class TableColumn { Number, Name, Furigana, BirthYear, Biography };
 
