@@ -49,7 +49,10 @@ QStringList ArchiveBackups::keepBefore(const QString& path) {
     const QString target = SaveTargetOf(path);
     if (target.isEmpty() || !QFileInfo(target).isFile()) return {};
     // Named as the user knows the archive, in the folder of the file that is replaced.
-    const QString named = QFileInfo(target).dir().filePath(QFileInfo(path).fileName());
+    const QFileInfo given(path);
+    const QString named = QFileInfo(target).absolutePath() == given.absolutePath()
+                              ? path
+                              : QFileInfo(target).dir().filePath(given.fileName());
     QStringList due;
     if (!bakKept_) due << named + QStringLiteral(".bak");
     if (!Taken(named + QStringLiteral(".orig"))) due << named + QStringLiteral(".orig");
