@@ -32,10 +32,12 @@ qsizetype ValidUtf8Prefix(QByteArrayView bytes) {
 }
 
 // Refuses UTF-8 bytes with an invalid byte: its row and column, read from the text before it,
-// and its offset in the file.
+// and its offset in the file. The byte is the first of the sequence that cannot be completed,
+// which may begin before the byte that breaks it off.
 [[noreturn]] void RefuseInvalidUtf8(QByteArrayView bytes, qsizetype skipped) {
-    const qsizetype valid = ValidUtf8Prefix(bytes);
-    const QString before = *DecodeUtf8(bytes.first(valid));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString before = decoder(bytes.first(ValidUtf8Prefix(bytes)));
+    const qsizetype invalid = before.toUtf8().size();
     QString place = QStringLiteral("1 行目、1 列目");
     try {
         CsvReader reader(before, TableSeparator(before));
@@ -57,13 +59,13 @@ qsizetype ValidUtf8Prefix(QByteArrayView bytes) {
     } catch (const InputRefused& refusal) {
         place = refusal.place();  // the byte lies in a quoted cell not yet closed
     }
-    const QString byte = QString::number(static_cast<unsigned char>(bytes[valid]), 16)
+    const QString byte = QString::number(static_cast<unsigned char>(bytes[invalid]), 16)
                              .toUpper()
                              .rightJustified(2, u'0');
     RefuseInput(place, QStringLiteral("UTF-8 として正しくないバイト 0x%1 があります（ファイルの %2 "
                                       "バイト目）。")
                            .arg(byte)
-                           .arg(skipped + valid + 1));
+                           .arg(skipped + invalid + 1));
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ struct DecodeCase {
 };
 
 // clang-format off
-const std::array<DecodeCase, 11> kDecodeCases{{
+const std::array<DecodeCase, 13> kDecodeCases{{
     {"Utf8WithBom",    "\xEF\xBB\xBF\xE7\x95\xAA,a",  QStringLiteral("番,a"), {}},
     {"Utf8",           "\xE7\x95\xAA,a",              QStringLiteral("番,a"), {}},
     {"Cp932",          "\x94\xD4,\x83\x41",           QStringLiteral("番,ア"), {}},
@@ -224,6 +224,10 @@ const std::array<DecodeCase, 11> kDecodeCases{{
      QStringLiteral("3 行目、列「b」: UTF-8 として正しくないバイト 0xFF があります（ファイルの 12 バイト目）。")},
     {"StrayByteInAQuotedCell", "a,b\nx,\"y\n\xFFz\"\n", {},
      QStringLiteral("2 行目、列「b」: UTF-8 として正しくないバイト 0xFF があります（ファイルの 10 バイト目）。")},
+    {"SequenceBrokenOff", QByteArrayLiteral("a,b\nx,\xE6\x00y\n"), {},
+     QStringLiteral("2 行目、列「b」: UTF-8 として正しくないバイト 0xE6 があります（ファイルの 7 バイト目）。")},
+    {"SequenceCutByTheEnd", "a,b\nx,y\xE6\x97",      {},
+     QStringLiteral("2 行目、列「b」: UTF-8 として正しくないバイト 0xE6 があります（ファイルの 8 バイト目）。")},
     {"Cp932AfterUtf8Bom", "\xEF\xBB\xBF\x94\xD4,a",  {},
      QStringLiteral("1 行目、1 列目: UTF-8 として正しくないバイト 0x94 があります（ファイルの 4 バイト目）。")},
     {"Utf16Le",        QByteArrayLiteral("\xFF\xFE\x6A\x75\x09\x00\x61\x00"), QStringLiteral("番\ta"), {}},
