@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 // What tells one state of an archive file from another: its size, its modification time and a
-// hash of its bytes. Any difference means that the file was written since.
+// hash of its bytes. Any difference means that the file was written since. Fingerprints are
+// compared only within one run, and nobody gains by forging one, so the hash is Qt's fast one.
 struct ArchiveFingerprint {
     qint64 size = 0;
     qint64 modifiedMs = 0;
-    QByteArray hash;
+    std::size_t hash = 0;
 
     bool operator==(const ArchiveFingerprint&) const = default;
 };
