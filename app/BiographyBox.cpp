@@ -1,9 +1,10 @@
 #include "app/BiographyBox.h"
 
 #include "biography/ShownCarriageReturn.h"
+#include "common/QtText.h"
 
 QString BiographyForBox(const QString& storedText) {
-    return ShowCarriageReturns(storedText);
+    return ToQString(ShowCarriageReturns(ViewOf(storedText)));
 }
 
 QString BiographyFromBox(const QString& rawBoxText) {

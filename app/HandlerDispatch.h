@@ -5,6 +5,7 @@
 
 #include "common/Failure.h"
 #include "common/MessageBox.h"
+#include "common/QtText.h"
 
 // Runs one event handler of the window. No handler catches failures; one that passes out of a
 // handler (in practice a refused export name) is shown here and the editor goes on. Each signal
@@ -15,6 +16,7 @@ void RunHandler(Handler&& handler) {
         std::forward<Handler>(handler)();
     } catch (const FailureReported&) {
     } catch (const std::exception& failure) {
-        GFnc_ShowMessage(DescribeFailure(failure), kIconExclamation, QStringLiteral("処理エラー"));
+        GFnc_ShowMessage(ToQString(DescribeFailure(failure)), kIconExclamation,
+                         QStringLiteral("処理エラー"));
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "biography/NameList.h"
+#include "common/QtText.h"
 
 namespace {
 // Line n of the list is slot n % 50 of block n / 50.
@@ -22,8 +23,11 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
-    return FormatNameLine(index.row(),
-                          RecordOfRow(std::as_const(blocks_), index.row()).Name.text());
+    // Written straight into the QString: the list asks for a line each time it shows it.
+    const std::u16string& name = RecordOfRow(std::as_const(blocks_), index.row()).Name.text();
+    QString line(static_cast<qsizetype>(NameLineLength(index.row(), name)), Qt::Uninitialized);
+    WriteNameLine(index.row(), name, reinterpret_cast<char16_t*>(line.data()));
+    return line;
 }
 
 RetRecord& NameListModel::record(int row) {
@@ -58,7 +62,7 @@ void NameListModel::recordChanged(int row) {
 }
 
 int NameListModel::findNextName(int selected, const QString& text) const {
-    return FindNextName(rows_, selected, text, [this](int row) -> const QString& {
+    return FindNextName(rows_, selected, ViewOf(text), [this](int row) -> const std::u16string& {
         return RecordOfRow(std::as_const(blocks_), row).Name.text();
     });
 }

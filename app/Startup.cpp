@@ -13,6 +13,7 @@
 #include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "common/ProcName.h"
+#include "common/QtText.h"
 #include "common/UnexpectedError.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Main() {
         RememberLoadedArchive();
         EnsureEditorForm().show();
     } catch (const std::exception& failure) {
-        const QString report = UnexpectedErrorTextWithoutName(DescribeFailure(failure));
+        const QString report = UnexpectedErrorTextWithoutName(ToQString(DescribeFailure(failure)));
         GFnc_ShowMessage(report, kIconCritical, QString::fromUtf8(kUnexpectedErrorTitle));
         EndProgramAtOnce();
     }

@@ -11,8 +11,16 @@
 #include "app/PastedText.h"
 #include "biography/Cp932.h"
 #include "biography/UnstorableText.h"
+#include "common/QtText.h"
 
 namespace {
+
+// The first character of text that code page 932 cannot store (FirstUnstorableCharacter).
+std::optional<QString> UnstorableIn(const QString& text) {
+    const std::optional<std::u16string> character = FirstUnstorableCharacter(ViewOf(text));
+    if (!character) return std::nullopt;
+    return ToQString(*character);
+}
 
 // Refuses a text with a character code page 932 cannot store, and keeps that character for the
 // message. QLineEdit then undoes the whole change and reports inputRejected.
@@ -21,7 +29,7 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
-        refused_ = FirstUnstorableCharacter(input);
+        refused_ = UnstorableIn(input);
         return refused_ ? Invalid : Acceptable;
     }
     const std::optional<QString>& refused() const { return refused_; }
@@ -31,7 +39,7 @@ private:
 };
 
 std::optional<QString> UnstorableInBiography(const QString& entry) {
-    return FirstUnstorableCharacter(BiographyFromBox(entry));
+    return UnstorableIn(BiographyFromBox(entry));
 }
 
 }  // namespace

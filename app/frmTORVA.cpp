@@ -35,6 +35,7 @@
 #include "common/InputBox.h"
 #include "common/MessageBox.h"
 #include "common/ProcName.h"
+#include "common/QtText.h"
 
 namespace {
 constexpr int kClientWidthTwips = 7215;
@@ -304,7 +305,7 @@ RetBlock frmTORVA::removeLastBlock() {
 
 void frmTORVA::storeTyped(int box, TypingStep::Field field, const QString& text) {
     RecordText before = SelectedRecord().*field;
-    if (!(SelectedRecord().*field).setText(text)) return;
+    if (!(SelectedRecord().*field).setText(ViewOf(text))) return;
     const bool continues = typingBox_ == box;
     typingBox_ = box;
     history_->push(new TypingStep(*this, box, gCurIndex, field, std::move(before), continues));
@@ -329,11 +330,11 @@ void frmTORVA::Sub_AddLstName() {
 
 void frmTORVA::GSub_OutDetail() {
     gProcName = "GSub_OutDetail";
-    txtRetData[0]->setText(SelectedRecord().Furigana.text());
-    txtRetData[1]->setText(SelectedRecord().BirthYear.text());
+    txtRetData[0]->setText(ToQString(SelectedRecord().Furigana.text()));
+    txtRetData[1]->setText(ToQString(SelectedRecord().BirthYear.text()));
     // A shown record reads from its first character, not scrolled to its end.
     for (QLineEdit* box : txtRetData) box->setCursorPosition(0);
-    txtRetText->setPlainText(BiographyForBox(SelectedRecord().Text.text()));
+    txtRetText->setPlainText(BiographyForBox(ToQString(SelectedRecord().Text.text())));
 }
 
 void frmTORVA::GSub_AddDetail() {
@@ -382,19 +383,19 @@ void frmTORVA::lstName_DblClick() {
     const std::optional<QString> answer = askNewName();
     if (!answer) return;
     RetRecord before = SelectedRecord();
-    if (!SelectedRecord().Name.setText(*answer)) return;
+    if (!SelectedRecord().Name.setText(ViewOf(*answer))) return;
     names_->recordChanged(gCurIndex);
     history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
 }
 
 std::optional<QString> frmTORVA::askNewName() {
-    const QString current = SelectedRecord().Name.text();
+    const QString current = ToQString(SelectedRecord().Name.text());
     QString offered = current;
     for (;;) {
         const std::optional<QString> answer =
             ShowInputBox(QStringLiteral("武将の名前を入力してください。"),
                          QStringLiteral("武将名変更"), offered);
-        if (!answer || IsBlank(*answer) || *answer == current) return std::nullopt;
+        if (!answer || IsBlank(ViewOf(*answer)) || *answer == current) return std::nullopt;
         if (!RefuseControlCharacterInName(*answer) && !RefuseUnstorableText(*answer)) return answer;
         offered = *answer;
     }

@@ -96,15 +96,15 @@ BENCHMARK(BM_Cp932ToUnicode)->Unit(benchmark::kMillisecond);
 // The same text back to code page 932, by iconv and by the program's conversion.
 void BM_Cp932Encode(benchmark::State& state) {
     const Bytes bytes = RecordText();
-    const QString text = Cp932ToUnicode(bytes.data(), bytes.size());
-    IconvEachIteration(state, "CP932", "UTF-16LE", text.constData(),
+    const std::u16string text = Cp932ToUnicode(bytes.data(), bytes.size());
+    IconvEachIteration(state, "CP932", "UTF-16LE", text.data(),
                        static_cast<std::size_t>(text.size()) * 2, bytes.size());
 }
 BENCHMARK(BM_Cp932Encode)->Unit(benchmark::kMillisecond);
 
 void BM_AppendCp932(benchmark::State& state) {
     const Bytes bytes = RecordText();
-    const QString text = Cp932ToUnicode(bytes.data(), bytes.size());
+    const std::u16string text = Cp932ToUnicode(bytes.data(), bytes.size());
     Bytes out;
     for (auto _ : state) {
         out.clear();
@@ -148,7 +148,7 @@ BENCHMARK(BM_Resave)->Unit(benchmark::kMillisecond);
 void BM_SaveAfterEdits(benchmark::State& state) {
     clsLS11 codec;
     const Bytes container = codec.EncodeLS11(SampleEntries());
-    const QString appended = QStringLiteral("後に出家した。");
+    const std::u16string appended = u"後に出家した。";
     for (auto _ : state) {
         Sub_ReadData(codec.DecodeLS11(container));
         for (std::size_t n = 0; n < kBlocks * kSlotsPerBlock; n += 100) {
@@ -158,7 +158,7 @@ void BM_SaveAfterEdits(benchmark::State& state) {
         const Bytes saved = codec.EncodeLS11(Fnc_PutData());
         benchmark::DoNotOptimize(saved.data());
     }
-    if (!gRetBlocks[0].Records[0].Text.text().endsWith(appended))
+    if (!gRetBlocks[0].Records[0].Text.text().ends_with(appended))
         state.SkipWithError("the edit did not reach the record");
     state.SetBytesProcessed(state.iterations() * DecodedSize());
 }

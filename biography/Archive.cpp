@@ -16,6 +16,7 @@
 #include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "common/ProcName.h"
+#include "common/QtText.h"
 #include "common/UnexpectedError.h"
 
 namespace {
@@ -33,7 +34,7 @@ void ClearArchive() {
 }
 
 [[noreturn]] void ReportAndEnd(const std::exception& failure) {
-    ShowUnexpectedError(DescribeFailure(failure), gProcName);
+    ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
     EndProgramAtOnce();
 }
 
@@ -47,21 +48,13 @@ LoadedArchive ReadEntries(EntryList entries, Audience audience) {
     gProcName = "Sub_ReadData";
     QString prompt = QStringLiteral("入力ファイルが不正です。");
     try {
-        if (entries.empty()) RaiseOutOfRange();
-        LoadedArchive archive;
-        archive.blocks.reserve(entries.size() - 1);
-        for (std::size_t k = 1; k < entries.size(); ++k) {
-            try {
-                archive.blocks.push_back(
-                    ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k])), k));
-            } catch (const InputRefused& refusal) {
-                if (audience == Audience::CommandLine)
-                    prompt += QStringLiteral("\r\n") + refusal.message();
-                throw;
-            }
+        try {
+            return ReadArchiveEntries(std::move(entries));
+        } catch (const InputRefused& refusal) {
+            if (audience == Audience::CommandLine)
+                prompt += QStringLiteral("\r\n") + ToQString(refusal.message());
+            throw;
         }
-        archive.headEntry = std::move(entries.front());
-        return archive;
     } catch (const std::bad_alloc& failure) {
         ReportAndEnd(failure);
     } catch (const std::exception&) {
@@ -95,7 +88,7 @@ EntryList DecodeEntries(const Bytes& file, Audience audience) {
 [[noreturn]] void EndFailedLoad(const std::exception& failure, Audience audience) {
     const auto* known = dynamic_cast<const Failure*>(&failure);
     if (audience == Audience::CommandLine && known && known->kind() == FailureKind::FileAccess)
-        RefuseAsNoArchive(known->description());
+        RefuseAsNoArchive(ToQString(known->description()));
     ReportAndEnd(failure);
 }
 
@@ -120,21 +113,13 @@ LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience
     }
 }
 
-EntryList PutData(const Bytes& headEntry, std::vector<RetBlock>& blocks) {
-    gProcName = "Fnc_PutData";
-    std::vector<BlockIndex> indexes;
-    EntryList entries = BuildEntries(headEntry, blocks, indexes);
-    for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k].Offsets = indexes[k];
-    return entries;
-}
-
 bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QString& name,
                  bool inProgramDirectory, Audience audience) {
     gProcName = "GSub_SaveBfile";
     try {
         Bytes container;
         {
-            const EntryList entries = PutData(headEntry, blocks);
+            const EntryList entries = PutArchiveEntries(headEntry, blocks);
             container = Codec().EncodeLS11(entries);
         }
         GSub_SaveFile(container, name, inProgramDirectory);
@@ -143,20 +128,20 @@ bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QS
         return false;
     } catch (const BlockTooLong& tooLong) {
         if (audience == Audience::CommandLine) throw;
-        ShowUnexpectedError(tooLong.description(), gProcName);
+        ShowUnexpectedError(ToQString(tooLong.description()), gProcName);
         return false;
     } catch (const Failure& failure) {
         if (audience == Audience::CommandLine && failure.kind() == FailureKind::FileAccess) {
-            GFnc_ShowMessage(failure.description() +
+            GFnc_ShowMessage(ToQString(failure.description()) +
                                  QStringLiteral("書き出し先のフォルダーがあり、書き込めるかを"
                                                 "確かめてください。"),
                              kIconCritical, QStringLiteral("処理エラー"));
             return false;
         }
-        ShowUnexpectedError(failure.description(), gProcName);
+        ShowUnexpectedError(ToQString(failure.description()), gProcName);
         return false;
     } catch (const std::exception& failure) {
-        ShowUnexpectedError(DescribeFailure(failure), gProcName);
+        ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
         return false;
     }
 }
@@ -168,32 +153,6 @@ void Adopt(LoadedArchive archive) {
 }
 
 }  // namespace
-
-RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number) {
-    RetBlock block;
-    if (entry->size() < static_cast<std::size_t>(kBlockIndexSize))
-        RefuseInput(
-            QStringLiteral("ブロック %1").arg(number),
-            QStringLiteral("%1 バイトの索引より短いため読み込めません。").arg(kBlockIndexSize));
-    for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
-        const std::uint8_t* pair = entry->data() + 4 * s;
-        block.Offsets[s].RecordStart = ToLong(GFnc_GetDword(pair[0], pair[1], 0, 0));
-        block.Offsets[s].TextStart = ToLong(GFnc_GetDword(pair[2], pair[3], 0, 0));
-    }
-    for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
-        try {
-            block.Records[s] = Fnc_ReadRetData(entry, block.Offsets[s].RecordStart);
-        } catch (const Failure&) {
-            const std::size_t line = (number - 1) * kSlotsPerBlock + s;
-            RefuseInput(QStringLiteral("ブロック %1 のスロット %2 (一覧の %3)")
-                            .arg(number)
-                            .arg(s)
-                            .arg(line, 4, 10, QLatin1Char('0')),
-                        QStringLiteral("レコードを読み込めません。"));
-        }
-    }
-    return block;
-}
 
 // Both empty the editor's state first, so that a load that fails leaves nothing behind.
 void Sub_ReadBfile(const std::function<void()>& addLstName) {
@@ -213,7 +172,7 @@ void Sub_ReadData(const EntryList& entries) {
 }
 
 EntryList Fnc_PutData() {
-    return PutData(gHeadEntry, gRetBlocks);
+    return PutArchiveEntries(gHeadEntry, gRetBlocks);
 }
 
 bool GSub_SaveBfile() {

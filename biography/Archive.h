@@ -5,16 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "biography/RetBlock.h"
+#include "biography/ArchiveBytes.h"
 #include "codec/EntryList.h"
 #include "common/Failure.h"
-
-// An archive in memory: entry 0 as it was read, and block k of the archive (entry k of the
-// container, k from 1) as blocks[k - 1].
-struct LoadedArchive {
-    Bytes headEntry;
-    std::vector<RetBlock> blocks;
-};
 
 // Loading and saving on explicit paths, for the command-line tool: the steps and the messages of
 // the editor's load and save, each message naming the path, except that what the user can mend
@@ -49,8 +42,3 @@ bool GSub_SaveBfile();
 // One entry per block behind a fresh index, entry 0 from gHeadEntry, one 0x00 after the last
 // block; updates every offset pair. An offset above 65535 is an overflow Failure.
 EntryList Fnc_PutData();
-
-// Parses a block entry as loading does: the 50 offset pairs of its index, then each slot's record
-// from where its pair points; the records keep their bytes in the entry, which they share.
-// InputRefused, naming the block (its entry number, from 1) and the record, when it does not parse.
-RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number);

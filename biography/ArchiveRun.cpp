@@ -12,6 +12,7 @@
 #include "common/MessageBox.h"
 #include "common/ProcName.h"
 #include "common/ProgramDirectory.h"
+#include "common/QtText.h"
 #include "common/UnexpectedError.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool SaveArchiveOfRun() {
     try {
         TheRun().backups.keepBefore(ArchivePath());
     } catch (const std::exception& failure) {
-        ShowUnexpectedError(DescribeFailure(failure), gProcName);
+        ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
         return false;
     }
     if (!GSub_SaveBfile()) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/Decimal.h"
 #include "common/DwordBytes.h"
 #include "common/Failure.h"
 
@@ -11,12 +12,10 @@ namespace {
 // The overflow of an index value, told as the block and the record that no longer fit.
 [[noreturn]] void RaiseBlockTooLong(std::size_t block, std::size_t slot) {
     const int record = static_cast<int>((block - 1) * kSlotsPerBlock + slot);
-    throw BlockTooLong(
-        block, QStringLiteral("ブロック %1 の列伝が長すぎます（レコード %2 の位置が %3 バイトを"
-                              "超えます）。列伝を短くしてから保存してください。")
-                   .arg(block)
-                   .arg(record, 4, 10, QLatin1Char('0'))
-                   .arg(kLargestOffset));
+    throw BlockTooLong(block, u"ブロック " + Decimal(static_cast<std::int64_t>(block)) +
+                                  u" の列伝が長すぎます（レコード " + Decimal(record, 4) +
+                                  u" の位置が " + Decimal(kLargestOffset) +
+                                  u" バイトを超えます）。列伝を短くしてから保存してください。");
 }
 
 // A position inside a block; far beyond the index's range it only has to stay out of it.

@@ -11,7 +11,7 @@
 // Failure that knows the block (from 1).
 class BlockTooLong : public Failure {
 public:
-    BlockTooLong(std::size_t block, QString description)
+    BlockTooLong(std::size_t block, std::u16string description)
         : Failure(FailureKind::Overflow, std::move(description)), block_(block) {}
     std::size_t block() const { return block_; }
 

@@ -4,32 +4,32 @@
 
 namespace {
 
-QString UpperHex(QChar character, int width) {
-    return QString::number(character.unicode(), 16)
-        .rightJustified(width, QLatin1Char('0'))
-        .toUpper();
+std::u16string UpperHex(char16_t character, int width) {
+    std::u16string hex;
+    for (int digit = width - 1; digit >= 0; --digit)
+        hex.push_back(u"0123456789ABCDEF"[character >> (4 * digit) & 0xF]);
+    return hex;
 }
 
 }  // namespace
 
-bool IsControlCharacter(QChar character) {
-    const char16_t code = character.unicode();
-    return code <= 0x1F || (code >= 0x7F && code <= 0x9F);
+bool IsControlCharacter(char16_t character) {
+    return character <= 0x1F || (character >= 0x7F && character <= 0x9F);
 }
 
-std::optional<QChar> FirstControlCharacter(const QString& text) {
-    const auto found = std::ranges::find_if(text, IsControlCharacter);
+std::optional<char16_t> FirstControlCharacter(std::u16string_view text) {
+    const auto found = std::find_if(text.begin(), text.end(), IsControlCharacter);
     if (found == text.end()) return std::nullopt;
     return *found;
 }
 
-QString EscapeControlCharacters(const QString& text) {
-    if (!FirstControlCharacter(text)) return text;
-    QString escaped;
+std::u16string EscapeControlCharacters(std::u16string_view text) {
+    if (!FirstControlCharacter(text)) return std::u16string(text);
+    std::u16string escaped;
     escaped.reserve(text.size() + 8);
-    for (const QChar character : text) {
+    for (const char16_t character : text) {
         if (IsControlCharacter(character)) {
-            escaped += QLatin1String("\\x") + UpperHex(character, 2);
+            escaped += u"\\x" + UpperHex(character, 2);
         } else {
             escaped += character;
         }
@@ -37,14 +37,14 @@ QString EscapeControlCharacters(const QString& text) {
     return escaped;
 }
 
-QString ReplaceControlCharactersForFileName(const QString& text) {
-    QString replaced = text;
-    std::ranges::replace_if(replaced, IsControlCharacter, QLatin1Char('_'));
+std::u16string ReplaceControlCharactersForFileName(std::u16string_view text) {
+    std::u16string replaced(text);
+    std::replace_if(replaced.begin(), replaced.end(), IsControlCharacter, u'_');
     return replaced;
 }
 
-std::optional<QString> ControlCharacterRefusal(const QString& name) {
-    const std::optional<QChar> character = FirstControlCharacter(name);
+std::optional<std::u16string> ControlCharacterRefusal(std::u16string_view name) {
+    const std::optional<char16_t> character = FirstControlCharacter(name);
     if (!character) return std::nullopt;
-    return QStringLiteral("制御文字 (U+%1) は名前に使えません。").arg(UpperHex(*character, 4));
+    return u"制御文字 (U+" + UpperHex(*character, 4) + u") は名前に使えません。";
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "biography/Cp932Table.h"
+#include "common/Utf16.h"
 
 namespace {
 
@@ -98,14 +99,14 @@ inline char16_t* Put(char16_t* out, char32_t character) {
         *out++ = static_cast<char16_t>(character);
         return out;
     }
-    *out++ = QChar::highSurrogate(character);
-    *out++ = QChar::lowSurrogate(character);
+    *out++ = HighSurrogateOf(character);
+    *out++ = LowSurrogateOf(character);
     return out;
 }
 
 }  // namespace
 
-QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
+std::u16string Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return {};
     const DecodeTables& tables = BuiltOnce<DecodeTables>();
     // Converted into a buffer first, so that the text is allocated once at its exact size; each
@@ -122,7 +123,7 @@ QString Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
         out = Put(out, character.value);
         data += character.bytes;
     }
-    return QString(reinterpret_cast<const QChar*>(begin), out - begin);
+    return std::u16string(begin, out);
 }
 
 namespace {
@@ -132,24 +133,24 @@ namespace {
 std::uint32_t NextCode(const std::vector<std::uint16_t>& codes, const char16_t*& unit,
                        const char16_t* end) {
     const char32_t character = *unit++;
-    if (QChar::isHighSurrogate(character)) {
-        if (unit == end || !QChar::isLowSurrogate(*unit)) return kUnrepresentable;
-        const char32_t full = QChar::surrogateToUcs4(static_cast<char16_t>(character), *unit++);
+    if (IsHighSurrogate(character)) {
+        if (unit == end || !IsLowSurrogate(*unit)) return kUnrepresentable;
+        const char32_t full = CharacterOfSurrogates(character, *unit++);
         const char32_t escaped = full - kEscapeBase;
         if (full >= kEscapeBase &&
             (escaped < 0x100 || (escaped < 0x10000 && cp932::IsLeadByte(escaped >> 8))))
             return escaped;
         return kUnrepresentable;
     }
-    if (QChar::isLowSurrogate(character)) return kUnrepresentable;
+    if (IsLowSurrogate(character)) return kUnrepresentable;
     return codes[character];
 }
 
 }  // namespace
 
-void AppendCp932(const QString& text, Bytes& out) {
+void AppendCp932(std::u16string_view text, Bytes& out) {
     const std::vector<std::uint16_t>& codes = BuiltOnce<EncodeTables>().codes;
-    const char16_t* unit = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* unit = text.data();
     const char16_t* const end = unit + text.size();
     // Written through a pointer into room for two bytes per unit, then cut to what was written.
     const std::size_t start = out.size();
@@ -171,15 +172,15 @@ void AppendCp932(const QString& text, Bytes& out) {
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
-void AppendCp932Edit(const std::uint8_t* stored, std::size_t size, const QString& text,
+void AppendCp932Edit(const std::uint8_t* stored, std::size_t size, std::u16string_view text,
                      Bytes& out) {
-    const QString storedText = Cp932ToUnicode(stored, size);
-    const qsizetype oldSize = storedText.size();
-    const qsizetype newSize = text.size();
-    const qsizetype shorter = std::min(oldSize, newSize);
-    qsizetype prefix = 0;
+    const std::u16string storedText = Cp932ToUnicode(stored, size);
+    const std::size_t oldSize = storedText.size();
+    const std::size_t newSize = text.size();
+    const std::size_t shorter = std::min(oldSize, newSize);
+    std::size_t prefix = 0;
     while (prefix < shorter && storedText[prefix] == text[prefix]) ++prefix;
-    qsizetype suffix = 0;
+    std::size_t suffix = 0;
     while (suffix < shorter - prefix &&
            storedText[oldSize - 1 - suffix] == text[newSize - 1 - suffix])
         ++suffix;
@@ -188,10 +189,10 @@ void AppendCp932Edit(const std::uint8_t* stored, std::size_t size, const QString
     const DecodeTables& tables = BuiltOnce<DecodeTables>();
     const std::uint8_t* data = stored;
     const std::uint8_t* const end = stored + size;
-    const qsizetype tailStart = oldSize - suffix;
+    const std::size_t tailStart = oldSize - suffix;
     std::size_t headBytes = 0;
-    qsizetype headUnits = 0;
-    qsizetype units = 0;
+    std::size_t headUnits = 0;
+    std::size_t units = 0;
     while (data != end && units < tailStart) {
         const DecodeTables::Character character = tables.next(data, end);
         data += character.bytes;
@@ -201,25 +202,24 @@ void AppendCp932Edit(const std::uint8_t* stored, std::size_t size, const QString
             headUnits = units;
         }
     }
-    const qsizetype tailUnits = oldSize - units;
+    const std::size_t tailUnits = oldSize - units;
     out.insert(out.end(), stored, stored + headBytes);
-    AppendCp932(text.mid(headUnits, newSize - tailUnits - headUnits), out);
+    AppendCp932(text.substr(headUnits, newSize - tailUnits - headUnits), out);
     out.insert(out.end(), data, end);
 }
 
-std::optional<QString> FirstUnstorableCharacter(const QString& text) {
+std::optional<std::u16string> FirstUnstorableCharacter(std::u16string_view text) {
     const std::vector<std::uint16_t>& codes = BuiltOnce<EncodeTables>().codes;
-    const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const begin = text.data();
     const char16_t* const end = begin + text.size();
     for (const char16_t* unit = begin; unit != end;) {
         const char16_t* const character = unit;
-        if (NextCode(codes, unit, end) == kUnrepresentable)
-            return QString(reinterpret_cast<const QChar*>(character), unit - character);
+        if (NextCode(codes, unit, end) == kUnrepresentable) return std::u16string(character, unit);
     }
     return std::nullopt;
 }
 
-Bytes UnicodeToCp932(const QString& text) {
+Bytes UnicodeToCp932(std::u16string_view text) {
     Bytes out;
     AppendCp932(text, out);
     return out;

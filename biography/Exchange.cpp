@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <climits>
 
-#include "biography/ControlCharacters.h"
+#include "biography/ExchangeFileName.h"
 #include "biography/ModTorva.h"
-#include "biography/SpecialSurname.h"
 #include "common/Failure.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "common/ProcName.h"
 #include "common/ProgramDirectory.h"
+#include "common/QtText.h"
 
 namespace {
 
@@ -42,15 +42,11 @@ void CheckPlainFileName(const QString& fileName) {
         stem.contains(u'\\') ||
         static_cast<std::size_t>(QFile::encodeName(fileName).size()) > LongestFileNameBytes();
     if (refused)
-        RaiseFileFailure(QStringLiteral("武将名「%1」はファイル名に使えません。").arg(stem));
+        RaiseFileFailure(
+            QStringLiteral("武将名「%1」はファイル名に使えません。").arg(stem).toStdU16String());
 }
 
 }  // namespace
-
-QString ExportFileName(const QString& recordName) {
-    const QString name = SpecialSurnameOf(recordName) ? recordName.mid(1) : recordName;
-    return ReplaceControlCharactersForFileName(name) + kExtension;
-}
 
 bool GSub_ImportDetail(const QString& path) {
     gProcName = "GSub_ImportDetail";
@@ -62,7 +58,7 @@ bool GSub_ImportDetail(const QString& path) {
                              kInputErrorTitle);
             return false;
         }
-        if (!file.isFile()) RaiseFileFailure(QStringLiteral("ファイルではありません。"));
+        if (!file.isFile()) RaiseFileFailure(u"ファイルではありません。");
         const Bytes bytes = GFnc_ReadFile(path, false);
         RetRecord record = Fnc_ReadRetData(bytes, 0);
         SelectedRecord() = std::move(record);
@@ -79,12 +75,12 @@ void GSub_ExportDetail() {
     const RetRecord& record = SelectedRecord();
     std::int32_t textStart = 0;
     const Bytes bytes = Fnc_PutRetData(record, textStart);
-    const QString fileName = ExportFileName(record.Name.text());
+    const QString fileName = ToQString(ExportFileName(record.Name.text()));
     CheckPlainFileName(fileName);
     try {
         GSub_SaveFile(bytes, fileName, true, LinkAtName::Refuse);
     } catch (const Failure& failure) {
-        throw Failure(failure.kind(), QStringLiteral("「%1」を出力できませんでした。%2")
-                                          .arg(fileName, failure.description()));
+        throw Failure(failure.kind(), u"「" + fileName.toStdU16String() +
+                                          u"」を出力できませんでした。" + failure.description());
     }
 }

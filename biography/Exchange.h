@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "biography/ExchangeFileName.h"
+
 // Reads one record from the exchange file at path and puts it over the selected record.
 // A file that is not a valid record (or cannot be read) shows "入力ファイルが不正です。"
 // (16, "入力エラー") and gives false with the record unchanged; a file that has vanished shows
@@ -12,7 +14,3 @@ bool GSub_ImportDetail(const QString& path);
 // surname dropped). A name that is not one plain file name, or a write that fails, raises a
 // Failure whose description says so in Japanese; nothing is written then.
 void GSub_ExportDetail();
-
-// The exchange file name for a record name: "朧月霞城…" for "*朧月霞城…", else the name, + ".qdx";
-// each control character of the name is an underscore in the file name.
-QString ExportFileName(const QString& recordName);

@@ -1,11 +1,13 @@
 #include "biography/RetBlock.h"
 
+#include "common/Decimal.h"
+
 namespace {
 
 // n in full-width digits (U+FF10 to U+FF19).
-QString FullWidthNumber(int n) {
-    QString digits = QString::number(n);
-    for (QChar& digit : digits) digit = QChar(digit.unicode() - u'0' + u'０');
+std::u16string FullWidthNumber(int n) {
+    std::u16string digits = Decimal(n);
+    for (char16_t& digit : digits) digit = static_cast<char16_t>(digit - u'0' + u'０');
     return digits;
 }
 
@@ -16,10 +18,10 @@ RetBlock NewRegisteredBlock() {
     for (int slot = 0; slot < kSlotsPerBlock; ++slot) {
         const int n = slot + 1;
         RetRecord& record = block.Records[static_cast<std::size_t>(slot)];
-        record.Name.setText(QStringLiteral("登録") + FullWidthNumber(n));
-        record.Furigana.setText(QStringLiteral("ﾄｳﾛｸ") + QString::number(n));
-        record.BirthYear.setText(QStringLiteral("????～????"));
-        record.Text.setText(QStringLiteral("未入力"));
+        record.Name.setText(u"登録" + FullWidthNumber(n));
+        record.Furigana.setText(u"ﾄｳﾛｸ" + Decimal(n));
+        record.BirthYear.setText(u"????～????");
+        record.Text.setText(u"未入力");
     }
     return block;
 }

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "biography/BlockLayout.h"
-#include "biography/clsLS11.h"
+#include "codec/Ls11Encoder.h"
+#include "common/Decimal.h"
 
 namespace {
 
@@ -65,19 +66,17 @@ RetRecord MakeRecord(std::uint32_t number) {
     const Reading& surname = Pick(kSurnames, generator);
     const Reading& given = Pick(kGivenNames, generator);
     RetRecord record;
-    record.Name.setText(QString::fromUtf16(surname.name) + QString::fromUtf16(given.name));
-    record.Furigana.setText(QString::fromUtf16(surname.furigana) +
-                            QString::fromUtf16(given.furigana));
+    record.Name.setText(std::u16string(surname.name) + given.name);
+    record.Furigana.setText(std::u16string(surname.furigana) + given.furigana);
     const int born = 1500 + static_cast<int>(generator.below(80));
-    const QString birth = generator.below(8) == 0 ? QStringLiteral("????") : QString::number(born);
+    const std::u16string birth = generator.below(8) == 0 ? u"????" : Decimal(born);
     record.BirthYear.setText(birth + u'～' +
-                             QString::number(born + 20 + static_cast<int>(generator.below(50))));
-    QString text = QString::fromUtf16(given.name) + QStringLiteral("は") +
-                   QString::fromUtf16(surname.name) +
-                   QStringLiteral("家の当主の次男として生まれた。");
+                             Decimal(born + 20 + static_cast<int>(generator.below(50))));
+    std::u16string text =
+        std::u16string(given.name) + u"は" + surname.name + u"家の当主の次男として生まれた。";
     const int phrases = 6 + static_cast<int>(generator.below(12));
     for (int i = 0; i < phrases; ++i) {
-        text += QString::fromUtf16(kPhrases[generator.below(kPhrases.size())]);
+        text += kPhrases[generator.below(kPhrases.size())];
         if (generator.below(4) == 0) text += u'\n';
     }
     record.Text.setText(text);
@@ -93,8 +92,8 @@ EntryList MakeSampleEntries(int blocks) {
         for (RetRecord& record : block.Records) record = MakeRecord(number++);
     }
     if (!records.empty()) {
-        records[0].Records[10].Name.setText(QStringLiteral("*朧月霞城道円"));
-        records[0].Records[20].Name.setText(QStringLiteral("*白露霜庵宗匠"));
+        records[0].Records[10].Name.setText(u"*朧月霞城道円");
+        records[0].Records[20].Name.setText(u"*白露霜庵宗匠");
     }
     Bytes head(32);
     for (std::size_t i = 0; i < head.size(); ++i) head[i] = static_cast<std::uint8_t>(i * 7 + 1);
@@ -103,5 +102,5 @@ EntryList MakeSampleEntries(int blocks) {
 }
 
 Bytes MakeSampleArchive(int blocks) {
-    return clsLS11().EncodeLS11(MakeSampleEntries(blocks));
+    return ls11::Encode(MakeSampleEntries(blocks));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // Two surnames are written in the archive as three big-endian codes that code page 932 does not
 // define, and shown in memory as an asterisk followed by the surname.
@@ -11,7 +11,7 @@ struct SpecialSurname {
     std::array<std::int32_t, 3> codes;
 };
 
-constexpr int kSpecialNameLength = 5;
+constexpr std::size_t kSpecialNameLength = 5;
 constexpr std::size_t kSpecialCodeBytes = 6;
 
 inline constexpr std::array<SpecialSurname, 2> kSpecialSurnames{{
@@ -20,9 +20,10 @@ inline constexpr std::array<SpecialSurname, 2> kSpecialSurnames{{
 }};
 
 // The special surname whose five characters begin name exactly, or nullptr.
-inline const SpecialSurname* SpecialSurnameOf(const QString& name) {
+inline const SpecialSurname* SpecialSurnameOf(std::u16string_view name) {
     for (const SpecialSurname& surname : kSpecialSurnames) {
-        if (name.startsWith(QString::fromUtf16(surname.text, kSpecialNameLength))) return &surname;
+        if (name.starts_with(std::u16string_view(surname.text, kSpecialNameLength)))
+            return &surname;
     }
     return nullptr;
 }

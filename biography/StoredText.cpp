@@ -26,26 +26,26 @@ const SpecialSurname* CodedSurnameOf(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-QString PlainSpelling::Decode(std::span<const std::uint8_t> bytes) {
+std::u16string PlainSpelling::Decode(std::span<const std::uint8_t> bytes) {
     return Cp932ToUnicode(bytes.data(), bytes.size());
 }
 
-Bytes PlainSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& text) {
+Bytes PlainSpelling::Edit(std::span<const std::uint8_t> bytes, std::u16string_view text) {
     Bytes out;
     AppendCp932Edit(bytes.data(), bytes.size(), text, out);
     return out;
 }
 
-QString NameSpelling::Decode(std::span<const std::uint8_t> bytes) {
+std::u16string NameSpelling::Decode(std::span<const std::uint8_t> bytes) {
     if (const SpecialSurname* surname = CodedSurnameOf(bytes))
-        return QString::fromUtf16(surname->text, kSpecialNameLength) +
+        return std::u16string(surname->text, kSpecialNameLength) +
                Cp932ToUnicode(bytes.data() + kSpecialCodeBytes, bytes.size() - kSpecialCodeBytes);
     return Cp932ToUnicode(bytes.data(), bytes.size());
 }
 
 // The codes and the rest are edited apart: the rest of the old name (after its codes, if it has
 // them) keeps its stored bytes where it matches the rest of the new one.
-Bytes NameSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& text) {
+Bytes NameSpelling::Edit(std::span<const std::uint8_t> bytes, std::u16string_view text) {
     const std::size_t oldCodes = CodedSurnameOf(bytes) ? kSpecialCodeBytes : 0;
     const SpecialSurname* surname = SpecialSurnameOf(text);
     Bytes out;
@@ -56,6 +56,6 @@ Bytes NameSpelling::Edit(std::span<const std::uint8_t> bytes, const QString& tex
         }
     }
     AppendCp932Edit(bytes.data() + oldCodes, bytes.size() - oldCodes,
-                    surname ? text.mid(kSpecialNameLength) : text, out);
+                    surname ? text.substr(kSpecialNameLength) : text, out);
     return out;
 }

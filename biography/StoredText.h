@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "common/Bytes.h"
 
@@ -38,7 +39,7 @@ public:
 
     // The text as Windows shows the bytes; bytes that decode to nothing appear as the
     // private-use escapes of Cp932ToUnicode.
-    const QString& text() const {
+    const std::u16string& text() const {
         if (!decoded_) {
             text_ = Spelling::Decode(stored());
             decoded_ = true;
@@ -50,10 +51,11 @@ public:
     // the end keep their stored bytes, and only the characters between them are encoded, in
     // Windows' spelling (AppendCp932Edit). Afterwards text() is what the new bytes read as. True
     // when the stored bytes changed, false when the field is as it was.
-    bool setText(const QString& text) {
+    bool setText(std::u16string_view text) {
         if (text == this->text()) return false;
         Bytes edited = Spelling::Edit(stored(), text);
-        if (std::ranges::equal(edited, stored())) return false;
+        if (std::equal(edited.begin(), edited.end(), stored().begin(), stored().end()))
+            return false;
         size_ = static_cast<std::uint32_t>(edited.size());
         offset_ = 0;
         buffer_ = edited.empty() ? nullptr : std::make_shared<const Bytes>(std::move(edited));
@@ -62,29 +64,30 @@ public:
     }
 
     friend bool operator==(const StoredText& a, const StoredText& b) {
-        return std::ranges::equal(a.stored(), b.stored());
+        const std::span<const std::uint8_t> x = a.stored(), y = b.stored();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
     }
 
 private:
     std::shared_ptr<const Bytes> buffer_;
     std::uint32_t offset_ = 0;
     std::uint32_t size_ = 0;
-    mutable QString text_;
+    mutable std::u16string text_;
     mutable bool decoded_ = false;
 };
 
 // Code page 932 text, nothing else.
 struct PlainSpelling {
-    static QString Decode(std::span<const std::uint8_t> bytes);
-    static Bytes Edit(std::span<const std::uint8_t> bytes, const QString& text);
+    static std::u16string Decode(std::span<const std::uint8_t> bytes);
+    static Bytes Edit(std::span<const std::uint8_t> bytes, std::u16string_view text);
 };
 
 // Code page 932 text, except that a name whose first six bytes are the three codes of a special
 // surname reads as the asterisk and the surname, and a name whose text begins with those five
 // characters is written with the codes.
 struct NameSpelling {
-    static QString Decode(std::span<const std::uint8_t> bytes);
-    static Bytes Edit(std::span<const std::uint8_t> bytes, const QString& text);
+    static std::u16string Decode(std::span<const std::uint8_t> bytes);
+    static Bytes Edit(std::span<const std::uint8_t> bytes, std::u16string_view text);
 };
 
 using RecordText = StoredText<PlainSpelling>;

@@ -9,6 +9,7 @@
 #include "common/Failure.h"
 #include "common/Platform.h"
 #include "common/ProcName.h"
+#include "common/QtText.h"
 #include "common/UnexpectedError.h"
 
 namespace {
@@ -29,9 +30,9 @@ FailureKind KindOf(const ls11::Failure& failure) {
 void Report(const std::exception& failure, const char*& procName) {
     if (auto codecFailure = dynamic_cast<const ls11::Failure*>(&failure)) {
         procName = ls11::StepName(codecFailure->step());
-        ShowUnexpectedError(DescriptionOf(KindOf(*codecFailure)), procName);
+        ShowUnexpectedError(ToQString(DescriptionOf(KindOf(*codecFailure))), procName);
     } else {
-        ShowUnexpectedError(DescribeFailure(failure), procName);
+        ShowUnexpectedError(ToQString(DescribeFailure(failure)), procName);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/Failure.h"
 #include "common/FileIo.h"
+#include "common/QtText.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool Taken(const QString& path) {
 }
 
 [[noreturn]] void RaiseNothingSaved(const QString& description) {
-    RaiseFileFailure(description + QStringLiteral("\r\n") + kNothingSaved);
+    RaiseFileFailure((description + QStringLiteral("\r\n") + kNothingSaved).toStdU16String());
 }
 
 QString CannotWrite(const QString& path) {
@@ -39,7 +40,7 @@ void WriteCopy(const QString& original, const Bytes& content, const QString& bac
     try {
         SaveCopyOf(original, content, backup);
     } catch (const Failure& failure) {
-        RaiseNothingSaved(failure.description());
+        RaiseNothingSaved(ToQString(failure.description()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "common/ProcName.h"
+#include "common/QtText.h"
 
 namespace {
 const QString kDialogTitle = QStringLiteral("ファイル選択");
@@ -33,7 +34,7 @@ OpenFileOutcome ShowDialog(const OpenFileRequest& request) {
     try {
         return CurrentPlatform().openFileDialog(request);
     } catch (const std::exception& failure) {
-        return {OpenFileOutcome::Kind::Failed, QString(), DescribeFailure(failure)};
+        return {OpenFileOutcome::Kind::Failed, QString(), ToQString(DescribeFailure(failure))};
     }
 }
 

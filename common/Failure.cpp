@@ -2,17 +2,19 @@
 
 #include <new>
 
-Failure::Failure(FailureKind kind, QString description)
-    : kind_(kind), description_(std::move(description)), utf8_(description_.toStdString()) {}
+#include "common/Utf8.h"
 
-QString DescriptionOf(FailureKind kind) {
+Failure::Failure(FailureKind kind, std::u16string description)
+    : kind_(kind), description_(std::move(description)), utf8_(ToUtf8(description_)) {}
+
+std::u16string DescriptionOf(FailureKind kind) {
     switch (kind) {
         case FailureKind::OutOfRange:
-            return QStringLiteral("インデックスが有効範囲にありません。");
+            return u"インデックスが有効範囲にありません。";
         case FailureKind::Overflow:
-            return QStringLiteral("オーバーフローしました。");
+            return u"オーバーフローしました。";
         case FailureKind::OutOfMemory:
-            return QStringLiteral("メモリが不足しています。");
+            return u"メモリが不足しています。";
         case FailureKind::FileAccess:
             break;
     }
@@ -27,18 +29,18 @@ void RaiseOverflow() {
     throw Failure(FailureKind::Overflow, DescriptionOf(FailureKind::Overflow));
 }
 
-void RaiseFileFailure(const QString& description) {
-    throw Failure(FailureKind::FileAccess, description);
+void RaiseFileFailure(std::u16string_view description) {
+    throw Failure(FailureKind::FileAccess, std::u16string(description));
 }
 
-void RefuseInput(const QString& place, const QString& reason) {
-    throw InputRefused(place, reason);
+void RefuseInput(std::u16string_view place, std::u16string_view reason) {
+    throw InputRefused(std::u16string(place), std::u16string(reason));
 }
 
-QString DescribeFailure(const std::exception& failure) {
+std::u16string DescribeFailure(const std::exception& failure) {
     if (auto known = dynamic_cast<const Failure*>(&failure)) return known->description();
     if (auto refused = dynamic_cast<const InputRefused*>(&failure)) return refused->message();
     if (dynamic_cast<const std::bad_alloc*>(&failure))
         return DescriptionOf(FailureKind::OutOfMemory);
-    return QString::fromUtf8(failure.what());
+    return DecodeUtf8Replacing(failure.what());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <exception>
 #include <string>
+#include <string_view>
 
 // A failure raised by an operation. It travels up the callers until a procedure in catch mode
 // handles it; no procedure returns an error code. What reaches a handler is a Failure, a
@@ -71,30 +71,30 @@ enum class FailureKind {
 
 class Failure : public std::exception {
 public:
-    Failure(FailureKind kind, QString description);
+    Failure(FailureKind kind, std::u16string description);
 
     FailureKind kind() const { return kind_; }
     // A short Japanese text naming what went wrong; the second line of the report.
-    const QString& description() const { return description_; }
+    const std::u16string& description() const { return description_; }
     const char* what() const noexcept override { return utf8_.c_str(); }
 
 private:
     FailureKind kind_;
-    QString description_;
+    std::u16string description_;
     std::string utf8_;
 };
 
 // The fixed description of a failure of this kind; empty for a file failure, whose description
 // names the file.
-QString DescriptionOf(FailureKind kind);
+std::u16string DescriptionOf(FailureKind kind);
 
 [[noreturn]] void RaiseOutOfRange();
 [[noreturn]] void RaiseOverflow();
-[[noreturn]] void RaiseFileFailure(const QString& description);
+[[noreturn]] void RaiseFileFailure(std::u16string_view description);
 
 // The description of any exception that reaches a handler: a Failure's own, or the
 // out-of-memory text for std::bad_alloc.
-QString DescribeFailure(const std::exception& failure);
+std::u16string DescribeFailure(const std::exception& failure);
 
 // Thrown after a catch-mode handler has already shown its report, when the program goes on
 // instead of ending: the caller only has to stop what it was doing.
@@ -107,18 +107,18 @@ public:
 // and why, in Japanese. Raised where the fault is found, shown by the verb that read the file.
 class InputRefused : public std::exception {
 public:
-    InputRefused(QString place, QString reason)
+    InputRefused(std::u16string place, std::u16string reason)
         : place_(std::move(place)), reason_(std::move(reason)) {}
 
-    const QString& place() const { return place_; }
-    const QString& reason() const { return reason_; }
+    const std::u16string& place() const { return place_; }
+    const std::u16string& reason() const { return reason_; }
     // 「PLACE: REASON」, one line.
-    QString message() const { return place_ + QStringLiteral(": ") + reason_; }
+    std::u16string message() const { return place_ + u": " + reason_; }
     const char* what() const noexcept override { return "input refused"; }
 
 private:
-    QString place_;
-    QString reason_;
+    std::u16string place_;
+    std::u16string reason_;
 };
 
-[[noreturn]] void RefuseInput(const QString& place, const QString& reason);
+[[noreturn]] void RefuseInput(std::u16string_view place, std::u16string_view reason);

@@ -23,7 +23,8 @@ QString Quoted(const QString& path) {
 }
 
 [[noreturn]] void RaiseCannotWrite(const QString& path) {
-    RaiseFileFailure(QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path)));
+    RaiseFileFailure(
+        QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path)).toStdU16String());
 }
 
 // A file is read-only when no one may write it; as root the access check alone says nothing.
@@ -45,9 +46,11 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        RaiseFileFailure(QStringLiteral("ファイル%1を開けませんでした。").arg(Quoted(path)));
+        RaiseFileFailure(
+            QStringLiteral("ファイル%1を開けませんでした。").arg(Quoted(path)).toStdU16String());
     const qint64 length = file.size();
-    if (length == 0) RaiseFileFailure(QStringLiteral("ファイル%1は空です。").arg(Quoted(path)));
+    if (length == 0)
+        RaiseFileFailure(QStringLiteral("ファイル%1は空です。").arg(Quoted(path)).toStdU16String());
     Bytes bytes(static_cast<std::size_t>(length));
     qint64 done = 0;
     while (done < length) {
@@ -56,7 +59,9 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
         done += got;
     }
     if (done != length)
-        RaiseFileFailure(QStringLiteral("ファイル%1を読み込めませんでした。").arg(Quoted(path)));
+        RaiseFileFailure(QStringLiteral("ファイル%1を読み込めませんでした。")
+                             .arg(Quoted(path))
+                             .toStdU16String());
     return bytes;
 }
 
@@ -81,14 +86,17 @@ void SaveAt(const Bytes& bytes, const QString& path, LinkAtName link,
 
     const QFileInfo existing(target);
     if (existing.isDir())
-        RaiseFileFailure(
-            QStringLiteral("%1はフォルダーになっているため上書きできません。").arg(Quoted(path)));
+        RaiseFileFailure(QStringLiteral("%1はフォルダーになっているため上書きできません。")
+                             .arg(Quoted(path))
+                             .toStdU16String());
     if (existing.exists() && !existing.isFile())
-        RaiseFileFailure(
-            QStringLiteral("%1は通常のファイルではないため上書きできません。").arg(Quoted(path)));
+        RaiseFileFailure(QStringLiteral("%1は通常のファイルではないため上書きできません。")
+                             .arg(Quoted(path))
+                             .toStdU16String());
     if (existing.exists() && IsReadOnly(existing))
-        RaiseFileFailure(
-            QStringLiteral("ファイル%1は読み取り専用のため上書きできません。").arg(Quoted(path)));
+        RaiseFileFailure(QStringLiteral("ファイル%1は読み取り専用のため上書きできません。")
+                             .arg(Quoted(path))
+                             .toStdU16String());
     if (!ReplaceFileContent(target, bytes, permissionsOf)) RaiseCannotWrite(path);
 }
 

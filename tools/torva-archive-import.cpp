@@ -8,6 +8,7 @@
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
+#include "common/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"
@@ -30,7 +31,7 @@ QString MostGrown(const TableImport& import, std::size_t block) {
         if (change.number == most->first) name = change.name;
     }
     return QStringLiteral("最も長くなったのは番号 %1 %2 (%3 文字増) です。")
-        .arg(TableNumber(most->first), EscapeControlCharacters(name))
+        .arg(TableNumber(most->first), ToQString(EscapeControlCharacters(ViewOf(name))))
         .arg(most->second);
 }
 
@@ -39,7 +40,8 @@ void ShowRefusals(const std::vector<InputRefused>& refusals) {
     constexpr std::size_t kMostRefusalsShown = 50;
     const std::size_t shown = std::min(refusals.size(), kMostRefusalsShown);
     for (std::size_t k = 0; k < shown; ++k)
-        GFnc_ShowMessage(refusals[k].message(), kIconExclamation, QStringLiteral("入力エラー"));
+        GFnc_ShowMessage(ToQString(refusals[k].message()), kIconExclamation,
+                         QStringLiteral("入力エラー"));
     if (refusals.size() > shown)
         GFnc_ShowMessage(QStringLiteral("ほかに %1 件あります。").arg(refusals.size() - shown),
                          kIconExclamation, QStringLiteral("入力エラー"));

@@ -1,6 +1,7 @@
 #include "biography/Archive.h"
 #include "biography/ControlCharacters.h"
 #include "biography/NameList.h"
+#include "common/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 
@@ -12,8 +13,9 @@ int RunList(const QStringList& arguments) {
     int number = 0;
     for (const RetBlock& block : archive.blocks) {
         for (const RetRecord& record : block.Records)
-            lines += FormatNameLine(number++, EscapeControlCharacters(record.Name.text())) +
-                     QLatin1Char('\n');
+            lines +=
+                ToQString(FormatNameLine(number++, EscapeControlCharacters(record.Name.text()))) +
+                QLatin1Char('\n');
     }
     PrintText(lines);
     return 0;

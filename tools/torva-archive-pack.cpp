@@ -8,6 +8,7 @@
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "common/Platform.h"
+#include "common/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"
@@ -33,7 +34,7 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
             ReadBlockEntry(std::make_shared<const Bytes>(entries[k]), k);
         } catch (const InputRefused& refusal) {
             GFnc_ShowMessage(QStringLiteral("エディターで読み込めないブロックです。\r\n") +
-                                 refusal.message() + QStringLiteral("\r\n") + kRawHint,
+                                 ToQString(refusal.message()) + QStringLiteral("\r\n") + kRawHint,
                              kIconExclamation, kInputError);
             return false;
         }

@@ -68,8 +68,9 @@ int RunUnpack(const QStringList& arguments) {
     QStringList created;
     try {
         if (!directory.mkpath(QStringLiteral(".")))
-            RaiseFileFailure(
-                QStringLiteral("フォルダー「%1」を作成できませんでした。").arg(target));
+            RaiseFileFailure(QStringLiteral("フォルダー「%1」を作成できませんでした。")
+                                 .arg(target)
+                                 .toStdU16String());
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const QString& path = paths[static_cast<qsizetype>(k)];
             const ConcernedFile entryFile(path);

@@ -15,6 +15,7 @@
 #include "common/MessageBox.h"
 #include "common/Platform.h"
 #include "common/ProcName.h"
+#include "common/QtText.h"
 #include "common/UnexpectedError.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
@@ -173,19 +174,21 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
                          QStringLiteral("入力エラー"));
         return FailureStatus();
     } catch (const InputRefused& refusal) {
-        GFnc_ShowMessage(refusal.message(), kIconExclamation, QStringLiteral("入力エラー"));
+        GFnc_ShowMessage(ToQString(refusal.message()), kIconExclamation,
+                         QStringLiteral("入力エラー"));
         return FailureStatus();
     } catch (const Failure& failure) {
         // A file that cannot be read or written says so itself; the name of the procedure
         // entered last would only mislead.
         if (failure.kind() != FailureKind::FileAccess) {
-            ShowUnexpectedError(failure.description(), gProcName);
+            ShowUnexpectedError(ToQString(failure.description()), gProcName);
             EndProgramAtOnce();
         }
-        GFnc_ShowMessage(failure.description(), kIconCritical, QStringLiteral("処理エラー"));
+        GFnc_ShowMessage(ToQString(failure.description()), kIconCritical,
+                         QStringLiteral("処理エラー"));
         return FailureStatus();
     } catch (const std::exception& failure) {
-        ShowUnexpectedError(DescribeFailure(failure), gProcName);
+        ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
         EndProgramAtOnce();
     }
 }

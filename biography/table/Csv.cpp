@@ -1,4 +1,5 @@
 #include "biography/table/Csv.h"
+#include "common/QtText.h"
 
 #include <algorithm>
 

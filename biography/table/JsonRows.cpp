@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "biography/table/TableRows.h"
+#include "common/QtText.h"
 
 // The rows are read while the file is parsed, event by event, so that a key given twice in one
 // object is seen before any parser could merge the two, and a number is seen as it is written.
@@ -106,7 +107,8 @@ private:
     void refuseElement(const QString& reason) {
         TableRow row;
         row.line = position_;
-        row.refusal = InputRefused(ElementPlace(position_), reason);
+        row.refusal =
+            InputRefused(ElementPlace(position_).toStdU16String(), reason.toStdU16String());
         out_.push_back(std::move(row));
     }
 

@@ -1,4 +1,5 @@
 #include "biography/table/RecordTable.h"
+#include "common/QtText.h"
 
 #include <QStringEncoder>
 #include <nlohmann/json.hpp>
@@ -153,17 +154,18 @@ decltype(auto) WithColumnField(Record& record, TableColumn column, Use use) {
 
 }  // namespace
 
-const QString& ColumnText(const RetRecord& record, TableColumn column) {
+QString ColumnText(const RetRecord& record, TableColumn column) {
     return WithColumnField(record, column,
-                           [](const auto& field) -> const QString& { return field.text(); });
+                           [](const auto& field) { return ToQString(field.text()); });
 }
 
 bool SetColumnText(RetRecord& record, TableColumn column, const QString& text) {
-    return WithColumnField(record, column, [&](auto& field) { return field.setText(text); });
+    return WithColumnField(record, column,
+                           [&](auto& field) { return field.setText(ViewOf(text)); });
 }
 
 QString CellFromStored(const QString& stored) {
-    return ShowCarriageReturns(stored);
+    return ToQString(ShowCarriageReturns(ViewOf(stored)));
 }
 
 QString StoredFromCell(const QString& cell) {

@@ -37,7 +37,7 @@ QString ColumnName(TableFormat format, TableColumn column);
 std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name);
 
 // A record's text in a text column: the name as the window shows it, special surnames included.
-const QString& ColumnText(const RetRecord& record, TableColumn column);
+QString ColumnText(const RetRecord& record, TableColumn column);
 // Gives a record's field in a text column the text as the window's edits do, keeping the stored
 // bytes of untouched characters; true when its bytes changed.
 bool SetColumnText(RetRecord& record, TableColumn column, const QString& text);

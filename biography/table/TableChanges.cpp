@@ -2,6 +2,7 @@
 
 #include "biography/NameList.h"
 #include "biography/table/RecordTable.h"
+#include "common/QtText.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr qsizetype kExcerptLength = 40;
 qsizetype PlaceOf(const QString& field, const QString& text) {
     const qsizetype typed = field.indexOf(text, 0, Qt::CaseInsensitive);
     if (typed >= 0) return typed;
-    return std::max<qsizetype>(0, FoldForSearch(field).indexOf(FoldForSearch(text)));
+    return std::max<qsizetype>(
+        0, ToQString(FoldForSearch(ViewOf(field))).indexOf(ToQString(FoldForSearch(ViewOf(text)))));
 }
 
 QString ExcerptAround(const QString& field, qsizetype place) {
@@ -46,8 +48,9 @@ std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
             const RetRecord& now = after[b].Records[s];
             for (const TableColumn column : kTextColumns) {
                 if (ColumnText(old, column) == ColumnText(now, column)) continue;
-                changes.push_back({static_cast<int>(b * kSlotsPerBlock + s), now.Name.text(),
-                                   column, ColumnText(old, column), ColumnText(now, column)});
+                changes.push_back({static_cast<int>(b * kSlotsPerBlock + s),
+                                   ToQString(now.Name.text()), column, ColumnText(old, column),
+                                   ColumnText(now, column)});
             }
         }
     }
@@ -57,15 +60,16 @@ std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
 std::vector<FoundText> FindInRecords(const std::vector<RetBlock>& blocks, const QString& text) {
     std::vector<FoundText> found;
     if (text.isEmpty()) return found;
-    const SearchText search(text);
+    const SearchText search(ViewOf(text));
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
             const RetRecord& record = blocks[b].Records[s];
             for (const TableColumn column : kTextColumns) {
-                const QString& field = ColumnText(record, column);
-                if (!search.foundIn(field)) continue;
-                found.push_back({static_cast<int>(b * kSlotsPerBlock + s), record.Name.text(),
-                                 column, ExcerptAround(field, PlaceOf(field, text))});
+                const QString field = ColumnText(record, column);
+                if (!search.foundIn(ViewOf(field))) continue;
+                found.push_back({static_cast<int>(b * kSlotsPerBlock + s),
+                                 ToQString(record.Name.text()), column,
+                                 ExcerptAround(field, PlaceOf(field, text))});
             }
         }
     }

@@ -8,20 +8,21 @@
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableRows.h"
 #include "common/BlankText.h"
+#include "common/QtText.h"
 
 namespace {
 
 // Refuses a new text for a field before it is put into a record.
 void CheckNewText(const QString& text, TableFormat format, const TableRow& row,
                   TableColumn column) {
-    if (column == TableColumn::Name && IsBlank(text))
+    if (column == TableColumn::Name && IsBlank(ViewOf(text)))
         RefuseInput(TablePlace(format, row, column), QStringLiteral("武将名が空です。"));
     if (column == TableColumn::Name)
-        if (const std::optional<QString> refusal = ControlCharacterRefusal(text))
-            RefuseInput(TablePlace(format, row, column), *refusal);
-    if (const std::optional<QString> character = FirstUnstorableCharacter(text))
+        if (const std::optional<std::u16string> refusal = ControlCharacterRefusal(ViewOf(text)))
+            RefuseInput(TablePlace(format, row, column), ToQString(*refusal));
+    if (const std::optional<std::u16string> character = FirstUnstorableCharacter(ViewOf(text)))
         RefuseInput(TablePlace(format, row, column),
-                    QStringLiteral("「%1」は保存できない文字です。").arg(*character));
+                    QStringLiteral("「%1」は保存できない文字です。").arg(ToQString(*character)));
 }
 
 // The first column whose text the record's bytes would not give back as the row has it, if
@@ -85,7 +86,8 @@ TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
                     EditOfRow(RecordNumbered(blocks, row.number), row, format)) {
                 for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
                     if (!edit->changed[k]) continue;
-                    result.changes.push_back({row.number, edit->edited.Name.text(), kTextColumns[k],
+                    result.changes.push_back({row.number, ToQString(edit->edited.Name.text()),
+                                              kTextColumns[k],
                                               ColumnText(*edit->record, kTextColumns[k]),
                                               ColumnText(edit->edited, kTextColumns[k])});
                 }

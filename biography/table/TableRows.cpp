@@ -1,4 +1,5 @@
 #include "biography/table/TableRows.h"
+#include "common/QtText.h"
 
 #include <algorithm>
 
@@ -146,7 +147,7 @@ QString RowLabel(const TableRow& row) {
     if (!row.numberCell.isEmpty())
         parts << QStringLiteral("番号 %1").arg(
             isNumber && value >= 0 ? TableNumber(value) : CellExcerpt(row.numberCell));
-    if (!IsBlank(row.nameCell)) parts << CellExcerpt(row.nameCell);
+    if (!IsBlank(ViewOf(row.nameCell))) parts << CellExcerpt(row.nameCell);
     return parts.join(QLatin1Char(' '));
 }
 

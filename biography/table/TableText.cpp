@@ -5,6 +5,7 @@
 #include "biography/Cp932.h"
 #include "biography/table/Csv.h"
 #include "biography/table/TableRows.h"
+#include "common/QtText.h"
 #include "common/Utf8.h"
 
 namespace {
@@ -57,7 +58,7 @@ qsizetype ValidUtf8Prefix(QByteArrayView bytes) {
                         : QStringLiteral("%1 行目、%2 列目").arg(row).arg(field + 1);
         }
     } catch (const InputRefused& refusal) {
-        place = refusal.place();  // the byte lies in a quoted cell not yet closed
+        place = ToQString(refusal.place());  // the byte lies in a quoted cell not yet closed
     }
     const QString byte = QString::number(static_cast<unsigned char>(bytes[invalid]), 16)
                              .toUpper()
@@ -73,11 +74,12 @@ qsizetype ValidUtf8Prefix(QByteArrayView bytes) {
 // The excerpt is a copy of its own: a cell may refer to the text of a file that is let go before
 // the message that quotes it.
 QString CellExcerpt(const QString& cell) {
-    if (cell.size() <= kExcerptLength)
-        return EscapeControlCharacters(QString(cell.constData(), cell.size()));
+    if (cell.size() <= kExcerptLength) return ToQString(EscapeControlCharacters(ViewOf(cell)));
     qsizetype cut = kExcerptLength;
     if (cell[cut - 1].isHighSurrogate()) --cut;
-    return EscapeControlCharacters(cell.first(cut)) + QChar(0x2026);
+    return ToQString(
+               EscapeControlCharacters(ViewOf(cell).substr(0, static_cast<std::size_t>(cut)))) +
+           QChar(0x2026);
 }
 
 QChar TableSeparator(QStringView text) {
@@ -99,10 +101,13 @@ QString DecodeTableText(const QByteArray& bytes) {
     const bool marked = bytes.startsWith("\xEF\xBB\xBF");
     const QByteArrayView utf8 = QByteArrayView(bytes).sliced(marked ? 3 : 0);
     const qsizetype headerEnd = utf8.indexOf('\n');
-    if (marked || DecodeUtf8(headerEnd < 0 ? utf8 : utf8.first(headerEnd))) {
-        if (std::optional<QString> text = DecodeUtf8(utf8)) return *std::move(text);
+    const auto plain = [](QByteArrayView view) {
+        return std::string_view(view.data(), static_cast<std::size_t>(view.size()));
+    };
+    if (marked || DecodeUtf8(plain(headerEnd < 0 ? utf8 : utf8.first(headerEnd)))) {
+        if (std::optional<std::u16string> text = DecodeUtf8(plain(utf8))) return ToQString(*text);
         RefuseInvalidUtf8(utf8, marked ? 3 : 0);
     }
-    return Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                          static_cast<std::size_t>(bytes.size()));
+    return ToQString(Cp932ToUnicode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                    static_cast<std::size_t>(bytes.size())));
 }

@@ -17,6 +17,8 @@
 #include "biography/RetRecord.h"
 #include "biography/clsLS11.h"
 #include "common/ProcName.h"
+#include "common/QtText.h"
+#include "support/FileBytes.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 
@@ -35,10 +37,11 @@ namespace fixture {
 
 inline RetRecord TestRecord(int n) {
     RetRecord record;
-    record.Name.setText(QStringLiteral("武将%1").arg(n));
-    record.Furigana.setText(QStringLiteral("ﾌﾞｼｮｳ%1").arg(n));
-    record.BirthYear.setText(QStringLiteral("15%1～1600").arg(n % 100, 2, 10, QLatin1Char('0')));
-    record.Text.setText(QStringLiteral("一行目%1\n二行目").arg(n));
+    record.Name.setText(ViewOf(QStringLiteral("武将%1").arg(n)));
+    record.Furigana.setText(ViewOf(QStringLiteral("ﾌﾞｼｮｳ%1").arg(n)));
+    record.BirthYear.setText(
+        ViewOf(QStringLiteral("15%1～1600").arg(n % 100, 2, 10, QLatin1Char('0'))));
+    record.Text.setText(ViewOf(QStringLiteral("一行目%1\n二行目").arg(n)));
     return record;
 }
 

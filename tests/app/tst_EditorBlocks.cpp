@@ -45,7 +45,7 @@ void EditorBlocks::deletesLastBlockWhateverIsSelected() {
     QCOMPARE(editor.selectedLine(), 99);
     QCOMPARE(gCurBlock, 2);
     QCOMPARE(gCurSlot, 49);
-    QCOMPARE(editor.furigana()->text(), fixture::TestRecord(99).Furigana.text());
+    QCOMPARE(editor.furigana()->text(), ToQString(fixture::TestRecord(99).Furigana.text()));
     QVERIFY(editor.list()->selectionModel()->isSelected(editor.list()->currentIndex()));
     QCOMPARE(gRetBlocks[1].Records[49], fixture::TestRecord(99));
 }
@@ -107,4 +107,5 @@ void EditorBlocks::limits() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorBlocks)
+#include "common/QtText.h"
 #include "tst_EditorBlocks.moc"

@@ -77,7 +77,7 @@ void EditorDesktop::ctrlSSaves() {
     QCOMPARE(editor.platform.messages[0].prompt, QStringLiteral("保存が完了しました。"));
     QVERIFY(!ExistingEditorWindow()->isWindowModified());
     QVERIFY(fixture::ReadFile(editor.archivePath()) != before);
-    QCOMPARE(SelectedRecord().Text.text(), QStringLiteral("\n一行目5\n二行目"));
+    QCOMPARE(ToQString(SelectedRecord().Text.text()), QStringLiteral("\n一行目5\n二行目"));
 }
 
 void EditorDesktop::keysOnTheListRename_data() {
@@ -103,7 +103,7 @@ void EditorDesktop::keysOnTheListRename() {
     QCOMPARE(editor.platform.inputPrompts.size(), std::size_t{1});
     QCOMPARE(editor.platform.inputPrompts[0].title, QStringLiteral("武将名変更"));
     QCOMPARE(editor.platform.inputDefaults[0], QStringLiteral("武将7"));
-    QCOMPARE(gRetBlocks[0].Records[7].Name.text(), QStringLiteral("真田幸村"));
+    QCOMPARE(ToQString(gRetBlocks[0].Records[7].Name.text()), QStringLiteral("真田幸村"));
     QCOMPARE(editor.form().line(7), QStringLiteral("0007 - 真田幸村"));
     QCOMPARE(editor.selectedLine(), 7);
 }
@@ -121,7 +121,7 @@ void EditorDesktop::cutLinesShowWholeInATooltip() {
     QFETCH(int, row);
     QFETCH(bool, shown);
     std::vector<RetBlock> blocks = fixture::TestBlocks(1);
-    blocks[0].Records[2].Name.setText(kLongName);
+    blocks[0].Records[2].Name.setText(ViewOf(kLongName));
     Editor editor(fixture::ArchiveBytes(std::move(blocks)));
     QVERIFY(editor.start());
     QListView* list = editor.list();
@@ -209,4 +209,5 @@ void EditorDesktop::startUpBoxesHaveNoWindow() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorDesktop)
+#include "common/QtText.h"
 #include "tst_EditorDesktop.moc"

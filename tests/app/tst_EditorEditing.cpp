@@ -53,9 +53,9 @@ void EditorEditing::selectionNamesBlockAndSlot() {
     QCOMPARE(gCurBlock, block);
     QCOMPARE(gCurSlot, slot);
     const RetRecord expected = fixture::TestRecord(line);
-    QCOMPARE(editor.furigana()->text(), expected.Furigana.text());
-    QCOMPARE(editor.birthYear()->text(), expected.BirthYear.text());
-    QCOMPARE(editor.biography()->toPlainText(), expected.Text.text());
+    QCOMPARE(editor.furigana()->text(), ToQString(expected.Furigana.text()));
+    QCOMPARE(editor.birthYear()->text(), ToQString(expected.BirthYear.text()));
+    QCOMPARE(editor.biography()->toPlainText(), ToQString(expected.Text.text()));
 }
 
 void EditorEditing::keyboardAndMouseSelect() {
@@ -105,9 +105,9 @@ void EditorEditing::showingNeverChangesRecord() {
     QFETCH(QString, shown);
     Editor editor(2);
     QVERIFY(editor.start());
-    gRetBlocks[1].Records[3].Text.setText(text);
+    gRetBlocks[1].Records[3].Text.setText(ViewOf(text));
     const QString longField(40000, QLatin1Char('x'));
-    gRetBlocks[1].Records[3].Furigana.setText(longField);
+    gRetBlocks[1].Records[3].Furigana.setText(ViewOf(longField));
     const RetRecord before = gRetBlocks[1].Records[3];
     editor.select(53);
     QCOMPARE(editor.biography()->toPlainText(), shown);
@@ -127,17 +127,17 @@ void EditorEditing::typingStoresAtOnce() {
     box->moveCursor(QTextCursor::End);
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClicks(box, QStringLiteral("ab"));
-    QCOMPARE(SelectedRecord().Text.text(), QStringLiteral("一行目4\n二行目\nab"));
+    QCOMPARE(ToQString(SelectedRecord().Text.text()), QStringLiteral("一行目4\n二行目\nab"));
     QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(SelectedRecord().Text.text(), QStringLiteral("一行目4\n二行目\nab\n"));
+    QCOMPARE(ToQString(SelectedRecord().Text.text()), QStringLiteral("一行目4\n二行目\nab\n"));
 
     editor.furigana()->setFocus();
     editor.furigana()->selectAll();
     QTest::keyClick(editor.furigana(), Qt::Key_Delete);
-    QCOMPARE(SelectedRecord().Furigana.text(), QString());
+    QCOMPARE(ToQString(SelectedRecord().Furigana.text()), QString());
     QTest::keyClick(editor.birthYear(), Qt::Key_End);
     QTest::keyClicks(editor.birthYear(), QStringLiteral("?"));
-    QCOMPARE(SelectedRecord().BirthYear.text(), QStringLiteral("1504～1600?"));
+    QCOMPARE(ToQString(SelectedRecord().BirthYear.text()), QStringLiteral("1504～1600?"));
     QCOMPARE(gRetBlocks[0].Records[3], fixture::TestRecord(3));
 }
 
@@ -145,10 +145,10 @@ void EditorEditing::secondSpellingsShowAndSurviveEdits() {
     Editor editor(Container({{0x00}, SpelledBlock()}));
     QVERIFY(editor.start());
     const SpelledRecord first = SpelledRecordAt(0);
-    QCOMPARE(editor.form().line(0), QStringLiteral("0000 - ") + first.shownName);
-    QCOMPARE(editor.furigana()->text(), first.shownFurigana);
-    QCOMPARE(editor.birthYear()->text(), first.shownBirthYear);
-    QCOMPARE(editor.biography()->toPlainText(), first.shownText);
+    QCOMPARE(editor.form().line(0), QStringLiteral("0000 - ") + ToQString(first.shownName));
+    QCOMPARE(editor.furigana()->text(), ToQString(first.shownFurigana));
+    QCOMPARE(editor.birthYear()->text(), ToQString(first.shownBirthYear));
+    QCOMPARE(editor.biography()->toPlainText(), ToQString(first.shownText));
 
     editor.search()->setText(QStringLiteral("≒"));
     editor.click("btnSearch");
@@ -158,7 +158,7 @@ void EditorEditing::secondSpellingsShowAndSurviveEdits() {
     box->moveCursor(QTextCursor::End);
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("≒"));
     QApplication::sendEvent(box, &typed);
-    editor.platform.inputAnswers.push_back(SpelledRecordAt(2).shownName + u'丸');
+    editor.platform.inputAnswers.push_back(ToQString(SpelledRecordAt(2).shownName) + u'丸');
     editor.form().lstName_DblClick();
     QCOMPARE(editor.form().line(2), QStringLiteral("0002 - ≒名丸"));
     editor.click("btnSave");
@@ -204,7 +204,7 @@ void EditorEditing::renames() {
              QStringLiteral("武将の名前を入力してください。"));
     QCOMPARE(editor.platform.inputPrompts[0].title, QStringLiteral("武将名変更"));
     QCOMPARE(editor.platform.inputDefaults[0], QStringLiteral("武将7"));
-    QCOMPARE(gRetBlocks[0].Records[7].Name.text(), name);
+    QCOMPARE(ToQString(gRetBlocks[0].Records[7].Name.text()), name);
     QCOMPARE(editor.form().line(7), line);
     QCOMPARE(list->model()->index(7, 0).data().toString(), line);
 }
@@ -297,8 +297,8 @@ void EditorEditing::searches() {
     QFETCH(QString, text);
     QFETCH(int, found);
     std::vector<RetBlock> blocks = fixture::TestBlocks(1);
-    blocks[0].Records[3].Name.setText(QStringLiteral("ＡＢ丸"));
-    blocks[0].Records[12].Name.setText(QStringLiteral("ab丸"));
+    blocks[0].Records[3].Name.setText(u"ＡＢ丸");
+    blocks[0].Records[12].Name.setText(u"ab丸");
     Editor editor(fixture::ArchiveBytes(std::move(blocks)));
     QVERIFY(editor.start());
     editor.select(selected);
@@ -338,7 +338,7 @@ void EditorEditing::savesAndReportsCompletion() {
     QCOMPARE(editor.platform.messages[0].buttons, 64);
     QCOMPARE(editor.platform.messages[0].title, QStringLiteral("完了"));
     std::vector<RetBlock> expected = fixture::TestBlocks(2);
-    expected[1].Records[10].BirthYear.setText(QStringLiteral("1560～1615"));
+    expected[1].Records[10].BirthYear.setText(u"1560～1615");
     const Bytes expectedArchive = [&] {
         const auto loaded = gRetBlocks;
         const Bytes bytes = fixture::ArchiveBytes(expected);
@@ -367,7 +367,7 @@ void EditorEditing::failedSaveKeepsEdits() {
     QCOMPARE(report.buttons, 16);
     QCOMPARE(report.title, QStringLiteral("予期せぬエラー"));
     QCOMPARE(fixture::ReadFile(editor.archivePath()), before);
-    QCOMPARE(gRetBlocks[0].Records[2].Furigana.text(), tooLong);
+    QCOMPARE(ToQString(gRetBlocks[0].Records[2].Furigana.text()), tooLong);
     QCOMPARE(editor.furigana()->text(), tooLong);
 
     editor.furigana()->setText(QStringLiteral("ﾐｼﾞｶｸ"));
@@ -377,4 +377,5 @@ void EditorEditing::failedSaveKeepsEdits() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorEditing)
+#include "common/QtText.h"
 #include "tst_EditorEditing.moc"

@@ -108,7 +108,7 @@ void EditorExchange::refusedExportNameIsReported() {
     Editor editor(1);
     QVERIFY(editor.start());
     editor.select(2);
-    gRetBlocks[0].Records[2].Name.setText(QStringLiteral("../外"));
+    gRetBlocks[0].Records[2].Name.setText(u"../外");
     editor.click("btnExport");
     QCOMPARE(editor.platform.endCount, 0);
     QCOMPARE(editor.platform.messages.size(), std::size_t{1});
@@ -121,4 +121,5 @@ void EditorExchange::refusedExportNameIsReported() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorExchange)
+#include "common/QtText.h"
 #include "tst_EditorExchange.moc"

@@ -161,11 +161,12 @@ void EditorInput::refusedRenameReopensWithTheNameAsTyped() {
     QCOMPARE(editor.platform.inputDefaults,
              (std::vector<QString>{u"武将3"_qs, u"森鷗外"_qs, u"森\t鴎外"_qs}));
     QCOMPARE(editor.platform.messages.size(), std::size_t{2});
-    QCOMPARE(gRetBlocks[0].Records[3].Name.text(), QStringLiteral("森鴎外"));
+    QCOMPARE(ToQString(gRetBlocks[0].Records[3].Name.text()), QStringLiteral("森鴎外"));
     QCOMPARE(editor.form().line(3), QStringLiteral("0003 - 森鴎外"));
     editor.form().Form_Undo();
-    QCOMPARE(gRetBlocks[0].Records[3].Name.text(), QStringLiteral("武将3"));
+    QCOMPARE(ToQString(gRetBlocks[0].Records[3].Name.text()), QStringLiteral("武将3"));
 }
 
 TORVA_GUI_TEST_MAIN(EditorInput)
+#include "common/QtText.h"
 #include "tst_EditorInput.moc"

@@ -244,7 +244,7 @@ void EditorPaste::pasteIntoTheRenameBox() {
     } else {
         QCOMPARE(typed, QStringLiteral("武将3"));
     }
-    QCOMPARE(SelectedRecord().Name.text(), QStringLiteral("武将3"));
+    QCOMPARE(ToQString(SelectedRecord().Name.text()), QStringLiteral("武将3"));
 }
 
 // Started with kOwnClipboardArgument, the test executable only takes the clipboard and the
@@ -264,4 +264,5 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
+#include "common/QtText.h"
 #include "tst_EditorPaste.moc"

@@ -78,7 +78,7 @@ void EditorSaves::aBackupThatCannotBeWrittenKeepsEveryEditAndTheMark() {
     QVERIFY(!QFile::exists(editor.archivePath() + u".orig"_qs));
     QVERIFY(editor.form().isWindowModified());
     QCOMPARE(editor.furigana()->text(), QStringLiteral("aﾌﾞｼｮｳ0"));
-    QCOMPARE(SelectedRecord().Furigana.text(), QStringLiteral("aﾌﾞｼｮｳ0"));
+    QCOMPARE(ToQString(SelectedRecord().Furigana.text()), QStringLiteral("aﾌﾞｼｮｳ0"));
 }
 
 void EditorSaves::anArchiveChangedSinceLoadingIsReplacedOnlyOnYes_data() {
@@ -127,7 +127,7 @@ void EditorSaves::anArchiveChangedSinceLoadingIsReplacedOnlyOnYes() {
         QCOMPARE(QFile::exists(editor.archivePath()), onDisk == OnDisk::Rewritten);
         QVERIFY(!QFile::exists(editor.archivePath() + u".bak"_qs));
         QVERIFY(editor.form().isWindowModified());
-        QCOMPARE(SelectedRecord().Furigana.text(), QStringLiteral("aﾌﾞｼｮｳ0"));
+        QCOMPARE(ToQString(SelectedRecord().Furigana.text()), QStringLiteral("aﾌﾞｼｮｳ0"));
     }
 }
 
@@ -151,4 +151,5 @@ void EditorSaves::holdsItsArchiveForTheWholeRun() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorSaves)
+#include "common/QtText.h"
 #include "tst_EditorSaves.moc"

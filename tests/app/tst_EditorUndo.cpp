@@ -87,9 +87,9 @@ const QKeyCombination kOtherRedo(Qt::ControlModifier | Qt::ShiftModifier, Qt::Ke
 void VerifyShowsSelection(Editor& editor, int line) {
     QCOMPARE(editor.selectedLine(), line);
     QCOMPARE(gCurIndex, line);
-    QCOMPARE(editor.furigana()->text(), SelectedRecord().Furigana.text());
-    QCOMPARE(editor.birthYear()->text(), SelectedRecord().BirthYear.text());
-    QCOMPARE(editor.biography()->toPlainText(), SelectedRecord().Text.text());
+    QCOMPARE(editor.furigana()->text(), ToQString(SelectedRecord().Furigana.text()));
+    QCOMPARE(editor.birthYear()->text(), ToQString(SelectedRecord().BirthYear.text()));
+    QCOMPARE(editor.biography()->toPlainText(), ToQString(SelectedRecord().Text.text()));
 }
 
 // The entry name ("edit-undo") of the box's context menu, as the menu offers it.
@@ -218,21 +218,21 @@ void EditorUndo::typingMergesUntilTheCaretMoves() {
     Editor editor(1);
     QVERIFY(editor.start());
     editor.select(3);
-    const QString reading = SelectedRecord().Furigana.text();
+    const QString reading = ToQString(SelectedRecord().Furigana.text());
     TypeAtEnd(editor.furigana(), QStringLiteral("ab"));
     QTest::keyClick(editor.furigana(), Qt::Key_Backspace);
     QTest::keyClick(editor.furigana(), Qt::Key_Home);
     QTest::keyClicks(editor.furigana(), QStringLiteral("c"));
     QTest::mouseClick(editor.furigana(), Qt::LeftButton);
     QTest::keyClicks(editor.furigana(), QStringLiteral("d"));
-    const QString typed = SelectedRecord().Furigana.text();
+    const QString typed = ToQString(SelectedRecord().Furigana.text());
 
     editor.form().Form_Undo();
-    QCOMPARE(SelectedRecord().Furigana.text().size(), typed.size() - 1);
+    QCOMPARE(ToQString(SelectedRecord().Furigana.text()).size(), typed.size() - 1);
     editor.form().Form_Undo();
-    QCOMPARE(SelectedRecord().Furigana.text(), reading + u'a');
+    QCOMPARE(ToQString(SelectedRecord().Furigana.text()), reading + u'a');
     editor.form().Form_Undo();
-    QCOMPARE(SelectedRecord().Furigana.text(), reading);
+    QCOMPARE(ToQString(SelectedRecord().Furigana.text()), reading);
     QVERIFY(!Marked());
 
     // A step is one record's: typing on in the same box after selecting another begins a new one.
@@ -240,8 +240,10 @@ void EditorUndo::typingMergesUntilTheCaretMoves() {
     editor.select(4);
     TypeAtEnd(editor.biography(), QStringLiteral("y"));
     editor.form().Form_Undo();
-    QCOMPARE(gRetBlocks[0].Records[4].Text.text(), fixture::TestRecord(4).Text.text());
-    QCOMPARE(gRetBlocks[0].Records[3].Text.text(), fixture::TestRecord(3).Text.text() + u'x');
+    QCOMPARE(ToQString(gRetBlocks[0].Records[4].Text.text()),
+             ToQString(fixture::TestRecord(4).Text.text()));
+    QCOMPARE(ToQString(gRetBlocks[0].Records[3].Text.text()),
+             ToQString(fixture::TestRecord(3).Text.text()) + u'x');
 }
 
 void EditorUndo::stepsThatUndoThemselvesLeaveNoMark() {
@@ -269,11 +271,11 @@ void EditorUndo::boxesHaveNoHistoryOfTheirOwn() {
     QVERIFY(editor.start());
     editor.select(7);
     TypeAtEnd(editor.furigana(), QStringLiteral("ab"));
-    const QString typed = SelectedRecord().Furigana.text();
+    const QString typed = ToQString(SelectedRecord().Furigana.text());
     editor.rename(u"真田幸村"_qs);
     Press(editor, "txtRetData0", kUndo);
-    QCOMPARE(SelectedRecord().Name.text(), QStringLiteral("武将7"));
-    QCOMPARE(SelectedRecord().Furigana.text(), typed);
+    QCOMPARE(ToQString(SelectedRecord().Name.text()), QStringLiteral("武将7"));
+    QCOMPARE(ToQString(SelectedRecord().Furigana.text()), typed);
     QCOMPARE(editor.furigana()->text(), typed);
 }
 
@@ -296,14 +298,16 @@ void EditorUndo::contextMenusWalkTheWindowsHistory() {
     QAction* undo = entry("edit-undo");
     QVERIFY(undo && undo->isEnabled());
     undo->trigger();
-    QCOMPARE(SelectedRecord().Name.text(), QStringLiteral("武将7"));
-    QVERIFY(SelectedRecord().Furigana.text() != fixture::TestRecord(7).Furigana.text() ||
-            SelectedRecord().Text.text() != fixture::TestRecord(7).Text.text() ||
+    QCOMPARE(ToQString(SelectedRecord().Name.text()), QStringLiteral("武将7"));
+    QVERIFY(ToQString(SelectedRecord().Furigana.text()) !=
+                ToQString(fixture::TestRecord(7).Furigana.text()) ||
+            ToQString(SelectedRecord().Text.text()) !=
+                ToQString(fixture::TestRecord(7).Text.text()) ||
             box == "txtSearch");
     QAction* redo = entry("edit-redo");
     QVERIFY(redo && redo->isEnabled());
     redo->trigger();
-    QCOMPARE(SelectedRecord().Name.text(), QStringLiteral("真田幸村"));
+    QCOMPARE(ToQString(SelectedRecord().Name.text()), QStringLiteral("真田幸村"));
     QVERIFY(!entry("edit-redo")->isEnabled());
 }
 
@@ -324,4 +328,5 @@ void EditorUndo::oneLineBoxesOfferPasteOnlyForText() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorUndo)
+#include "common/QtText.h"
 #include "tst_EditorUndo.moc"

@@ -6,6 +6,7 @@
 
 #include "biography/ModTorva.h"
 #include "support/ArchiveBuilder.h"
+#include "support/FileBytes.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 
@@ -26,19 +27,3 @@ protected:
     ProgramStateGuard state{directory.path()};
     RecordingPlatform platform;
 };
-
-// 50 records named prefix00 … prefix49 with a biography of textSize letters each.
-inline std::vector<Bytes> NumberedRecords(const std::string& prefix, std::size_t textSize = 4) {
-    std::vector<Bytes> records;
-    for (int s = 0; s < kSlotsPerBlock; ++s) {
-        const std::string name = prefix + (s < 10 ? "0" : "") + std::to_string(s);
-        records.push_back(RecordBytes(name, "furi", "1500", std::string(textSize, 'x')));
-    }
-    return records;
-}
-
-// The text-start offset of each record of NumberedRecords.
-inline std::vector<std::int32_t> NumberedTextStarts(const std::string& prefix) {
-    return std::vector<std::int32_t>(
-        kSlotsPerBlock, static_cast<std::int32_t>(prefix.size() + 2 + 3 + 4 + 3 + 4 + 3));
-}

@@ -5,17 +5,15 @@
 
 #include "ArchiveFixture.h"
 #include "biography/SampleArchive.h"
+#include "common/QtText.h"
 #include "common/UnexpectedError.h"
+#include "support/BadArchives.h"
 
 namespace {
 
 const QString kInvalidInput = QStringLiteral("入力ファイルが不正です。");
 const QString kInputError = QStringLiteral("入力エラー");
 const QString kUnexpectedTitle = QString::fromUtf8(kUnexpectedErrorTitle);
-
-Bytes NumberedBlock(const std::string& prefix, bool last) {
-    return NormalBlock(NumberedRecords(prefix), NumberedTextStarts(prefix), last);
-}
 
 using ArchiveTest = ArchiveFixture;
 
@@ -24,7 +22,7 @@ TEST_F(ArchiveTest, SavingWithoutEditsWritesTheLoadedEntriesBack) {
     writeArchive(entries);
     Sub_ReadBfile({});
     ASSERT_EQ(gRetBlocks.size(), 3u);
-    EXPECT_EQ(gRetBlocks[0].Records[10].Name.text(), QStringLiteral("*朧月霞城道円"));
+    EXPECT_EQ(ToQString(gRetBlocks[0].Records[10].Name.text()), QStringLiteral("*朧月霞城道円"));
     ASSERT_TRUE(GSub_SaveBfile());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(savedEntries(), entries);
@@ -56,9 +54,9 @@ TEST_F(ArchiveTest, RecordsAreReadWhereverTheIndexPointsAndSavedInTheNormalLayou
 
     LoadedArchive archive = LoadArchiveFrom(archivePath());
     ASSERT_EQ(archive.blocks.size(), 2u);
-    EXPECT_EQ(archive.blocks[0].Records[0].Name.text(), QStringLiteral("R49"));
-    EXPECT_EQ(archive.blocks[0].Records[39].Name.text(), QStringLiteral("R10"));
-    EXPECT_EQ(archive.blocks[0].Records[45].Name.text(), QStringLiteral("R00"));
+    EXPECT_EQ(ToQString(archive.blocks[0].Records[0].Name.text()), QStringLiteral("R49"));
+    EXPECT_EQ(ToQString(archive.blocks[0].Records[39].Name.text()), QStringLiteral("R10"));
+    EXPECT_EQ(ToQString(archive.blocks[0].Records[45].Name.text()), QStringLiteral("R00"));
     EXPECT_EQ(archive.blocks[0].Offsets[3].TextStart, 0xBEEF);
 
     ASSERT_TRUE(SaveArchiveTo(archive, archivePath()));
@@ -97,40 +95,6 @@ TEST_F(ArchiveTest, ARegisteredBlockSavesAsTheNewLastBlock) {
     EXPECT_EQ(archive.blocks[1].Offsets[49].TextStart, 2264);
 }
 
-struct BadArchive {
-    const char* what;
-    EntryList entries;
-    const char* position;  // the second line that the command-line tool's load adds
-};
-
-Bytes WithIndexPointing(Bytes block, std::int32_t recordStart) {
-    block[4 * 7] = static_cast<std::uint8_t>(recordStart);
-    block[4 * 7 + 1] = static_cast<std::uint8_t>(recordStart >> 8);
-    return block;
-}
-
-Bytes WithoutLastTerminator(Bytes block) {
-    block.resize(block.size() - 2);  // the final 0x00 and one 0x05 of TextEnd
-    return block;
-}
-
-// clang-format off
-const std::array<BadArchive, 5> kBadArchives{{
-    {"a block of 199 bytes",          {{0x00}, NumberedBlock("A", false), Bytes(199, 0x00)},
-     "ブロック 2: 200 バイトの索引より短いため読み込めません。"},
-    {"an index past the block",       {{0x00}, WithIndexPointing(NumberedBlock("A", true), 4000)},
-     "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
-    {"an index on the final byte",    {{0x00}, WithIndexPointing(NumberedBlock("A", true),
-                                                                 static_cast<std::int32_t>(NumberedBlock("A", true).size() - 1))},
-     "ブロック 1 のスロット 7 (一覧の 0007): レコードを読み込めません。"},
-    {"a record without its TextEnd",  {{0x00}, WithoutLastTerminator(NumberedBlock("A", true))},
-     "ブロック 1 のスロット 49 (一覧の 0049): レコードを読み込めません。"},
-    {"a bad second block",            {{0x00}, NumberedBlock("A", false),
-                                       WithIndexPointing(NumberedBlock("B", true), 0xFFFF)},
-     "ブロック 2 のスロット 7 (一覧の 0057): レコードを読み込めません。"},
-}};
-// clang-format on
-
 class BadArchiveTest : public ArchiveFixture, public testing::WithParamInterface<BadArchive> {};
 
 TEST_P(BadArchiveTest, EndsWithTheInputErrorAndLeavesNoState) {
@@ -153,7 +117,7 @@ TEST_P(BadArchiveTest, TheCommandLineLoadSaysWhichBlockAndRecordBroke) {
     EXPECT_THROW(LoadArchiveFrom(archivePath()), ProgramEnded) << GetParam().what;
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt,
-              kInvalidInput + QStringLiteral("\r\n") + QString::fromUtf8(GetParam().position));
+              kInvalidInput + QStringLiteral("\r\n") + QString::fromUtf16(GetParam().refusal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, BadArchiveTest, testing::ValuesIn(kBadArchives));
@@ -258,7 +222,7 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
 TEST_F(ArchiveTest, AFailedWriteIsReportedAndKeepsTheEdits) {
     writeArchive({{0x00}, NumberedBlock("A", true)});
     Sub_ReadBfile({});
-    gRetBlocks[0].Records[3].Text.setText(QStringLiteral("書き換えた列伝"));
+    gRetBlocks[0].Records[3].Text.setText(u"書き換えた列伝");
     // The archive's place is taken by a directory, which no write can replace.
     ASSERT_TRUE(QFile::remove(archivePath()));
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("bfile.qdt")));
@@ -268,7 +232,7 @@ TEST_F(ArchiveTest, AFailedWriteIsReportedAndKeepsTheEdits) {
     EXPECT_TRUE(platform.messages[0].prompt.endsWith(QStringLiteral("\r\nGSub_SaveFile\r\n")));
     EXPECT_EQ(platform.messages[0].buttons, 16);
     EXPECT_EQ(platform.endCount, 0);
-    EXPECT_EQ(gRetBlocks[0].Records[3].Text.text(), QStringLiteral("書き換えた列伝"));
+    EXPECT_EQ(ToQString(gRetBlocks[0].Records[3].Text.text()), QStringLiteral("書き換えた列伝"));
     EXPECT_TRUE(QFileInfo(archivePath()).isDir());
 }
 

@@ -6,22 +6,23 @@
 
 #include "biography/Cp932.h"
 #include "biography/Cp932Table.h"
+#include "common/Utf16.h"
 #include "tools/cp932-table/IconvCp932.h"
 
 namespace {
 
-QString Escape(unsigned code) {
+std::u16string Escape(unsigned code) {
     const char32_t escape = 0xF0000 + code;
-    return QString::fromUcs4(&escape, 1);
+    return {HighSurrogateOf(escape), LowSurrogateOf(escape)};
 }
 
 // A code iconv reads as a character reads as that character; any other, and a lead byte without
 // its trail, as its escape.
-QString Expected(IconvCp932& iconv, unsigned code) {
+std::u16string Expected(IconvCp932& iconv, unsigned code) {
     const bool alone = code < 0x100 && cp932::IsLeadByte(code);
     const std::optional<char16_t> character =
         alone ? std::nullopt : iconv.decode(static_cast<std::uint16_t>(code));
-    return character ? QString(QChar(*character)) : Escape(code);
+    return character ? std::u16string(1, *character) : Escape(code);
 }
 
 TEST(Cp932AgainstIconvTest, ReadsEveryOneAndTwoByteCodeAsIconvDoes) {
@@ -48,7 +49,8 @@ TEST(Cp932AgainstIconvTest, WritesEveryUnitAsIconvDoesOrAsAQuestionMark) {
                                : *code < 0x100 ? Bytes{static_cast<std::uint8_t>(*code)}
                                                : Bytes{static_cast<std::uint8_t>(*code >> 8),
                                                        static_cast<std::uint8_t>(*code)};
-        ASSERT_EQ(UnicodeToCp932(QString(QChar(unit))), expected) << std::hex << unit;
+        ASSERT_EQ(UnicodeToCp932(std::u16string(1, static_cast<char16_t>(unit))), expected)
+            << std::hex << unit;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "biography/Cp932.h"
+#include "common/Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-QString Decode(const Bytes& bytes) {
+std::u16string Decode(const Bytes& bytes) {
     return Cp932ToUnicode(bytes.data(), bytes.size());
 }
 
@@ -35,26 +36,26 @@ class Cp932DecodeTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Cp932DecodeTest, GivesTheWindowsCharacterThatEncodesBack) {
     const DecodeCase& c = GetParam();
-    EXPECT_EQ(Decode(c.bytes), QString(QChar(c.expected)));
-    EXPECT_EQ(UnicodeToCp932(QString(QChar(c.expected))), c.bytes);
+    EXPECT_EQ(Decode(c.bytes), std::u16string(1, c.expected));
+    EXPECT_EQ(UnicodeToCp932(std::u16string(1, c.expected)), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, Cp932DecodeTest, testing::ValuesIn(kDecodeCases));
 
 struct EncodeCase {
-    QString text;
+    std::u16string text;
     Bytes expected;
 };
 
 // clang-format off
 const std::array<EncodeCase, 7> kEncodeCases{{
-    {QString(QChar(0x7E8A)),             {0xFA, 0x5C}},  // IBM spelling preferred over 0xED40
-    {QString(QChar(0x2252)),             {0x81, 0xE0}},  // not the NEC 0x8790
-    {QStringLiteral("©"),                {'?'}},
-    {QString(QChar(0xD800)) + u'A',      {'?', 'A'}},    // a lone surrogate
-    {QString(QChar(0xDC00)),             {'?'}},
-    {QString::fromUcs4(U"\U0001F600"),   {'?'}},
-    {QString(),                          {}},
+    {std::u16string(1, char16_t{0x7E8A}),             {0xFA, 0x5C}},  // IBM spelling preferred over 0xED40
+    {std::u16string(1, char16_t{0x2252}),             {0x81, 0xE0}},  // not the NEC 0x8790
+    {u"©",                {'?'}},
+    {std::u16string(1, char16_t{0xD800}) + u'A',      {'?', 'A'}},    // a lone surrogate
+    {std::u16string(1, char16_t{0xDC00}),             {'?'}},
+    {std::u16string(u"\U0001F600"),   {'?'}},
+    {std::u16string(),                          {}},
 }};
 // clang-format on
 
@@ -68,12 +69,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, Cp932EncodeTest, testing::ValuesIn(kEncodeCases)
 
 TEST(Cp932Test, AppendKeepsWhatIsAlreadyThere) {
     Bytes out{0x01};
-    AppendCp932(QStringLiteral("あA"), out);
+    AppendCp932(u"あA", out);
     EXPECT_EQ(out, (Bytes{0x01, 0x82, 0xA0, 'A'}));
 }
 
-bool HoldsAnEscape(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+bool HoldsAnEscape(const std::u16string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char16_t c) { return IsHighSurrogate(c) || IsLowSurrogate(c); });
 }
 
 // Every code reads as a character that encodes to itself or to the other spelling of that
@@ -86,7 +88,7 @@ TEST(Cp932Test, EveryOneAndTwoByteSequenceComesBackAsItselfOrItsWindowsSpelling)
     int secondSpellings = 0;
     for (unsigned code = 0; code < 0x10000; ++code) {
         const Bytes pair{static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code)};
-        const QString text = Decode(pair);
+        const std::u16string text = Decode(pair);
         const Bytes encoded = UnicodeToCp932(text);
         ASSERT_EQ(Decode(encoded), text) << "code " << std::hex << code;
         if (HoldsAnEscape(text)) {
@@ -112,7 +114,7 @@ const std::array<DecodeCase, 5> kSecondSpellings{{
 class Cp932SecondSpellingTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Cp932SecondSpellingTest, ShowsItsCharacter) {
-    EXPECT_EQ(Decode(GetParam().bytes), QString(QChar(GetParam().expected)));
+    EXPECT_EQ(Decode(GetParam().bytes), std::u16string(1, GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, Cp932SecondSpellingTest, testing::ValuesIn(kSecondSpellings));
@@ -127,7 +129,7 @@ const std::array<Bytes, 12> kOddBytes{{
 }};
 // clang-format on
 
-Bytes Edited(const Bytes& stored, const QString& text) {
+Bytes Edited(const Bytes& stored, const std::u16string& text) {
     Bytes out{0x01};
     AppendCp932Edit(stored.data(), stored.size(), text, out);
     return Bytes(out.begin() + 1, out.end());
@@ -140,21 +142,21 @@ TEST_P(Cp932OddBytesTest, SurviveAnEditElsewhereInTheSameText) {
     Bytes bytes{0x82, 0xA0};
     bytes.insert(bytes.end(), GetParam().begin(), GetParam().end());
     bytes.insert(bytes.end(), {0x82, 0xA2});
-    QString text = Decode(bytes);
-    text[0] = QChar(u'う');
+    std::u16string text = Decode(bytes);
+    text[0] = u'う';
     Bytes expected = bytes;
     expected[1] = 0xA4;
     const Bytes edited = Edited(bytes, text);
     EXPECT_EQ(edited, expected);
     expected.insert(expected.end(), {0x82, 0xA6, 0x82, 0xA6});
-    EXPECT_EQ(Edited(edited, text + QStringLiteral("ええ")), expected);
+    EXPECT_EQ(Edited(edited, text + u"ええ"), expected);
 }
 
 TEST_P(Cp932OddBytesTest, SurviveAtTheEndOfTheText) {
     Bytes bytes{'A'};
     bytes.insert(bytes.end(), GetParam().begin(), GetParam().end());
     bytes.push_back(0x81);  // a lead byte cut off by the end
-    QString text = Decode(bytes);
+    std::u16string text = Decode(bytes);
     text[0] = u'B';
     Bytes expected = bytes;
     expected[0] = 'B';
@@ -170,29 +172,25 @@ namespace {
 struct EditCase {
     const char* what;
     Bytes stored;
-    QString text;
+    std::u16string text;
     Bytes expected;
 };
-
-QString Ucs4(const char32_t* text) {
-    return QString::fromUcs4(text);
-}
 
 // 纊 is stored as 0xED40 and typed as 0xFA5C. U+F0080 stands for the byte 0x80, U+F0081 for
 // 0x81 (the same high surrogate) and U+F8480 for the code 0x8480 (the same low surrogate).
 // clang-format off
 const std::array<EditCase, 11> kEditCases{{
-    {"insert in the middle",       {0xED, 0x40, 0xED, 0x40},      QStringLiteral("纊あ纊"), {0xED, 0x40, 0x82, 0xA0, 0xED, 0x40}},
-    {"delete in the middle",       {0xED, 0x40, 'a', 0xED, 0x40}, QStringLiteral("纊纊"),   {0xED, 0x40, 0xED, 0x40}},
-    {"replace in the middle",      {0xED, 0x40, 'a', 0xED, 0x40}, QStringLiteral("纊bc纊"), {0xED, 0x40, 'b', 'c', 0xED, 0x40}},
-    {"append",                     {0xED, 0x40},                  QStringLiteral("纊纊"),   {0xED, 0x40, 0xFA, 0x5C}},
-    {"prepend",                    {0xED, 0x40},                  QStringLiteral("あ纊"),   {0x82, 0xA0, 0xED, 0x40}},
-    {"replace everything",         {0xED, 0x40},                  QStringLiteral("黑"),     {0xFC, 0x4B}},
-    {"into an empty text",         {},                            QStringLiteral("纊≒Ⅰ"),   {0xFA, 0x5C, 0x81, 0xE0, 0x87, 0x54}},
-    {"clear",                      {0xED, 0x40},                  QString(),                {}},
-    {"unchanged",                  {0xED, 0x40, 0x85, 0x40},      Ucs4(U"纊\U000F8540"),    {0xED, 0x40, 0x85, 0x40}},
-    {"a start that splits a pair", {0x80, 'x'},                   Ucs4(U"\U000F0081x"),     {0x81, 'x'}},
-    {"an end that splits a pair",  {'x', 0x80},                   Ucs4(U"x\U000F8480"),     {'x', 0x84, 0x80}},
+    {"insert in the middle",       {0xED, 0x40, 0xED, 0x40},      u"纊あ纊", {0xED, 0x40, 0x82, 0xA0, 0xED, 0x40}},
+    {"delete in the middle",       {0xED, 0x40, 'a', 0xED, 0x40}, u"纊纊",   {0xED, 0x40, 0xED, 0x40}},
+    {"replace in the middle",      {0xED, 0x40, 'a', 0xED, 0x40}, u"纊bc纊", {0xED, 0x40, 'b', 'c', 0xED, 0x40}},
+    {"append",                     {0xED, 0x40},                  u"纊纊",   {0xED, 0x40, 0xFA, 0x5C}},
+    {"prepend",                    {0xED, 0x40},                  u"あ纊",   {0x82, 0xA0, 0xED, 0x40}},
+    {"replace everything",         {0xED, 0x40},                  u"黑",     {0xFC, 0x4B}},
+    {"into an empty text",         {},                            u"纊≒Ⅰ",   {0xFA, 0x5C, 0x81, 0xE0, 0x87, 0x54}},
+    {"clear",                      {0xED, 0x40},                  std::u16string(),                {}},
+    {"unchanged",                  {0xED, 0x40, 0x85, 0x40},      u"纊\U000F8540",    {0xED, 0x40, 0x85, 0x40}},
+    {"a start that splits a pair", {0x80, 'x'},                   u"\U000F0081x",     {0x81, 'x'}},
+    {"an end that splits a pair",  {'x', 0x80},                   u"x\U000F8480",     {'x', 0x84, 0x80}},
 }};
 // clang-format on
 
@@ -214,20 +212,20 @@ namespace {
 
 struct UnstorableCase {
     const char* what;
-    QString text;
-    std::optional<QString> expected;
+    std::u16string text;
+    std::optional<std::u16string> expected;
 };
 
 // clang-format off
 const std::array<UnstorableCase, 8> kUnstorableCases{{
-    {"plain text",                  QStringLiteral("森鴎外 ｱ ~?"),                       std::nullopt},
-    {"empty",                       QString(),                                           std::nullopt},
-    {"a BMP character",             QStringLiteral("森鷗外©"),                           QStringLiteral("鷗")},
-    {"a pair kept whole",           QString::fromUcs4(U"a\U0001F600b"),                  QString::fromUcs4(U"\U0001F600")},
-    {"a lone high surrogate",       QString(QChar(0xD800)) + u'A',                       QString(QChar(0xD800))},
-    {"a lone low surrogate",        QStringLiteral("A") + QChar(0xDC00),                 QString(QChar(0xDC00))},
-    {"escapes of stored bytes",     QString::fromUcs4(U"\U000F0080\U000FEB40\U000F00FF"), std::nullopt},
-    {"plane 15 but no stored byte", QString::fromUcs4(U"\U000F4041"),                    QString::fromUcs4(U"\U000F4041")},
+    {"plain text",                  u"森鴎外 ｱ ~?",                       std::nullopt},
+    {"empty",                       std::u16string(),                                           std::nullopt},
+    {"a BMP character",             u"森鷗外©",                           u"鷗"},
+    {"a pair kept whole",           std::u16string(u"a\U0001F600b"),                  std::u16string(u"\U0001F600")},
+    {"a lone high surrogate",       std::u16string(1, char16_t{0xD800}) + u'A',                       std::u16string(1, char16_t{0xD800})},
+    {"a lone low surrogate",        u"A" + std::u16string(1, char16_t{0xDC00}),                 std::u16string(1, char16_t{0xDC00})},
+    {"escapes of stored bytes",     std::u16string(u"\U000F0080\U000FEB40\U000F00FF"), std::nullopt},
+    {"plane 15 but no stored byte", std::u16string(u"\U000F4041"),                    std::u16string(u"\U000F4041")},
 }};
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/Failure.h"
+#include "common/QtText.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_P(CsvSyntaxErrorTest, NamesTheRowsFirstLineAndTheField) {
         ReadAll(QString::fromUtf16(c.text));
         FAIL() << "no error";
     } catch (const InputRefused& refusal) {
-        EXPECT_EQ(refusal.message(), QString::fromUtf16(c.message));
+        EXPECT_EQ(ToQString(refusal.message()), QString::fromUtf16(c.message));
     }
 }
 
@@ -107,7 +108,7 @@ TEST(CsvReader, NamesAMalformedFieldByItsHeaderOnceGiven) {
         reader.next();
         FAIL() << "no error";
     } catch (const InputRefused& refusal) {
-        EXPECT_EQ(refusal.message(),
+        EXPECT_EQ(ToQString(refusal.message()),
                   QStringLiteral("2 行目、列「b」: 引用符 \" が閉じられていません。"));
     }
 }

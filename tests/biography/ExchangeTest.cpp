@@ -4,6 +4,7 @@
 
 #include "ArchiveFixture.h"
 #include "common/Failure.h"
+#include "common/QtText.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(ExchangeTest, AnExportedRecordImportsOverAnotherInAllEightFields) {
     RetRecord& source = gRetBlocks[0].Records[7];
-    source.Text.setText(QStringLiteral("一行目\n二行目"));
+    source.Text.setText(u"一行目\n二行目");
     GSub_ExportDetail();
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("R07.qdx")});
 
@@ -47,25 +48,25 @@ TEST_F(ExchangeTest, ImportKeepsTheOffsetPairAndReadsTheFirstOfTwoRecords) {
     AppendTo(twoRecords, RecordBytes("Second", "", "", "2"));
     WriteBytes(exchangePath(QStringLiteral("two.qdx")), twoRecords);
     ASSERT_TRUE(GSub_ImportDetail(exchangePath(QStringLiteral("two.qdx"))));
-    EXPECT_EQ(gRetBlocks[0].Records[7].Name.text(), QStringLiteral("First"));
+    EXPECT_EQ(ToQString(gRetBlocks[0].Records[7].Name.text()), QStringLiteral("First"));
     EXPECT_EQ(gRetBlocks[0].Offsets[7].RecordStart, 1234);
     EXPECT_EQ(gRetBlocks[0].Offsets[7].TextStart, 1250);
 }
 
 TEST_F(ExchangeTest, ASpecialSurnameLosesItsAsteriskInTheFileNameOnly) {
-    gRetBlocks[0].Records[7].Name.setText(QStringLiteral("*朧月霞城ABC"));
+    gRetBlocks[0].Records[7].Name.setText(u"*朧月霞城ABC");
     GSub_ExportDetail();
     const Bytes bytes = ReadBytes(exchangePath(QStringLiteral("朧月霞城ABC.qdx")));
     ASSERT_GE(bytes.size(), 9u);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 9),
               (Bytes{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E, 'A', 'B', 'C'}));
-    EXPECT_EQ(ExportFileName(QStringLiteral("*白露霜庵")), QStringLiteral("白露霜庵.qdx"));
-    EXPECT_EQ(ExportFileName(QStringLiteral("*白露霜")), QStringLiteral("*白露霜.qdx"));
+    EXPECT_EQ(ExportFileName(u"*白露霜庵"), u"白露霜庵.qdx");
+    EXPECT_EQ(ExportFileName(u"*白露霜"), u"*白露霜.qdx");
 }
 
 TEST_F(ExchangeTest, ExportingAgainReplacesTheFile) {
     GSub_ExportDetail();
-    gRetBlocks[0].Records[7].Text.setText(QString());
+    gRetBlocks[0].Records[7].Text.setText(u"");
     GSub_ExportDetail();
     EXPECT_EQ(ReadBytes(exchangePath(QStringLiteral("R07.qdx"))),
               RecordBytes("R07", "furi", "1500", ""));
@@ -82,7 +83,7 @@ TEST_F(ExchangeTest, ALinkWithTheExportsNameIsRefusedAndNothingIsWritten) {
         GSub_ExportDetail();
         FAIL() << "exported";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.description(),
+        EXPECT_EQ(ToQString(failure.description()),
                   QStringLiteral(
                       "「R07.qdx」を出力できませんでした。ファイル「%1」に書き込めませんでした。")
                       .arg(exchangePath(QStringLiteral("R07.qdx"))));
@@ -95,12 +96,12 @@ TEST_F(ExchangeTest, ALinkWithTheExportsNameIsRefusedAndNothingIsWritten) {
 // A name stored with control characters, which the editor no longer takes, still exports: each is
 // an underscore in the file name, and the record inside keeps them.
 TEST_F(ExchangeTest, ControlCharactersOfTheNameAreUnderscoresInTheFileName) {
-    gRetBlocks[0].Records[7].Name.setText(QStringLiteral("a\tb\x1b[31mc\x7f"));
+    gRetBlocks[0].Records[7].Name.setText(u"a\tb\x1b[31mc\x7f");
     GSub_ExportDetail();
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("a_b_[31mc_.qdx")});
     SelectIndex(8);
     ASSERT_TRUE(GSub_ImportDetail(exchangePath(QStringLiteral("a_b_[31mc_.qdx"))));
-    EXPECT_EQ(gRetBlocks[0].Records[8].Name.text(), QStringLiteral("a\tb\x1b[31mc\x7f"));
+    EXPECT_EQ(ToQString(gRetBlocks[0].Records[8].Name.text()), QStringLiteral("a\tb\x1b[31mc\x7f"));
 }
 
 // clang-format off
@@ -114,13 +115,14 @@ const std::array<QString, 8> kUnusableNames{{
 class UnusableNameTest : public ExchangeTest, public testing::WithParamInterface<QString> {};
 
 TEST_P(UnusableNameTest, WritesNothingAndSaysWhy) {
-    gRetBlocks[0].Records[7].Name.setText(GetParam());
+    gRetBlocks[0].Records[7].Name.setText(ViewOf(GetParam()));
     try {
         GSub_ExportDetail();
         FAIL() << "exported";
     } catch (const Failure& failure) {
-        EXPECT_TRUE(failure.description().startsWith(QStringLiteral("武将名「")));
-        EXPECT_TRUE(failure.description().endsWith(QStringLiteral("」はファイル名に使えません。")));
+        EXPECT_TRUE(ToQString(failure.description()).startsWith(QStringLiteral("武将名「")));
+        EXPECT_TRUE(ToQString(failure.description())
+                        .endsWith(QStringLiteral("」はファイル名に使えません。")));
     }
     EXPECT_TRUE(filesHere().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(directory.path() + QStringLiteral("/../up.qdx")));

@@ -9,6 +9,7 @@
 #include "biography/Cp932.h"
 #include "biography/SampleArchive.h"
 #include "biography/table/Csv.h"
+#include "common/QtText.h"
 #include "common/Utf8.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 const QByteArray kHeader = QByteArrayLiteral("番号,武将名,ふりがな,生年,列伝\r\n");
 
 Bytes Sjis(const char* utf8) {
-    return UnicodeToCp932(QString::fromUtf8(utf8));
+    return UnicodeToCp932(QString::fromUtf8(utf8).toStdU16String());
 }
 
 Bytes Joined(std::initializer_list<Bytes> parts) {
@@ -69,14 +70,15 @@ protected:
     }
     TableImportSummary import(const QByteArray& file, TableFormat format) {
         const TableImport result = ImportRecordTable(file, format, gRetBlocks);
-        EXPECT_TRUE(result.refusals.empty()) << result.refusals.front().message().toStdString();
+        EXPECT_TRUE(result.refusals.empty())
+            << ToQString(result.refusals.front().message()).toStdString();
         return result.summary;
     }
     // The messages of every refusal of the file, in order.
     static QStringList refusals(const QByteArray& file, TableFormat format) {
         QStringList messages;
         for (const InputRefused& refusal : ImportRecordTable(file, format, gRetBlocks).refusals)
-            messages << refusal.message();
+            messages << ToQString(refusal.message());
         return messages;
     }
     static RetRecord& record(int number) {
@@ -126,9 +128,10 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
     const TableImportSummary summary = import(edited.toUtf8(), GetParam());
     EXPECT_EQ(summary.changedRecords, 2);
     EXPECT_EQ(summary.changedFields, (std::array<int, 4>{1, 1, 0, 1}));
-    before[0].Records[3].Text.setText(before[0].Records[3].Text.text() + QStringLiteral("\n追記"));
-    before[1].Records[1].Name.setText(QStringLiteral("森鴎外"));
-    before[1].Records[1].Furigana.setText(QStringLiteral("ﾓﾘ"));
+    before[0].Records[3].Text.setText(
+        ViewOf(ToQString(before[0].Records[3].Text.text()) + QStringLiteral("\n追記")));
+    before[1].Records[1].Name.setText(u"森鴎外");
+    before[1].Records[1].Furigana.setText(u"ﾓﾘ");
     for (std::size_t k = 0; k < before.size(); ++k) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
             EXPECT_EQ(gRetBlocks[k].Records[s], before[k].Records[s]) << k << " " << s;
@@ -165,20 +168,22 @@ TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
     EXPECT_EQ(last.value("furigana"), QJsonValue("furi"));
     EXPECT_EQ(last.value("birth_year"), QJsonValue("1500"));
     EXPECT_EQ(last.value("biography"), QJsonValue("xxxx"));
-    EXPECT_EQ(json[2].toObject().value("name").toString(), record(2).Name.text());
+    EXPECT_EQ(json[2].toObject().value("name").toString(), ToQString(record(2).Name.text()));
 }
 
 TEST_F(RecordTableTest, ExportListsEveryRecordOfEveryBlockInRecordOrder) {
     load(MakeSampleEntries(200));
     const QByteArray table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
-    const std::optional<QString> text = DecodeUtf8(QByteArrayView(table).sliced(3));
+    const std::optional<std::u16string> text = DecodeUtf8(
+        std::string_view(table.constData(), static_cast<std::size_t>(table.size())).substr(3));
     ASSERT_TRUE(text);
-    CsvReader reader(*text);
+    const QString csv = ToQString(*text);
+    CsvReader reader(csv);
     ASSERT_TRUE(reader.next());  // the header
     int number = 0;
     for (; const std::optional<CsvRow> row = reader.next(); ++number) {
         ASSERT_EQ(row->fields[0], TableNumber(number));
-        ASSERT_EQ(row->fields[1], record(number).Name.text());
+        ASSERT_EQ(row->fields[1], ToQString(record(number).Name.text()));
     }
     EXPECT_EQ(number, 200 * kSlotsPerBlock);
 }
@@ -193,16 +198,16 @@ TEST_F(RecordTableTest, ReadsTheCsvAsSpreadsheetProgramsSaveIt) {
         "\"二行の\r\n列伝\",1500,52,furi,B02\n"
         "xxxx,1600,7,furi,A07\n"
         "xxxx,1500,0051,ﾌﾘ,B01\n\n");
-    const Bytes sjis = UnicodeToCp932(table);
+    const Bytes sjis = UnicodeToCp932(ViewOf(table));
     const TableImportSummary summary = import(
         QByteArray(reinterpret_cast<const char*>(sjis.data()), static_cast<qsizetype>(sjis.size())),
         TableFormat::Csv);
     EXPECT_EQ(summary.changedRecords, 3);
     EXPECT_EQ(summary.changedFields, (std::array<int, 4>{0, 1, 1, 1}));
-    EXPECT_EQ(record(52).Text.text(), QStringLiteral("二行の\n列伝"));
-    EXPECT_EQ(record(7).BirthYear.text(), QStringLiteral("1600"));
-    EXPECT_EQ(record(51).Furigana.text(), QStringLiteral("ﾌﾘ"));
-    EXPECT_EQ(record(51).Name.text(), QStringLiteral("B01"));
+    EXPECT_EQ(ToQString(record(52).Text.text()), QStringLiteral("二行の\n列伝"));
+    EXPECT_EQ(ToQString(record(7).BirthYear.text()), QStringLiteral("1600"));
+    EXPECT_EQ(ToQString(record(51).Furigana.text()), QStringLiteral("ﾌﾘ"));
+    EXPECT_EQ(ToQString(record(51).Name.text()), QStringLiteral("B01"));
 }
 
 struct DecodeCase {
@@ -245,7 +250,7 @@ TEST_P(TableTextTest, IsUtf8WhereTheHeaderIsElseCodePage932) {
         EXPECT_EQ(DecodeTableText(GetParam().bytes), GetParam().text);
         EXPECT_TRUE(GetParam().refusal.isEmpty()) << "not refused";
     } catch (const InputRefused& refusal) {
-        EXPECT_EQ(refusal.message().toStdString(), GetParam().refusal.toStdString());
+        EXPECT_EQ(ToQString(refusal.message()).toStdString(), GetParam().refusal.toStdString());
     }
 }
 

@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "biography/ModTorva.h"
 #include "biography/RetBlock.h"
-#include "support/ProgramStateGuard.h"
 
 namespace {
 
@@ -29,10 +27,10 @@ TEST_P(RegisteredBlockTest, HoldsThePlaceholderTexts) {
     const RetBlock block = NewRegisteredBlock();
     const auto slot = static_cast<std::size_t>(GetParam().slot);
     const RetRecord& record = block.Records[slot];
-    EXPECT_EQ(record.Name.text(), QString::fromUtf16(GetParam().name));
-    EXPECT_EQ(record.Furigana.text(), QString::fromUtf16(GetParam().furigana));
-    EXPECT_EQ(record.BirthYear.text(), QString::fromUtf16(u"????\uFF5E????"));
-    EXPECT_EQ(record.Text.text(), QStringLiteral("未入力"));
+    EXPECT_EQ(record.Name.text(), std::u16string(GetParam().name));
+    EXPECT_EQ(record.Furigana.text(), std::u16string(GetParam().furigana));
+    EXPECT_EQ(record.BirthYear.text(), std::u16string(u"????\uFF5E????"));
+    EXPECT_EQ(record.Text.text(), u"未入力");
     EXPECT_EQ(record.NameEnd, kNameEnd);
     EXPECT_EQ(record.FuriganaEnd, kFuriganaEnd);
     EXPECT_EQ(record.BirthEnd, kBirthEnd);
@@ -42,23 +40,5 @@ TEST_P(RegisteredBlockTest, HoldsThePlaceholderTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, RegisteredBlockTest, testing::ValuesIn(kPlaceholders));
-
-TEST(SelectionTest, ALineIndexNamesItsBlockAndSlot) {
-    const ProgramStateGuard state;
-    gRetBlocks.assign(3, RetBlock{});
-    // clang-format off
-    const std::array<std::array<int, 3>, 4> cases{{
-        {0, 1, 0}, {49, 1, 49}, {50, 2, 0}, {149, 3, 49},
-    }};
-    // clang-format on
-    for (const auto& [index, block, slot] : cases) {
-        SelectIndex(index);
-        EXPECT_EQ(gCurIndex, index);
-        EXPECT_EQ(gCurBlock, block);
-        EXPECT_EQ(gCurSlot, slot);
-        EXPECT_EQ(&SelectedRecord(), &gRetBlocks[static_cast<std::size_t>(block - 1)]
-                                          .Records[static_cast<std::size_t>(slot)]);
-    }
-}
 
 }  // namespace

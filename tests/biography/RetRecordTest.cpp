@@ -14,7 +14,7 @@ const Bytes kMinimal{0x41, 0x20, 0x1B, 0x6B, 0x1B, 0x48, 0x20, 0x05, 0x05, 0x05,
 
 TEST(RetRecordTest, MinimalRecordReadsAndWritesBack) {
     const RetRecord record = Fnc_ReadRetData(kMinimal, 0);
-    EXPECT_EQ(record.Name.text(), QStringLiteral("A"));
+    EXPECT_EQ(record.Name.text(), u"A");
     EXPECT_TRUE(record.Furigana.isEmpty());
     EXPECT_TRUE(record.BirthYear.isEmpty());
     EXPECT_TRUE(record.Text.isEmpty());
@@ -34,10 +34,10 @@ TEST(RetRecordTest, ReadsAtTheOffsetAndIgnoresWhatFollows) {
     bytes.insert(bytes.end(), record.begin(), record.end());
     bytes.insert(bytes.end(), {0x01, 0x02});
     const RetRecord parsed = Fnc_ReadRetData(bytes, 3);
-    EXPECT_EQ(parsed.Name.text(), QStringLiteral("Name"));
-    EXPECT_EQ(parsed.Furigana.text(), QStringLiteral("Furi"));
-    EXPECT_EQ(parsed.BirthYear.text(), QStringLiteral("1534"));
-    EXPECT_EQ(parsed.Text.text(), QStringLiteral("line 1\nline 2"));
+    EXPECT_EQ(parsed.Name.text(), u"Name");
+    EXPECT_EQ(parsed.Furigana.text(), u"Furi");
+    EXPECT_EQ(parsed.BirthYear.text(), u"1534");
+    EXPECT_EQ(parsed.Text.text(), u"line 1\nline 2");
 }
 
 TEST(RetRecordTest, ScansBytewiseThroughDoubleByteCharacters) {
@@ -47,7 +47,7 @@ TEST(RetRecordTest, ScansBytewiseThroughDoubleByteCharacters) {
                                     "cd");
     const RetRecord record = Fnc_ReadRetData(bytes, 0);
     EXPECT_EQ(record.Name.bytes(), Bytes{0x81});
-    EXPECT_EQ(record.Text.text(), QStringLiteral("ab"));
+    EXPECT_EQ(record.Text.text(), u"ab");
 }
 
 struct BadRecord {
@@ -90,23 +90,23 @@ INSTANTIATE_TEST_SUITE_P(Records, RetRecordFailureTest, testing::ValuesIn(kBadRe
 TEST(RetRecordTest, ATextEndOnTheLastBytesOfTheArrayIsFound) {
     Bytes bytes{0x00, 0x00};
     bytes.insert(bytes.end(), kMinimal.begin(), kMinimal.end());
-    EXPECT_EQ(Fnc_ReadRetData(bytes, 2).Name.text(), QStringLiteral("A"));
+    EXPECT_EQ(Fnc_ReadRetData(bytes, 2).Name.text(), u"A");
 }
 
 struct SpecialCase {
     Bytes nameBytes;
-    QString name;
+    std::u16string name;
 };
 
 // clang-format off
 const std::array<SpecialCase, 5> kSpecialCases{{
-    {{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E},                           QStringLiteral("*朧月霞城")},
+    {{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E},                           u"*朧月霞城"},
     {{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E, 'A', 'B', 'C', 'D', 'E',
-      'F', 'G', 'H', 'I', 'J'},                                      QStringLiteral("*朧月霞城ABCDEFGHIJ")},
-    {{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E, 'A'},                      QStringLiteral("*白露霜庵A")},
-    {{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E, 0x82, 0xA0},               QStringLiteral("*白露霜庵あ")},
-    {{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E, 0xEC, 0x8C},               QStringLiteral("*朧月霞城") +
-                                                                     QString::fromUcs4(U"\U000FEC8C")},
+      'F', 'G', 'H', 'I', 'J'},                                      u"*朧月霞城ABCDEFGHIJ"},
+    {{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E, 'A'},                      u"*白露霜庵A"},
+    {{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E, 0x82, 0xA0},               u"*白露霜庵あ"},
+    {{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E, 0xEC, 0x8C},               u"*朧月霞城" +
+                                                                     std::u16string(u"\U000FEC8C")},
 }};
 // clang-format on
 
@@ -133,7 +133,7 @@ TEST(RetRecordTest, NearlySpecialCodesAreOrdinaryText) {
     for (const Bytes& name : nearly) {
         const Bytes bytes = RecordBytes(name, {}, {}, {});
         const RetRecord record = Fnc_ReadRetData(bytes, 0);
-        EXPECT_FALSE(record.Name.text().startsWith(u'*'));
+        EXPECT_FALSE(record.Name.text().starts_with(u'*'));
         EXPECT_EQ(record.Name.bytes(), name);
     }
 }
@@ -141,24 +141,24 @@ TEST(RetRecordTest, NearlySpecialCodesAreOrdinaryText) {
 TEST(RetRecordTest, OnlyTheExactFiveCharactersTakeTheSpecialForm) {
     std::int32_t textStart = 0;
     RetRecord record = Fnc_ReadRetData(kMinimal, 0);
-    record.Name.setText(QStringLiteral("*朧月霞"));
+    record.Name.setText(u"*朧月霞");
     const Bytes shortName = Fnc_PutRetData(record, textStart);
     EXPECT_EQ(Bytes(shortName.begin(), shortName.begin() + 7), record.Name.bytes());
-    record.Name.setText(QStringLiteral("*白露霜庵"));
+    record.Name.setText(u"*白露霜庵");
     const Bytes exact = Fnc_PutRetData(record, textStart);
     EXPECT_EQ(Bytes(exact.begin(), exact.begin() + 9),
               (Bytes{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E, 0x20, 0x1B, 0x6B}));
-    record.Name.setText(QStringLiteral("＊白露霜庵"));  // a full-width asterisk
+    record.Name.setText(u"＊白露霜庵");  // a full-width asterisk
     EXPECT_EQ(Fnc_PutRetData(record, textStart)[0], 0x81);
 }
 
 TEST(RetRecordTest, TextStartCountsTheFirstThreeFieldsAndTerminators) {
     RetRecord record;
-    record.Name.setText(QStringLiteral("武将"));             // 4 bytes
-    record.Furigana.setText(QStringLiteral("ﾌﾞｼｮｳ"));        // 5 bytes
-    record.BirthYear.setText(QStringLiteral("1534～1582"));  // 10 bytes
+    record.Name.setText(u"武将");             // 4 bytes
+    record.Furigana.setText(u"ﾌﾞｼｮｳ");        // 5 bytes
+    record.BirthYear.setText(u"1534～1582");  // 10 bytes
     std::int32_t textStart = 0;
-    for (const QString& text : {QString(), QStringLiteral("長い列伝\n二行目")}) {
+    for (const std::u16string_view text : {u"", u"長い列伝\n二行目"}) {
         record.Text.setText(text);
         const Bytes bytes = Fnc_PutRetData(record, textStart);
         EXPECT_EQ(textStart, 4 + 3 + 5 + 3 + 10 + 3);

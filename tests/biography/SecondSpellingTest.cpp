@@ -3,6 +3,7 @@
 #include "ArchiveFixture.h"
 #include "biography/Archive.h"
 #include "biography/Exchange.h"
+#include "common/QtText.h"
 #include "support/SecondSpellings.h"
 
 namespace {
@@ -54,8 +55,8 @@ TEST_F(SecondSpellingTest, EditsKeepTheStoredSpellingOfUntouchedCharacters) {
         RetRecord& record = gRetBlocks[0].Records[k];
         record.Name.setText(record.Name.text() + u'丸');                      // a rename
         record.Text.setText(record.Text.text() + kSecondSpellings[k].shown);  // an append
-        record.Furigana.setText(u'ｲ' + record.Furigana.text().mid(1));        // the code replaced
-        record.BirthYear.setText(QStringLiteral("16") + record.BirthYear.text().mid(2));
+        record.Furigana.setText(u'ｲ' + record.Furigana.text().substr(1));     // the code replaced
+        record.BirthYear.setText(u"16" + record.BirthYear.text().substr(2));
     }
     ASSERT_TRUE(GSub_SaveBfile());
     for (std::size_t k = 0; k < kSecondSpellings.size(); ++k) {

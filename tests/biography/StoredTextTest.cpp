@@ -19,17 +19,17 @@ const Bytes kKou{0xED, 0x40};                                  // 纊 in its sec
 struct NameEdit {
     const char* what;
     Bytes stored;
-    QString text;
+    std::u16string text;
     Bytes expected;
 };
 
 // clang-format off
 const std::array<NameEdit, 5> kNameEdits{{
-    {"append after a surname", Join({kFirstCodes, kKou}), QStringLiteral("*朧月霞城纊あ"), Join({kFirstCodes, kKou, {0x82, 0xA0}})},
-    {"the other surname",      Join({kFirstCodes, kKou}), QStringLiteral("*白露霜庵纊"),   Join({kSecondCodes, kKou})},
-    {"surname spelt out",      Join({kFirstCodes, kKou}), QStringLiteral("朧月霞城纊"),    Join({{0x9E, 0x4F, 0x8C, 0x8E, 0x89, 0xE0, 0x8F, 0xE9}, kKou})},
-    {"surname put in front",   kKou,                      QStringLiteral("*朧月霞城纊"),   Join({kFirstCodes, kKou})},
-    {"a surname alone",        {},                        QStringLiteral("*白露霜庵"),     kSecondCodes},
+    {"append after a surname", Join({kFirstCodes, kKou}), u"*朧月霞城纊あ", Join({kFirstCodes, kKou, {0x82, 0xA0}})},
+    {"the other surname",      Join({kFirstCodes, kKou}), u"*白露霜庵纊",   Join({kSecondCodes, kKou})},
+    {"surname spelt out",      Join({kFirstCodes, kKou}), u"朧月霞城纊",    Join({{0x9E, 0x4F, 0x8C, 0x8E, 0x89, 0xE0, 0x8F, 0xE9}, kKou})},
+    {"surname put in front",   kKou,                      u"*朧月霞城纊",   Join({kFirstCodes, kKou})},
+    {"a surname alone",        {},                        u"*白露霜庵",     kSecondCodes},
 }};
 // clang-format on
 
@@ -47,23 +47,23 @@ INSTANTIATE_TEST_SUITE_P(Names, NameEditTest, testing::ValuesIn(kNameEdits));
 
 TEST(StoredTextTest, TellsWhetherTheStoredBytesChanged) {
     RecordText field(Join({kKou, {'\\'}}));
-    EXPECT_EQ(field.text(), QStringLiteral("纊\\"));
-    EXPECT_FALSE(field.setText(QStringLiteral("纊\\")));
+    EXPECT_EQ(field.text(), u"纊\\");
+    EXPECT_FALSE(field.setText(u"纊\\"));
     // ¥ has no code of its own: it is written as 0x5C, so nothing changes, and the field reads
     // as what it holds.
-    EXPECT_FALSE(field.setText(QStringLiteral("纊¥")));
-    EXPECT_EQ(field.text(), QStringLiteral("纊\\"));
+    EXPECT_FALSE(field.setText(u"纊¥"));
+    EXPECT_EQ(field.text(), u"纊\\");
     EXPECT_EQ(field.bytes(), Join({kKou, {'\\'}}));
 
-    EXPECT_TRUE(field.setText(QStringLiteral("纊\\纊")));
+    EXPECT_TRUE(field.setText(u"纊\\纊"));
     EXPECT_EQ(field.bytes(), Join({kKou, {'\\', 0xFA, 0x5C}}));
-    EXPECT_TRUE(field.setText(QString()));
+    EXPECT_TRUE(field.setText(std::u16string()));
     EXPECT_TRUE(field.isEmpty());
 }
 
 TEST(StoredTextTest, FieldsAreEqualWhenTheirBytesAre) {
     RecordText typed;
-    typed.setText(QStringLiteral("纊"));
+    typed.setText(u"纊");
     const RecordText stored(kKou);
     EXPECT_EQ(typed.text(), stored.text());
     EXPECT_FALSE(typed == stored);

@@ -11,6 +11,7 @@
 
 #include "common/Failure.h"
 #include "common/FileIoTesting.h"
+#include "common/QtText.h"
 #include "support/ProgramStateGuard.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(Backups, ACopyThatCannotBeWrittenIsAFailureNamingIt) {
             ADD_FAILURE() << c.what << ": no failure";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), FailureKind::FileAccess) << c.what;
-            EXPECT_EQ(failure.description(), c.message.arg(bak)) << c.what;
+            EXPECT_EQ(ToQString(failure.description()), c.message.arg(bak)) << c.what;
         }
         ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0700), 0);
         EXPECT_FALSE(QFile::exists(path("bfile.qdt.orig"))) << c.what;

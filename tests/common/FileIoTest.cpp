@@ -17,6 +17,7 @@
 #include "common/FileIo.h"
 #include "common/FileIoTesting.h"
 #include "common/ProcName.h"
+#include "common/QtText.h"
 #include "common/ReplaceFile.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
@@ -76,7 +77,7 @@ TEST_F(FileIo, EmptyFileIsAFailureToTheCaller) {
         FAIL();
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.kind(), FailureKind::FileAccess);
-        EXPECT_TRUE(failure.description().contains(path("empty.bin")));
+        EXPECT_TRUE(ToQString(failure.description()).contains(path("empty.bin")));
     }
 }
 
@@ -100,7 +101,7 @@ TEST_F(FileIo, ReadOnlyFileRefusesTheSaveAndStaysAsItWas) {
         FAIL();
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.kind(), FailureKind::FileAccess);
-        EXPECT_TRUE(failure.description().contains(path("bfile.qdt")));
+        EXPECT_TRUE(ToQString(failure.description()).contains(path("bfile.qdt")));
     }
     EXPECT_EQ(read("bfile.qdt"), QByteArray("old"));
     EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
@@ -201,7 +202,7 @@ TEST_P(SaveStepFault, IsAWriteFailureAndLeavesNoTemporaryFile) {
             ADD_FAILURE() << "the save did not fail";
         } catch (const Failure& failure) {
             EXPECT_EQ(
-                failure.description(),
+                ToQString(failure.description()),
                 QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path("bfile.qdt")));
         }
     }
@@ -255,7 +256,7 @@ TEST_F(FileIo, AnAppendOnlyFolderRefusesEverySaveBeforeWritingAnything) {
             ADD_FAILURE() << "save " << save << " did not fail";
         } catch (const Failure& failure) {
             EXPECT_EQ(
-                failure.description(),
+                ToQString(failure.description()),
                 QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path("bfile.qdt")));
         }
     }
@@ -295,7 +296,7 @@ TEST_F(FileIo, SomethingOtherThanAFileAtTheNameHasItsOwnMessage) {
             GSub_SaveFile({1}, name, true);
             ADD_FAILURE() << name;
         } catch (const Failure& failure) {
-            EXPECT_EQ(failure.description(), message.arg(path(name)));
+            EXPECT_EQ(ToQString(failure.description()), message.arg(path(name)));
         }
     }
     EXPECT_TRUE(QFileInfo(path("folder.qdt")).isDir());

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "biography/RetBlock.h"
-#include "biography/clsLS11.h"
 #include "codec/EntryList.h"
+#include "codec/Ls11Encoder.h"
 #include "common/Bytes.h"
 
 // Builders of record bytes, block entries and containers for tests, written out field by field
@@ -72,18 +70,25 @@ inline Bytes NormalBlock(const std::vector<Bytes>& records,
 }
 
 inline Bytes Container(const EntryList& entries) {
-    return clsLS11().EncodeLS11(entries);
+    return ls11::Encode(entries);
 }
 
-inline void WriteBytes(const QString& path, const Bytes& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+// 50 records named prefix00 … prefix49 with a biography of textSize letters each.
+inline std::vector<Bytes> NumberedRecords(const std::string& prefix, std::size_t textSize = 4) {
+    std::vector<Bytes> records;
+    for (int s = 0; s < kSlotsPerBlock; ++s) {
+        const std::string name = prefix + (s < 10 ? "0" : "") + std::to_string(s);
+        records.push_back(RecordBytes(name, "furi", "1500", std::string(textSize, 'x')));
+    }
+    return records;
 }
 
-inline Bytes ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray all = file.readAll();
-    return Bytes(all.begin(), all.end());
+// The text-start offset of each record of NumberedRecords.
+inline std::vector<std::int32_t> NumberedTextStarts(const std::string& prefix) {
+    return std::vector<std::int32_t>(
+        kSlotsPerBlock, static_cast<std::int32_t>(prefix.size() + 2 + 3 + 4 + 3 + 4 + 3));
+}
+
+inline Bytes NumberedBlock(const std::string& prefix, bool last) {
+    return NormalBlock(NumberedRecords(prefix), NumberedTextStarts(prefix), last);
 }

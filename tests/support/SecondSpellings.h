@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <array>
+#include <string>
 
 #include "biography/RetBlock.h"
 #include "support/ArchiveBuilder.h"
@@ -12,26 +12,26 @@
 
 struct SecondSpelling {
     Bytes code;
-    QString shown;
+    std::u16string shown;
     Bytes written;  // how Windows writes the character back
 };
 
 // clang-format off
 inline const std::array<SecondSpelling, 5> kSecondSpellings{{
-    {{0xED, 0x40}, QStringLiteral("纊"), {0xFA, 0x5C}},  // the NEC-selected IBM row 0xED
-    {{0xEE, 0xEF}, QStringLiteral("ⅰ"), {0xFA, 0x40}},   // and row 0xEE
-    {{0x87, 0x90}, QStringLiteral("≒"), {0x81, 0xE0}},   // a row-13 duplicate of a row-2 symbol
-    {{0xFA, 0x4A}, QStringLiteral("Ⅰ"), {0x87, 0x54}},   // an IBM duplicate of row 13
-    {{0xFA, 0x54}, QStringLiteral("￢"), {0x81, 0xCA}},  // an IBM duplicate of row 2
+    {{0xED, 0x40}, u"纊", {0xFA, 0x5C}},  // the NEC-selected IBM row 0xED
+    {{0xEE, 0xEF}, u"ⅰ", {0xFA, 0x40}},   // and row 0xEE
+    {{0x87, 0x90}, u"≒", {0x81, 0xE0}},   // a row-13 duplicate of a row-2 symbol
+    {{0xFA, 0x4A}, u"Ⅰ", {0x87, 0x54}},   // an IBM duplicate of row 13
+    {{0xFA, 0x54}, u"￢", {0x81, 0xCA}},  // an IBM duplicate of row 2
 }};
 // clang-format on
 
 inline const Bytes kUndefinedCode{0x85, 0x40};
-inline const QString kUndefinedShown = QString::fromUcs4(U"\U000F8540");
+inline const std::u16string kUndefinedShown = std::u16string(u"\U000F8540");
 
 struct SpelledRecord {
     Bytes name, furigana, birthYear, text;
-    QString shownName, shownFurigana, shownBirthYear, shownText;
+    std::u16string shownName, shownFurigana, shownBirthYear, shownText;
 };
 
 // Record k of the block, for k below kSecondSpellings.size(); records 0 and 1 begin with the two
@@ -45,16 +45,16 @@ inline SpelledRecord SpelledRecordAt(std::size_t k) {
                       : Bytes{};
     AppendTo(r.name, c.code);
     AppendTo(r.name, given);
-    r.shownName = (k == 0   ? QStringLiteral("*朧月霞城")
-                   : k == 1 ? QStringLiteral("*白露霜庵")
-                            : QString()) +
+    r.shownName = std::u16string(k == 0   ? u"*朧月霞城"
+                                 : k == 1 ? u"*白露霜庵"
+                                          : u"") +
                   c.shown + u'名';
     r.furigana = c.code;
     r.furigana.push_back(0xB1);  // ｱ
     r.shownFurigana = c.shown + u'ｱ';
     r.birthYear = {'1', '5'};
     AppendTo(r.birthYear, c.code);
-    r.shownBirthYear = QStringLiteral("15") + c.shown;
+    r.shownBirthYear = std::u16string(u"15") + c.shown;
     r.text = {0x8F, 0xE3};  // 上
     AppendTo(r.text, c.code);
     r.text.push_back('\n');

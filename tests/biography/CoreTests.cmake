@@ -1,0 +1,17 @@
+# The core's tests, plain C++ like the core: the native build runs them with the other tests of
+# their folders, and the WebAssembly build of web/ runs them as torva_core_tests. To add a test
+# file, add one line with its name to the list of its folder.
+set(torva_core_biography_test_files
+    ArchiveBytesTest.cpp
+    ControlCharactersTest.cpp
+    Cp932Test.cpp
+    NameListTest.cpp
+    RegistrationTest.cpp
+    RetRecordTest.cpp
+    StoredTextTest.cpp
+)
+set(torva_core_common_test_files
+    DwordBytesTest.cpp
+    FailureTest.cpp
+    Utf8Test.cpp
+)
