@@ -29,7 +29,7 @@ void BM_ExportCsv(benchmark::State& state) {
     clsLS11 codec;
     for (auto _ : state) {
         Sub_ReadData(codec.DecodeLS11(Input().container));
-        const QByteArray table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+        const std::string table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
         benchmark::DoNotOptimize(table.data());
     }
     state.SetBytesProcessed(state.iterations() * Input().decodedSize);
@@ -40,7 +40,7 @@ BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);
 void BM_ImportCsv(benchmark::State& state) {
     clsLS11 codec;
     Sub_ReadData(Input().entries);
-    const QByteArray table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    const std::string table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
     ImportRecordTable(table, TableFormat::Csv, gRetBlocks);
     if (codec.EncodeLS11(Fnc_PutData()) != Input().container)
         state.SkipWithError("the import changed the archive");

@@ -17,7 +17,7 @@ void AppendUtf16(std::u16string& out, char32_t character) {
     out.push_back(LowSurrogateOf(character));
 }
 
-void AppendUtf8(std::string& out, char32_t character) {
+void AppendCharacter(std::string& out, char32_t character) {
     const auto put = [&](char32_t byte) { out.push_back(static_cast<char>(byte)); };
     if (character < 0x80) {
         put(character);
@@ -41,13 +41,18 @@ void AppendUtf8(std::string& out, char32_t character) {
 namespace {
 
 // Decodes bytes; a sequence that is not UTF-8 gives nullopt, or with replace one U+FFFD for the
-// bytes read of it, and the decoding goes on after them.
-std::optional<std::u16string> Decode(std::string_view bytes, bool replace) {
+// bytes read of it, and the decoding goes on after them. valid, when given, receives the number
+// of bytes before the first sequence that is not UTF-8.
+std::optional<std::u16string> Decode(std::string_view bytes, bool replace,
+                                     std::size_t* valid = nullptr) {
     std::u16string text;
     text.reserve(bytes.size());
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* at = begin;
     const auto* const end = at + bytes.size();
+    if (valid) *valid = bytes.size();
     while (at != end) {
+        const auto* const sequence = at;
         const unsigned char lead = *at++;
         if (lead < 0x80) {
             text.push_back(lead);
@@ -69,6 +74,7 @@ std::optional<std::u16string> Decode(std::string_view bytes, bool replace) {
             character = character << 6 | (*at++ & 0x3F);
         if (least == 0 || more > 0 || character < least || character > 0x10FFFF ||
             (character >= 0xD800 && character <= 0xDFFF)) {
+            if (valid) *valid = static_cast<std::size_t>(sequence - begin);
             if (!replace) return std::nullopt;
             character = 0xFFFD;
         }
@@ -87,18 +93,28 @@ std::u16string DecodeUtf8Replacing(std::string_view bytes) {
     return *Decode(bytes, true);
 }
 
+std::size_t Utf8Prefix(std::string_view bytes) {
+    std::size_t valid = 0;
+    Decode(bytes, false, &valid);
+    return valid;
+}
+
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
+    AppendUtf8(text, out);
+    return out;
+}
+
+void AppendUtf8(std::u16string_view text, std::string& out) {
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char32_t unit = text[k];
         if (IsHighSurrogate(unit) && k + 1 < text.size() && IsLowSurrogate(text[k + 1])) {
-            AppendUtf8(out, CharacterOfSurrogates(unit, text[++k]));
+            AppendCharacter(out, CharacterOfSurrogates(unit, text[++k]));
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(out, 0xFFFD);
+            AppendCharacter(out, 0xFFFD);
         } else {
-            AppendUtf8(out, unit);
+            AppendCharacter(out, unit);
         }
     }
-    return out;
 }

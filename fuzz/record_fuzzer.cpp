@@ -7,7 +7,6 @@
 
 #include "biography/RetRecord.h"
 #include "common/Failure.h"
-#include "common/QtText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcmp(written.data(), bytes.data() + offset, written.size()) != 0)
         std::abort();
     const Bytes stored = record.Text.bytes();
-    record.Text.setText(ViewOf(ToQString(record.Text.text()) + u'あ'));
+    record.Text.setText(record.Text.text() + u'あ');
     Bytes appended = stored;
     appended.insert(appended.end(), {0x82, 0xA0});
     if (record.Text.bytes() != appended) std::abort();

@@ -1,6 +1,7 @@
 // Arbitrary bytes as a table file, imported as CSV and as JSON into a block of 50 small records:
 // the import either refuses the file and leaves every record as it was, or the archive then
 // exports to the cells of the file's rows, each other row as it was before.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-using Cells = std::vector<std::array<QString, kTextColumns.size()>>;
+using Cells = std::vector<std::array<std::u16string, kTextColumns.size()>>;
 
 // Short records, one with a special surname and a biography of two lines.
 std::vector<RetBlock> SmallArchive() {
@@ -44,16 +45,15 @@ bool Untouched(const RetBlock& block, const RetBlock& before) {
     return true;
 }
 
-// A row's texts as copies of their own: the row's may point into the text of the file read.
-std::array<QString, kTextColumns.size()> OwnTexts(const TableRow& row) {
-    std::array<QString, kTextColumns.size()> texts;
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        texts[k] = QString(row.texts[k].unicode(), row.texts[k].size());
+// A row's texts as copies of their own: the row's refer to the texts of its TableRows.
+std::array<std::u16string, kTextColumns.size()> OwnTexts(const TableRow& row) {
+    std::array<std::u16string, kTextColumns.size()> texts;
+    std::ranges::copy(row.texts, texts.begin());
     return texts;
 }
 
 // The texts of each record as a table of the whole archive gives them, by record number.
-Cells CellsOf(const QByteArray& table, TableFormat format) {
+Cells CellsOf(std::string_view table, TableFormat format) {
     const TableRows read = ReadTableRows(table, format, kRecords);
     if (read.rows.size() != static_cast<std::size_t>(kRecords)) std::abort();
     Cells cells(kRecords);
@@ -64,7 +64,7 @@ Cells CellsOf(const QByteArray& table, TableFormat format) {
     return cells;
 }
 
-void Check(const QByteArray& file, TableFormat format) {
+void Check(std::string_view file, TableFormat format) {
     static const std::vector<RetBlock> original = SmallArchive();
     static const Cells originalCsv =
         CellsOf(ExportRecordTable(original, TableFormat::Csv), TableFormat::Csv);
@@ -91,7 +91,7 @@ void Check(const QByteArray& file, TableFormat format) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
     Check(file, TableFormat::Csv);
     Check(file, TableFormat::Json);
     return 0;

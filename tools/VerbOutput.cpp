@@ -29,8 +29,8 @@ void PrintSavedBlocks(std::size_t blocks, const QString& path) {
 
 std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use) {
     const bool read = use == TableUse::Read;
-    const std::optional<TableFormat> format =
-        read ? ReadTableFormatOfPath(path) : TableFormatOfPath(path);
+    const std::optional<TableFormat> format = read ? ReadTableFormatOfPath(path.toStdU16String())
+                                                   : TableFormatOfPath(path.toStdU16String());
     if (!format)
         GFnc_ShowMessage(
             QStringLiteral("「%1」の形式がわかりません。名前を .csv か .tsv か %2.json で終えて"
@@ -57,7 +57,8 @@ QString DescribeBlockTooLong(std::size_t block, const QString& hint) {
                "ブロック %1 (番号 %2 から %3) の記録が %4 バイトを超えるため保存できません。"
                "%5このブロックの列伝などを短くしてください。")
         .arg(block)
-        .arg(TableNumber(first), TableNumber(first + kSlotsPerBlock - 1))
+        .arg(QString::fromStdU16String(TableNumber(first)),
+             QString::fromStdU16String(TableNumber(first + kSlotsPerBlock - 1)))
         .arg(kLargestOffset)
         .arg(hint);
 }

@@ -15,7 +15,8 @@ void PrintUnmatched(std::size_t oldBlocks, std::size_t newBlocks) {
     PrintLine(QStringLiteral("%1 だけにある記録が %2 件あります（番号 %3 から %4）。")
                   .arg(oldBlocks > newBlocks ? QStringLiteral("OLD") : QStringLiteral("NEW"))
                   .arg(end - first)
-                  .arg(TableNumber(first), TableNumber(end - 1)));
+                  .arg(QString::fromStdU16String(TableNumber(first)),
+                       QString::fromStdU16String(TableNumber(end - 1))));
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ int RunDiff(const QStringList& arguments) {
     const LoadedArchive before = LoadArchiveFrom(arguments[0]);
     const LoadedArchive after = LoadArchiveFrom(arguments[1]);
     const std::vector<TableChange> changes = CompareRecords(before.blocks, after.blocks);
-    for (const TableChange& change : changes) PrintLine(DescribeChange(change, TableFormat::Csv));
+    for (const TableChange& change : changes)
+        PrintLine(QString::fromStdU16String(DescribeChange(change, TableFormat::Csv)));
     PrintUnmatched(before.blocks.size(), after.blocks.size());
     if (format) {
         std::vector<int> numbers;
@@ -43,7 +45,7 @@ int RunDiff(const QStringList& arguments) {
             if (numbers.empty() || numbers.back() != change.number)
                 numbers.push_back(change.number);
         }
-        const QByteArray table = ExportRecordRows(after.blocks, numbers, *format);
+        const std::string table = ExportRecordRows(after.blocks, numbers, *format);
         const ConcernedFile concerned(arguments[2]);
         GSub_SaveFile(Bytes(table.begin(), table.end()), arguments[2], false);
         PrintLine(QStringLiteral("違う %1 件の記録を %2 に書き出しました。")

@@ -11,7 +11,7 @@ int RunExport(const QStringList& arguments) {
     if (!format || RefuseOutputOverInput(arguments[1], arguments[0], QStringLiteral("アーカイブ")))
         return 2;
     const LoadedArchive archive = LoadArchiveFrom(arguments[0]);
-    const QByteArray table = ExportRecordTable(archive.blocks, *format);
+    const std::string table = ExportRecordTable(archive.blocks, *format);
     const ConcernedFile concerned(arguments[1]);
     GSub_SaveFile(Bytes(table.begin(), table.end()), arguments[1], false);
     PrintLine(QStringLiteral("%1 件の記録を %2 に書き出しました。")

@@ -18,20 +18,21 @@ namespace {
 // Which record of the block the table made longest, as a sentence, or nothing when it lengthened
 // none.
 QString MostGrown(const TableImport& import, std::size_t block) {
-    std::map<int, qsizetype> growth;
+    std::map<int, std::int64_t> growth;
     for (const TableChange& change : import.changes) {
         if (static_cast<std::size_t>(change.number / kSlotsPerBlock) + 1 == block)
-            growth[change.number] += change.after.size() - change.before.size();
+            growth[change.number] += static_cast<std::int64_t>(change.after.size()) -
+                                     static_cast<std::int64_t>(change.before.size());
     }
     const auto most =
-        std::ranges::max_element(growth, {}, &std::pair<const int, qsizetype>::second);
+        std::ranges::max_element(growth, {}, &std::pair<const int, std::int64_t>::second);
     if (most == growth.end() || most->second <= 0) return {};
-    QString name;
+    std::u16string name;
     for (const TableChange& change : import.changes) {
         if (change.number == most->first) name = change.name;
     }
     return QStringLiteral("最も長くなったのは番号 %1 %2 (%3 文字増) です。")
-        .arg(TableNumber(most->first), ToQString(EscapeControlCharacters(ViewOf(name))))
+        .arg(ToQString(TableNumber(most->first)), ToQString(EscapeControlCharacters(name)))
         .arg(most->second);
 }
 
@@ -75,17 +76,18 @@ int RunImport(const QStringList& arguments) {
     {
         const ConcernedFile concerned(operands[1]);
         const Bytes file = GFnc_ReadFile(operands[1], false);
-        import = ImportRecordTable(QByteArray(reinterpret_cast<const char*>(file.data()),
-                                              static_cast<qsizetype>(file.size())),
-                                   *format, archive.blocks);
+        import = ImportRecordTable(
+            std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), *format,
+            archive.blocks);
         if (!import.refusals.empty()) {
             ShowRefusals(import.refusals);
             return 1;
         }
     }
     if (dryRun) {
-        for (const TableChange& change : import.changes) PrintLine(DescribeChange(change, *format));
-        PrintLine(DescribeDryRun(import.summary, *format));
+        for (const TableChange& change : import.changes)
+            PrintLine(QString::fromStdU16String(DescribeChange(change, *format)));
+        PrintLine(QString::fromStdU16String(DescribeDryRun(import.summary, *format)));
         return 0;
     }
     write->keepBackups();
@@ -96,6 +98,7 @@ int RunImport(const QStringList& arguments) {
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 1;
     }
-    PrintLine(write->successLine(DescribeTableImport(import.summary, *format, operands[2])));
+    PrintLine(write->successLine(QString::fromStdU16String(
+        DescribeTableImport(import.summary, *format, operands[2].toStdU16String()))));
     return 0;
 }

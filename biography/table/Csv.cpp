@@ -1,33 +1,31 @@
 #include "biography/table/Csv.h"
-#include "common/QtText.h"
 
 #include <algorithm>
 
+#include "biography/table/DecimalText.h"
+#include "biography/table/TextScan.h"
 #include "common/Failure.h"
 
 namespace {
 
-constexpr QChar kQuote = u'"';
-constexpr QChar kCr = u'\r';
-constexpr QChar kLf = u'\n';
+constexpr char16_t kQuote = u'"';
+constexpr char16_t kCr = u'\r';
+constexpr char16_t kLf = u'\n';
 
-QString Referring(QStringView part) {
-    return QString::fromRawData(part.data(), part.size());
-}
-
-bool NeedsQuotes(const QString& field, QChar separator) {
-    for (const QChar c : field) {
-        if (c == separator || c == kQuote || c == kCr || c == kLf) return true;
-    }
-    return false;
+bool NeedsQuotes(std::u16string_view field, char16_t separator) {
+    return std::any_of(field.begin(), field.end(), [separator](char16_t c) {
+        return c == separator || c == kQuote || c == kCr || c == kLf;
+    });
 }
 
 }  // namespace
 
-void CsvReader::refuse(int row, int field, const QString& reason) const {
-    const QString place = field < names_.size()
-                              ? QStringLiteral("%1 行目、列「%2」").arg(row).arg(names_[field])
-                              : QStringLiteral("%1 行目、%2 列目").arg(row).arg(field + 1);
+void CsvReader::refuse(int row, int field, std::u16string_view reason) const {
+    const auto named = static_cast<std::size_t>(field);
+    const std::u16string place =
+        named < names_.size()
+            ? DecimalText(row) + u" 行目、列「" + std::u16string(names_[named]) + u"」"
+            : DecimalText(row) + u" 行目、" + DecimalText(field + 1) + u" 列目";
     RefuseInput(place, reason);
 }
 
@@ -39,10 +37,10 @@ std::optional<CsvRow> CsvReader::next() {
     row.fields.reserve(fieldsPerRow_);
     for (;;) {
         const int field = static_cast<int>(row.fields.size());
-        row.fields.append(at_ < text_.size() && text_[at_] == kQuote ? quoted(row.row, field)
-                                                                     : unquoted(row.row, field));
+        row.fields.push_back(at_ < text_.size() && text_[at_] == kQuote ? quoted(row.row, field)
+                                                                        : unquoted(row.row, field));
         if (at_ < text_.size()) {
-            const QChar next = text_[at_++];
+            const char16_t next = text_[at_++];
             if (next == separator_) continue;
             if (next == kCr) ++at_;  // its LF, which unquoted() and quoted() have made sure of
             ++line_;
@@ -53,65 +51,66 @@ std::optional<CsvRow> CsvReader::next() {
 }
 
 // A field up to the comma or line end after it, which it leaves for next().
-QString CsvReader::unquoted(int row, int field) {
-    const qsizetype start = at_;
+std::u16string_view CsvReader::unquoted(int row, int field) {
+    const std::size_t start = at_;
     for (; at_ < text_.size(); ++at_) {
-        const QChar c = text_[at_];
+        const char16_t c = text_[at_];
         if (c == separator_ || c == kLf) break;
-        if (c == kQuote)
-            refuse(row, field,
-                   QStringLiteral("引用符で囲まれていないセルに引用符 \" があります。"));
+        if (c == kQuote) refuse(row, field, u"引用符で囲まれていないセルに引用符 \" があります。");
         if (c == kCr) {
             if (at_ + 1 < text_.size() && text_[at_ + 1] == kLf) break;
-            refuse(row, field,
-                   QStringLiteral("引用符で囲まれていないセルに CR だけの改行があります。"));
+            refuse(row, field, u"引用符で囲まれていないセルに CR だけの改行があります。");
         }
     }
-    return Referring(text_.sliced(start, at_ - start));
+    return text_.substr(start, at_ - start);
 }
 
 // A field from its opening quote to its closing one; what follows must end the field.
-QString CsvReader::quoted(int row, int field) {
-    QString value;
-    const qsizetype start = ++at_;
-    for (;;) {
-        const qsizetype quote = text_.indexOf(kQuote, at_);
-        if (quote < 0) refuse(row, field, QStringLiteral("引用符 \" が閉じられていません。"));
-        const QStringView part = text_.sliced(at_, quote - at_);
+std::u16string_view CsvReader::quoted(int row, int field) {
+    std::u16string_view value;
+    std::u16string* unquoted = nullptr;  // the field's text once a doubled quote is found
+    for (++at_;;) {
+        const std::size_t quote = FindUnit(text_, kQuote, at_);
+        if (quote == text_.npos) refuse(row, field, u"引用符 \" が閉じられていません。");
+        const std::u16string_view part = text_.substr(at_, quote - at_);
         line_ += static_cast<int>(std::count(part.begin(), part.end(), kLf));
         at_ = quote + 1;
         const bool doubled = at_ < text_.size() && text_[at_] == kQuote;
-        if (!doubled && start == quote - part.size()) {
-            value = Referring(part);  // the whole field, without a doubled quote
+        if (!doubled && !unquoted) {
+            value = part;
             break;
         }
-        value += part;
+        if (!unquoted) unquoted = &unquotedTexts_.emplace_back();
+        *unquoted += part;
         if (!doubled) break;
-        value += kQuote;
+        *unquoted += kQuote;
         ++at_;
     }
-    const bool endsHere = at_ == text_.size() || text_[at_] == separator_ || text_[at_] == kLf ||
-                          text_.sliced(at_).startsWith(u"\r\n");
-    if (!endsHere) refuse(row, field, QStringLiteral("閉じる引用符 \" の後に文字があります。"));
-    return value;
+    const std::u16string_view rest = text_.substr(at_);
+    const bool endsHere = rest.empty() || rest.front() == separator_ || rest.front() == kLf ||
+                          rest.starts_with(u"\r\n");
+    if (!endsHere) refuse(row, field, u"閉じる引用符 \" の後に文字があります。");
+    return unquoted ? std::u16string_view(*unquoted) : value;
 }
 
-void AppendCsvRow(const QStringList& fields, QString& out, QChar separator) {
-    for (qsizetype k = 0; k < fields.size(); ++k) {
+void AppendCsvRow(const std::vector<std::u16string_view>& fields, std::u16string& out,
+                  char16_t separator) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
         if (k > 0) out += separator;
-        const QString& field = fields[k];
+        const std::u16string_view field = fields[k];
         if (!NeedsQuotes(field, separator)) {
             out += field;
             continue;
         }
         out += kQuote;
         // Each quote inside is doubled: the text up to and including it, then the quote again.
-        qsizetype from = 0;
-        for (qsizetype quote; (quote = field.indexOf(kQuote, from)) >= 0; from = quote + 1) {
-            out += QStringView(field).sliced(from, quote + 1 - from);
+        std::size_t from = 0;
+        for (std::size_t quote; (quote = field.find(kQuote, from)) != field.npos;
+             from = quote + 1) {
+            out += field.substr(from, quote + 1 - from);
             out += kQuote;
         }
-        out += QStringView(field).sliced(from);
+        out += field.substr(from);
         out += kQuote;
     }
     out += u"\r\n";

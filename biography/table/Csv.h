@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <QStringView>
+#include <cstddef>
+#include <list>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // Comma-separated values as RFC 4180 has them, read as spreadsheet programs write them: rows end
 // with CR LF or LF, the last one may end without a line end, and a quoted field may hold commas,
@@ -14,39 +16,47 @@
 struct CsvRow {
     int line = 0;
     int row = 0;
-    QStringList fields;
+    std::vector<std::u16string_view> fields;
 };
 
 // Reads a text row by row. The fields keep what they hold, line breaks inside quotes included;
 // an empty text has no rows. A malformed row raises InputRefused at its row and its field
-// (「3 行目、列「武将名」」 once the columns are named, else 「3 行目、2 列目」). Fields without
-// doubled quotes refer to the text rather than copy it (QString::fromRawData), so a row, and any
-// copy of its fields, is valid only as long as the text is.
+// (「3 行目、列「武将名」」 once the columns are named, else 「3 行目、2 列目」). A field refers
+// to the text, or, when its quotes were doubled, to its unquoted text in unquotedTexts, which
+// the reader keeps itself unless it is given one: a row is valid as long as both are.
 class CsvReader {
 public:
-    explicit CsvReader(QStringView text, QChar separator = u',')
-        : text_(text), separator_(separator) {}
+    CsvReader(std::u16string_view text, char16_t separator,
+              std::list<std::u16string>& unquotedTexts)
+        : text_(text), separator_(separator), unquotedTexts_(unquotedTexts) {}
+    explicit CsvReader(std::u16string_view text, char16_t separator = u',')
+        : CsvReader(text, separator, ownTexts_) {}
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
 
     // The next row, or nullopt after the last.
     std::optional<CsvRow> next();
     // Whether every row has been read.
     bool atEnd() const { return at_ == text_.size(); }
     // The names by which a malformed field is named from now on, one per field: the header row.
-    void nameFields(QStringList names) { names_ = std::move(names); }
+    void nameFields(std::vector<std::u16string_view> names) { names_ = std::move(names); }
 
 private:
-    QString unquoted(int row, int field);
-    QString quoted(int row, int field);
-    [[noreturn]] void refuse(int row, int field, const QString& reason) const;
+    std::u16string_view unquoted(int row, int field);
+    std::u16string_view quoted(int row, int field);
+    [[noreturn]] void refuse(int row, int field, std::u16string_view reason) const;
 
-    QStringView text_;
-    QChar separator_;
-    qsizetype at_ = 0;
+    std::u16string_view text_;
+    char16_t separator_;
+    std::size_t at_ = 0;
     int line_ = 1;
     int row_ = 1;
-    qsizetype fieldsPerRow_ = 0;  // as many as the row before, as a guess
-    QStringList names_;
+    std::size_t fieldsPerRow_ = 0;  // as many as the row before, as a guess
+    std::vector<std::u16string_view> names_;
+    std::list<std::u16string> ownTexts_;
+    std::list<std::u16string>& unquotedTexts_;
 };
 
 // Appends a row and its CR LF; a field is quoted when it holds the separator, a quote, CR or LF.
-void AppendCsvRow(const QStringList& fields, QString& out, QChar separator = u',');
+void AppendCsvRow(const std::vector<std::u16string_view>& fields, std::u16string& out,
+                  char16_t separator = u',');

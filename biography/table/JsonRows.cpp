@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "biography/table/DecimalText.h"
 #include "biography/table/TableRows.h"
-#include "common/QtText.h"
+#include "common/Failure.h"
+#include "common/Utf8.h"
 
 // The rows are read while the file is parsed, event by event, so that a key given twice in one
 // object is seen before any parser could merge the two, and a number is seen as it is written.
@@ -14,30 +16,36 @@ using Json = nlohmann::json;
 // A value of one of an object's keys, as far as a row needs it.
 struct JsonField {
     enum class Kind { String, Number, Other } kind = Kind::Other;
-    QString text;  // a string's text, or a number as it is written
+    std::u16string text;  // a string's text, or a number as it is written
     bool integer = false;
 };
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// The parser has checked the UTF-8 of the strings it gives.
+std::u16string FromUtf8(const std::string& text) {
+    return DecodeUtf8(std::string_view(text)).value();
 }
 
-QString ElementPlace(int position) {
-    return QStringLiteral("%1 番目の要素").arg(position);
+std::u16string ElementPlace(int position) {
+    return DecimalText(position) + u" 番目の要素";
+}
+
+std::u16string KeyPlace(int position, std::u16string_view key) {
+    return ElementPlace(position) + u"、キー「" + CellExcerpt(key) + u"」";
 }
 
 class JsonRowReader : public nlohmann::json_sax<Json> {
 public:
-    JsonRowReader(const QByteArray& file, NumberRegister& numbers, std::vector<TableRow>& out)
-        : file_(file), numbers_(numbers), out_(out) {}
+    JsonRowReader(std::string_view file, NumberRegister& numbers, std::vector<TableRow>& out,
+                  std::list<std::u16string>& texts)
+        : file_(file), numbers_(numbers), out_(out), texts_(texts) {}
 
     bool null() override { return value({}); }
     bool boolean(bool) override { return value({}); }
     bool number_integer(number_integer_t number) override {
-        return value({JsonField::Kind::Number, QString::number(number), true});
+        return value({JsonField::Kind::Number, DecimalText(number), true});
     }
     bool number_unsigned(number_unsigned_t number) override {
-        return value({JsonField::Kind::Number, QString::number(number), true});
+        return value({JsonField::Kind::Number, DecimalText(number), true});
     }
     bool number_float(number_float_t, const string_t& written) override {
         return value({JsonField::Kind::Number, FromUtf8(written), false});
@@ -52,16 +60,16 @@ public:
     bool end_array() override { return close(); }
     bool key(string_t& name) override {
         key_ = FromUtf8(name);
-        if (depth_ == 2 &&
-            std::ranges::any_of(fields_, [&](const auto& f) { return f.first == key_; }))
-            twice_ = twice_.isEmpty() ? key_ : twice_;
+        if (depth_ == 2 && std::any_of(fields_.begin(), fields_.end(),
+                                       [&](const auto& f) { return f.first == key_; }))
+            twice_ = twice_.empty() ? key_ : twice_;
         return true;
     }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception&) override {
-        const qsizetype end = std::min<qsizetype>(static_cast<qsizetype>(position), file_.size());
-        RefuseInput(QStringLiteral("%1 行目").arg(1 + QByteArrayView(file_).first(end).count('\n')),
-                    QStringLiteral("JSON の書き方が正しくありません。"));
+        const std::string_view read = file_.substr(0, position);
+        RefuseInput(DecimalText(1 + std::count(read.begin(), read.end(), '\n')) + u" 行目",
+                    u"JSON の書き方が正しくありません。");
     }
 
 private:
@@ -70,7 +78,7 @@ private:
         if (depth_ == 0) RefuseWhole();
         if (depth_ == 1) {
             ++position_;
-            refuseElement(QStringLiteral("オブジェクトではありません。"));
+            refuseElement(u"オブジェクトではありません。");
         } else if (depth_ == 2) {
             fields_.emplace_back(key_, std::move(field));
         }
@@ -84,7 +92,7 @@ private:
                 fields_.clear();
                 twice_.clear();
             } else {
-                refuseElement(QStringLiteral("オブジェクトではありません。"));
+                refuseElement(u"オブジェクトではありません。");
             }
         } else if (depth_ == 2) {
             fields_.emplace_back(key_, JsonField{});
@@ -101,20 +109,19 @@ private:
     bool inObject() const { return out_.empty() || out_.back().line != position_; }
 
     [[noreturn]] static void RefuseWhole() {
-        RefuseInput(QStringLiteral("JSON"),
-                    QStringLiteral("全体がオブジェクトの配列ではありません。"));
+        RefuseInput(u"JSON", u"全体がオブジェクトの配列ではありません。");
     }
-    void refuseElement(const QString& reason) {
+    void refuseElement(std::u16string_view reason) {
         TableRow row;
         row.line = position_;
-        row.refusal =
-            InputRefused(ElementPlace(position_).toStdU16String(), reason.toStdU16String());
+        row.refusal = InputRefused(ElementPlace(position_), std::u16string(reason));
         out_.push_back(std::move(row));
     }
 
     const JsonField* field(TableColumn column) const {
-        const QString key = ColumnName(TableFormat::Json, column);
-        const auto found = std::ranges::find(fields_, key, &std::pair<QString, JsonField>::first);
+        const std::u16string_view key = ColumnName(TableFormat::Json, column);
+        const auto found = std::find_if(fields_.begin(), fields_.end(),
+                                        [&](const auto& f) { return f.first == key; });
         return found == fields_.end() ? nullptr : &found->second;
     }
 
@@ -130,75 +137,65 @@ private:
     }
 
     int readNumber(const TableRow& row) {
-        const QString key = ColumnName(TableFormat::Json, TableColumn::Number);
         const JsonField* number = field(TableColumn::Number);
         if (!number)
             RefuseInput(RowPlace(TableFormat::Json, row),
-                        QStringLiteral("キー「%1」がありません。").arg(key));
-        const QString place = TablePlace(TableFormat::Json, row, TableColumn::Number);
-        const QString& written = number->text;
-        const bool digits = !written.isEmpty() && std::ranges::all_of(written, [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        });
+                        u"キー「" +
+                            std::u16string(ColumnName(TableFormat::Json, TableColumn::Number)) +
+                            u"」がありません。");
+        const std::u16string place = TablePlace(TableFormat::Json, row, TableColumn::Number);
+        const std::u16string& written = number->text;
+        const bool digits = IsDigits(written);
         const bool isNumber = number->kind == JsonField::Kind::Number && digits;
         const bool isDigitString = number->kind == JsonField::Kind::String && digits;
         if (!isNumber && !isDigitString)
-            RefuseInput(
-                place,
-                number->kind == JsonField::Kind::Number
-                    ? QStringLiteral("%1 は 0 以上の整数ではありません。").arg(CellExcerpt(written))
-                    : QStringLiteral("0 以上の整数か数字だけの文字列ではありません。"));
-        bool fits = false;
-        const int record = written.toInt(&fits);
-        if (!fits || record >= numbers_.count())
-            RefuseInput(place, NotInArchive(CellExcerpt(written), numbers_.count()));
-        return record;
+            RefuseInput(place, number->kind == JsonField::Kind::Number
+                                   ? CellExcerpt(written) + u" は 0 以上の整数ではありません。"
+                                   : u"0 以上の整数か数字だけの文字列ではありません。");
+        return RecordNumberOf(written, numbers_, place);
     }
 
     void readElement(TableRow& row) {
-        if (!twice_.isEmpty())
-            RefuseInput(
-                QStringLiteral("%1、キー「%2」").arg(ElementPlace(position_), CellExcerpt(twice_)),
-                QStringLiteral("同じキーが 2 つあります。"));
+        if (!twice_.empty()) RefuseInput(KeyPlace(position_, twice_), u"同じキーが 2 つあります。");
         for (const auto& [key, value] : fields_) {
             if (!ColumnNamed(TableFormat::Json, key))
-                RefuseInput(
-                    QStringLiteral("%1、キー「%2」").arg(ElementPlace(position_), CellExcerpt(key)),
-                    QStringLiteral("不明なキーです。"));
+                RefuseInput(KeyPlace(position_, key), u"不明なキーです。");
         }
         row.number = readNumber(row);
-        row.numberCell = QString::number(row.number);
+        row.numberCell = texts_.emplace_back(DecimalText(row.number));
         if (const int earlier = numbers_.claim(row.number, position_))
             RefuseInput(TablePlace(TableFormat::Json, row, TableColumn::Number),
-                        QStringLiteral("番号 %1 は %2にもあります。")
-                            .arg(row.number)
-                            .arg(ElementPlace(earlier)));
+                        u"番号 " + DecimalText(row.number) + u" は " + ElementPlace(earlier) +
+                            u"にもあります。");
         for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
             const JsonField* text = field(kTextColumns[k]);
             if (!text)
                 RefuseInput(RowPlace(TableFormat::Json, row),
-                            QStringLiteral("キー「%1」がありません。")
-                                .arg(ColumnName(TableFormat::Json, kTextColumns[k])));
+                            u"キー「" +
+                                std::u16string(ColumnName(TableFormat::Json, kTextColumns[k])) +
+                                u"」がありません。");
             if (text->kind != JsonField::Kind::String)
                 RefuseInput(TablePlace(TableFormat::Json, row, kTextColumns[k]),
-                            QStringLiteral("文字列ではありません。"));
-            row.texts[k] = StoredFromCell(text->text);
+                            u"文字列ではありません。");
+            row.texts[k] = texts_.emplace_back(StoredFromCell(text->text));
         }
     }
 
-    const QByteArray& file_;
+    std::string_view file_;
     NumberRegister& numbers_;
     std::vector<TableRow>& out_;
+    std::list<std::u16string>& texts_;
     int depth_ = 0;
     int position_ = 0;
-    QString key_;
-    QString twice_;  // the first key given twice in the element
-    std::vector<std::pair<QString, JsonField>> fields_;
+    std::u16string key_;
+    std::u16string twice_;  // the first key given twice in the element
+    std::vector<std::pair<std::u16string, JsonField>> fields_;
 };
 
 }  // namespace
 
-void ReadJsonRows(const QByteArray& file, NumberRegister& numbers, std::vector<TableRow>& out) {
-    JsonRowReader reader(file, numbers, out);
+void ReadJsonRows(std::string_view file, NumberRegister& numbers, std::vector<TableRow>& out,
+                  std::list<std::u16string>& texts) {
+    JsonRowReader reader(file, numbers, out, texts);
     Json::sax_parse(file.begin(), file.end(), &reader);
 }

@@ -1,12 +1,14 @@
 #include "biography/table/RecordTable.h"
-#include "common/QtText.h"
 
-#include <QStringEncoder>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "biography/ShownCarriageReturn.h"
 #include "biography/table/Csv.h"
+#include "biography/table/DecimalText.h"
+#include "biography/table/TextScan.h"
+#include "common/Utf8.h"
 
 namespace {
 
@@ -50,82 +52,93 @@ private:
     const std::vector<int>* numbers_;
 };
 
-// Appends text as UTF-8.
-void AppendUtf8(QStringEncoder& utf8, QStringView text, QByteArray& out) {
-    const qsizetype size = out.size();
-    out.resize(size + utf8.requiredSpace(text.size()));
-    out.truncate(utf8.appendToBuffer(out.data() + size, text) - out.constData());
+// A stored text as its cell shows it: the text itself, or, when it holds a CR, its copy with ␍
+// in room, which is reused from row to row.
+std::u16string_view ShownCell(std::u16string_view stored, std::u16string& room) {
+    if (!HoldsUnit(stored, u'\r', u'\r')) return stored;
+    room.assign(stored);
+    std::replace(room.begin(), room.end(), u'\r', kShownCarriageReturn);
+    return room;
 }
 
 // Each row is converted to UTF-8 as soon as it is written, into a table of about the size of
 // the stored texts, so that the table's text is never held whole.
-QByteArray ExportCsv(const RecordSelection& records, QChar separator) {
-    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QByteArray table;
+std::string ExportCsv(const RecordSelection& records, char16_t separator) {
+    std::string table;
     std::size_t storedSize = 0;
     records.forEach([&](int, const RetRecord& record) {
         storedSize += record.Name.stored().size() + record.Furigana.stored().size() +
                       record.BirthYear.stored().size() + record.Text.stored().size() + 16;
     });
-    table.reserve(static_cast<qsizetype>(storedSize + storedSize / 2));
-    QString row(QChar(0xFEFF));
-    QStringList cells;
+    table.reserve(storedSize + storedSize / 2);
+    std::u16string row(1, u'\uFEFF');
+    std::vector<std::u16string_view> cells;
     for (int k = 0; k < static_cast<int>(kColumnNames.size()); ++k)
-        cells << ColumnName(TableFormat::Csv, static_cast<TableColumn>(k));
+        cells.push_back(ColumnName(TableFormat::Csv, static_cast<TableColumn>(k)));
     AppendCsvRow(cells, row, separator);
-    AppendUtf8(utf8, row, table);
-    records.forEach([&](int number, const RetRecord& record) {
-        cells.clear();
-        cells << TableNumber(number);
-        for (TableColumn column : kTextColumns) cells << CellFromStored(ColumnText(record, column));
+    AppendUtf8(row, table);
+    std::u16string number;
+    std::array<std::u16string, kTextColumns.size()> rooms;
+    records.forEach([&](int n, const RetRecord& record) {
+        number = TableNumber(n);
+        cells[0] = number;
+        for (std::size_t k = 0; k < kTextColumns.size(); ++k)
+            cells[k + 1] = ShownCell(ColumnText(record, kTextColumns[k]), rooms[k]);
         row.clear();
         AppendCsvRow(cells, row, separator);
-        AppendUtf8(utf8, row, table);
+        AppendUtf8(row, table);
     });
     return table;
 }
 
-std::string Utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 // The keys in column order, which QJsonObject would sort.
-QByteArray ExportJson(const RecordSelection& records) {
+std::string ExportJson(const RecordSelection& records) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     records.forEach([&](int number, const RetRecord& record) {
         nlohmann::ordered_json row;
-        row[Utf8(ColumnName(TableFormat::Json, TableColumn::Number))] = number;
+        row[ToUtf8(ColumnName(TableFormat::Json, TableColumn::Number))] = number;
         for (TableColumn column : kTextColumns)
-            row[Utf8(ColumnName(TableFormat::Json, column))] =
-                Utf8(CellFromStored(ColumnText(record, column)));
+            row[ToUtf8(ColumnName(TableFormat::Json, column))] =
+                ToUtf8(CellFromStored(ColumnText(record, column)));
         rows.push_back(std::move(row));
     });
-    const std::string text =
-        rows.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size())) + '\n';
+    return rows.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace
 
-std::optional<TableFormat> TableFormatOfPath(const QString& path) {
-    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) return TableFormat::Csv;
-    if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive)) return TableFormat::Tsv;
-    if (path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) return TableFormat::Json;
+namespace {
+
+// Whether name ends with the extension given in lower case, in any letter case.
+bool HasExtension(std::u16string_view name, std::u16string_view extension) {
+    if (name.size() < extension.size()) return false;
+    const std::u16string_view end = name.substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), extension.end(),
+                      [](char16_t c, char16_t lower) {
+                          return (c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c) == lower;
+                      });
+}
+
+}  // namespace
+
+std::optional<TableFormat> TableFormatOfPath(std::u16string_view name) {
+    if (HasExtension(name, u".csv")) return TableFormat::Csv;
+    if (HasExtension(name, u".tsv")) return TableFormat::Tsv;
+    if (HasExtension(name, u".json")) return TableFormat::Json;
     return std::nullopt;
 }
 
-std::optional<TableFormat> ReadTableFormatOfPath(const QString& path) {
-    if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) return TableFormat::Tsv;
-    return TableFormatOfPath(path);
+std::optional<TableFormat> ReadTableFormatOfPath(std::u16string_view name) {
+    if (HasExtension(name, u".txt")) return TableFormat::Tsv;
+    return TableFormatOfPath(name);
 }
 
-QString ColumnName(TableFormat format, TableColumn column) {
+std::u16string_view ColumnName(TableFormat format, TableColumn column) {
     const ColumnNames& names = kColumnNames[static_cast<std::size_t>(column)];
-    return QString::fromUtf16(format == TableFormat::Json ? names.key : names.header);
+    return format == TableFormat::Json ? names.key : names.header;
 }
 
-std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name) {
+std::optional<TableColumn> ColumnNamed(TableFormat format, std::u16string_view name) {
     for (std::size_t k = 0; k < kColumnNames.size(); ++k) {
         const auto column = static_cast<TableColumn>(k);
         if (ColumnName(format, column) == name) return column;
@@ -154,35 +167,44 @@ decltype(auto) WithColumnField(Record& record, TableColumn column, Use use) {
 
 }  // namespace
 
-QString ColumnText(const RetRecord& record, TableColumn column) {
+std::u16string_view ColumnText(const RetRecord& record, TableColumn column) {
     return WithColumnField(record, column,
-                           [](const auto& field) { return ToQString(field.text()); });
+                           [](const auto& field) -> std::u16string_view { return field.text(); });
 }
 
-bool SetColumnText(RetRecord& record, TableColumn column, const QString& text) {
-    return WithColumnField(record, column,
-                           [&](auto& field) { return field.setText(ViewOf(text)); });
+bool SetColumnText(RetRecord& record, TableColumn column, std::u16string_view text) {
+    return WithColumnField(record, column, [&](auto& field) { return field.setText(text); });
 }
 
-QString CellFromStored(const QString& stored) {
-    return ToQString(ShowCarriageReturns(ViewOf(stored)));
+std::u16string CellFromStored(std::u16string_view stored) {
+    std::u16string room;
+    return std::u16string(ShownCell(stored, room));
 }
 
-QString StoredFromCell(const QString& cell) {
-    if (!cell.contains(QLatin1Char('\r')) && !cell.contains(kShownCarriageReturn)) return cell;
-    QString stored = cell;
-    stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    stored.replace(kShownCarriageReturn, QLatin1Char('\r'));
+bool CellIsStored(std::u16string_view cell) {
+    return !HoldsUnit(cell, u'\r', kShownCarriageReturn);
+}
+
+std::u16string StoredFromCell(std::u16string_view cell) {
+    const char16_t shown = kShownCarriageReturn;
+    std::u16string stored;
+    stored.reserve(cell.size());
+    for (std::size_t k = 0; k < cell.size(); ++k) {
+        if (cell[k] == u'\r' && k + 1 < cell.size() && cell[k + 1] == u'\n') continue;
+        stored += cell[k] == shown ? u'\r' : cell[k];
+    }
     return stored;
 }
 
-QString TableNumber(int number) {
-    return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+std::u16string TableNumber(int number) {
+    std::u16string digits = DecimalText(number);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), u'0');
+    return digits;
 }
 
 namespace {
 
-QByteArray Export(const RecordSelection& records, TableFormat format) {
+std::string Export(const RecordSelection& records, TableFormat format) {
     switch (format) {
         case TableFormat::Csv:
             return ExportCsv(records, u',');
@@ -196,11 +218,11 @@ QByteArray Export(const RecordSelection& records, TableFormat format) {
 
 }  // namespace
 
-QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format) {
+std::string ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format) {
     return Export(RecordSelection(blocks, nullptr), format);
 }
 
-QByteArray ExportRecordRows(const std::vector<RetBlock>& blocks, const std::vector<int>& numbers,
-                            TableFormat format) {
+std::string ExportRecordRows(const std::vector<RetBlock>& blocks, const std::vector<int>& numbers,
+                             TableFormat format) {
     return Export(RecordSelection(blocks, &numbers), format);
 }

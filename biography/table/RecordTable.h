@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "biography/RetBlock.h"
@@ -18,10 +17,11 @@ enum class TableFormat { Csv, Tsv, Json };
 
 // The format a file's name asks for: .csv, .tsv or .json, in any letter case. A CSV or TSV file is
 // read with the separator its header row has, whatever its name.
-std::optional<TableFormat> TableFormatOfPath(const QString& path);
-// The format of a table read from path: as TableFormatOfPath, and a .txt file (what spreadsheets
-// save as "Unicode text") is tab- or comma-separated text like a .tsv, told apart by its header.
-std::optional<TableFormat> ReadTableFormatOfPath(const QString& path);
+std::optional<TableFormat> TableFormatOfPath(std::u16string_view name);
+// The format of a table read from a file of that name: as TableFormatOfPath, and a .txt file (what
+// spreadsheets save as "Unicode text") is tab- or comma-separated text like a .tsv, told apart by
+// its header.
+std::optional<TableFormat> ReadTableFormatOfPath(std::u16string_view name);
 
 enum class TableColumn { Number, Name, Furigana, BirthYear, Biography };
 
@@ -31,58 +31,61 @@ inline constexpr std::array<TableColumn, 4> kTextColumns{
 
 // The column's header in a CSV or TSV file (番号, 武将名 …) or its key in a JSON object (number,
 // name …).
-QString ColumnName(TableFormat format, TableColumn column);
+std::u16string_view ColumnName(TableFormat format, TableColumn column);
 
 // The column of a header or key, or nullopt for an unknown name.
-std::optional<TableColumn> ColumnNamed(TableFormat format, const QString& name);
+std::optional<TableColumn> ColumnNamed(TableFormat format, std::u16string_view name);
 
 // A record's text in a text column: the name as the window shows it, special surnames included.
-QString ColumnText(const RetRecord& record, TableColumn column);
+std::u16string_view ColumnText(const RetRecord& record, TableColumn column);
 // Gives a record's field in a text column the text as the window's edits do, keeping the stored
 // bytes of untouched characters; true when its bytes changed.
-bool SetColumnText(RetRecord& record, TableColumn column, const QString& text);
+bool SetColumnText(RetRecord& record, TableColumn column, std::u16string_view text);
 
 // A stored text as a cell holds it, and back. Line breaks stay LF; a stored CR, which has no line
 // of its own, is the symbol ␍ (ShowCarriageReturns). A CR LF in a cell is a line break, stored
 // as LF.
-QString CellFromStored(const QString& stored);
-QString StoredFromCell(const QString& cell);
+std::u16string CellFromStored(std::u16string_view stored);
+std::u16string StoredFromCell(std::u16string_view cell);
+// Whether a cell is the same as its stored text: it holds neither CR nor ␍.
+bool CellIsStored(std::u16string_view cell);
 
 // The line number as the name list shows it: four digits at least, zero-padded.
-QString TableNumber(int number);
+std::u16string TableNumber(int number);
 
 // The text of a CSV or TSV file: UTF-16 after its byte-order mark ("Unicode text"); UTF-8 after
 // its byte-order mark or when its header row is valid UTF-8; else code page 932. UTF-8 or UTF-16
 // that does not decode is refused (InputRefused), UTF-8 at the row and column of its first
 // invalid byte and with that byte's offset.
-QString DecodeTableText(const QByteArray& bytes);
+std::u16string DecodeTableText(std::string_view bytes);
 
 // A cell quoted in a message: at most 40 characters, with … where cut, and each control
 // character as its \x1B-style escape.
-QString CellExcerpt(const QString& cell);
+std::u16string CellExcerpt(std::u16string_view cell);
 
-// The whole table of the blocks' records.
-QByteArray ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format);
+// The whole table of the blocks' records, as the bytes of its file.
+std::string ExportRecordTable(const std::vector<RetBlock>& blocks, TableFormat format);
 // The table of the records with the given numbers only, in record order.
-QByteArray ExportRecordRows(const std::vector<RetBlock>& blocks, const std::vector<int>& numbers,
-                            TableFormat format);
+std::string ExportRecordRows(const std::vector<RetBlock>& blocks, const std::vector<int>& numbers,
+                             TableFormat format);
 
 // What an import changed: how many records, and how many fields of each text column (in the
 // order of kTextColumns).
 struct TableImportSummary {
     int changedRecords = 0;
     std::array<int, kTextColumns.size()> changedFields{};
-    QStringList unusedColumns;  // headers of the file that name no column, which it ignored
+    std::vector<std::u16string>
+        unusedColumns;  // headers of the file that name no column, which it ignored
 };
 
 // One field that a table changes: its record's number and name (the name it has afterwards), the
 // column, and the texts before and after.
 struct TableChange {
     int number = 0;
-    QString name;
+    std::u16string name;
     TableColumn column = TableColumn::Name;
-    QString before;
-    QString after;
+    std::u16string before;
+    std::u16string after;
 };
 
 // What applying a table file did: what it changed, field by field in file order, or, when it
@@ -103,16 +106,16 @@ struct TableImport {
 // window never stores one either); a character that code page 932 cannot store; and a text that
 // would not read back as itself once stored (one that holds its field's terminator). A row's
 // refusal does not stop the reading; one of the file as a whole (a malformed file) ends it.
-TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
+TableImport ImportRecordTable(std::string_view file, TableFormat format,
                               std::vector<RetBlock>& blocks);
 
 // The one line that tells what an import changed and where the archive was saved.
-QString DescribeTableImport(const TableImportSummary& summary, TableFormat format,
-                            const QString& savedTo);
+std::u16string DescribeTableImport(const TableImportSummary& summary, TableFormat format,
+                                   std::u16string_view savedTo);
 
 // What an import would change, or what differs between two archives: 「0003 森鴎外 武将名: 旧 →
 // 新」, each text as CellExcerpt quotes it.
-QString DescribeChange(const TableChange& change, TableFormat format);
+std::u16string DescribeChange(const TableChange& change, TableFormat format);
 
 // The fields that differ between the records of two archives that have the same number, in
 // record order, with the new archive's name.
@@ -120,15 +123,15 @@ std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
                                         const std::vector<RetBlock>& after);
 
 // The line that tells what an import would change, when nothing was saved.
-QString DescribeDryRun(const TableImportSummary& summary, TableFormat format);
+std::u16string DescribeDryRun(const TableImportSummary& summary, TableFormat format);
 
 // A field of a record that holds a text, as the name list's search finds it.
 struct FoundText {
     int number = 0;
-    QString name;
+    std::u16string name;
     TableColumn column = TableColumn::Name;
-    QString excerpt;  // about 40 characters around the first place found, … where cut
+    std::u16string excerpt;  // about 40 characters around the first place found, … where cut
 };
 // Every text field of the blocks' records that holds text, as the name list's search compares
 // them (letter case and width folded), in record and column order.
-std::vector<FoundText> FindInRecords(const std::vector<RetBlock>& blocks, const QString& text);
+std::vector<FoundText> FindInRecords(const std::vector<RetBlock>& blocks, std::u16string_view text);

@@ -1,41 +1,44 @@
 #include <algorithm>
 
 #include "biography/NameList.h"
+#include "biography/SearchFold.h"
 #include "biography/table/RecordTable.h"
-#include "common/QtText.h"
+#include "biography/table/TextScan.h"
+#include "common/Utf16.h"
 
 namespace {
 
-constexpr qsizetype kExcerptBefore = 15;
-constexpr qsizetype kExcerptLength = 40;
+constexpr std::size_t kExcerptBefore = 15;
+constexpr std::size_t kExcerptLength = 40;
+constexpr char16_t kEllipsis = 0x2026;
 
 // Where text lies in a field, as near as folding lets tell: where it is as typed, else where
 // the folded text lies in the folded field.
-qsizetype PlaceOf(const QString& field, const QString& text) {
-    const qsizetype typed = field.indexOf(text, 0, Qt::CaseInsensitive);
-    if (typed >= 0) return typed;
-    return std::max<qsizetype>(
-        0, ToQString(FoldForSearch(ViewOf(field))).indexOf(ToQString(FoldForSearch(ViewOf(text)))));
+std::size_t PlaceOf(std::u16string_view field, std::u16string_view text) {
+    const std::size_t typed = FoldCase(field).find(FoldCase(text));
+    if (typed != std::u16string::npos) return typed;
+    const std::size_t folded = FoldForSearch(field).find(FoldForSearch(text));
+    return folded != std::u16string::npos ? folded : 0;
 }
 
-QString ExcerptAround(const QString& field, qsizetype place) {
-    qsizetype start = std::max<qsizetype>(0, place - kExcerptBefore);
-    if (start > 0 && field[start].isLowSurrogate()) --start;
-    qsizetype length = std::min(kExcerptLength, field.size() - start);
-    if (start + length < field.size() && field[start + length - 1].isHighSurrogate()) --length;
-    QString excerpt = CellExcerpt(field.mid(start, length));
-    if (excerpt.endsWith(QChar(0x2026))) excerpt.chop(1);
-    return (start > 0 ? QString(QChar(0x2026)) : QString()) + excerpt +
-           (start + length < field.size() ? QString(QChar(0x2026)) : QString());
+std::u16string ExcerptAround(std::u16string_view field, std::size_t place) {
+    place = std::min(place, field.size());  // a place in the folded text, which can be longer
+    std::size_t start = place > kExcerptBefore ? place - kExcerptBefore : 0;
+    if (start > 0 && IsLowSurrogate(field[start])) --start;
+    std::size_t length = std::min(kExcerptLength, field.size() - start);
+    if (start + length < field.size() && IsHighSurrogate(field[start + length - 1])) --length;
+    std::u16string excerpt = CellExcerpt(field.substr(start, length));
+    if (excerpt.ends_with(kEllipsis)) excerpt.pop_back();
+    return (start > 0 ? std::u16string(1, kEllipsis) : std::u16string()) + excerpt +
+           (start + length < field.size() ? std::u16string(1, kEllipsis) : std::u16string());
 }
 
 }  // namespace
 
-QString DescribeChange(const TableChange& change, TableFormat format) {
-    return QStringLiteral("%1 %2 %3: %4 → %5")
-        .arg(TableNumber(change.number), CellExcerpt(change.name),
-             ColumnName(format, change.column), CellExcerpt(change.before),
-             CellExcerpt(change.after));
+std::u16string DescribeChange(const TableChange& change, TableFormat format) {
+    return TableNumber(change.number) + u" " + CellExcerpt(change.name) + u" " +
+           std::u16string(ColumnName(format, change.column)) + u": " + CellExcerpt(change.before) +
+           u" → " + CellExcerpt(change.after);
 }
 
 std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
@@ -47,28 +50,30 @@ std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
             const RetRecord& old = before[b].Records[s];
             const RetRecord& now = after[b].Records[s];
             for (const TableColumn column : kTextColumns) {
-                if (ColumnText(old, column) == ColumnText(now, column)) continue;
+                if (SameText(ColumnText(old, column), ColumnText(now, column))) continue;
                 changes.push_back({static_cast<int>(b * kSlotsPerBlock + s),
-                                   ToQString(now.Name.text()), column, ColumnText(old, column),
-                                   ColumnText(now, column)});
+                                   std::u16string(ColumnText(now, TableColumn::Name)), column,
+                                   std::u16string(ColumnText(old, column)),
+                                   std::u16string(ColumnText(now, column))});
             }
         }
     }
     return changes;
 }
 
-std::vector<FoundText> FindInRecords(const std::vector<RetBlock>& blocks, const QString& text) {
+std::vector<FoundText> FindInRecords(const std::vector<RetBlock>& blocks,
+                                     std::u16string_view text) {
     std::vector<FoundText> found;
-    if (text.isEmpty()) return found;
-    const SearchText search(ViewOf(text));
+    if (text.empty()) return found;
+    const SearchText search(text);
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
             const RetRecord& record = blocks[b].Records[s];
             for (const TableColumn column : kTextColumns) {
-                const QString field = ColumnText(record, column);
-                if (!search.foundIn(ViewOf(field))) continue;
+                const std::u16string_view field = ColumnText(record, column);
+                if (!search.foundIn(field)) continue;
                 found.push_back({static_cast<int>(b * kSlotsPerBlock + s),
-                                 ToQString(record.Name.text()), column,
+                                 std::u16string(ColumnText(record, TableColumn::Name)), column,
                                  ExcerptAround(field, PlaceOf(field, text))});
             }
         }

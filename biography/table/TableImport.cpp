@@ -1,28 +1,29 @@
-#include <QStringList>
 #include <array>
 #include <optional>
 #include <utility>
 
 #include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
+#include "biography/table/DecimalText.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableRows.h"
+#include "biography/table/TextScan.h"
 #include "common/BlankText.h"
-#include "common/QtText.h"
+#include "common/Failure.h"
 
 namespace {
 
 // Refuses a new text for a field before it is put into a record.
-void CheckNewText(const QString& text, TableFormat format, const TableRow& row,
+void CheckNewText(std::u16string_view text, TableFormat format, const TableRow& row,
                   TableColumn column) {
-    if (column == TableColumn::Name && IsBlank(ViewOf(text)))
-        RefuseInput(TablePlace(format, row, column), QStringLiteral("武将名が空です。"));
+    if (column == TableColumn::Name && IsBlank(text))
+        RefuseInput(TablePlace(format, row, column), u"武将名が空です。");
     if (column == TableColumn::Name)
-        if (const std::optional<std::u16string> refusal = ControlCharacterRefusal(ViewOf(text)))
-            RefuseInput(TablePlace(format, row, column), ToQString(*refusal));
-    if (const std::optional<std::u16string> character = FirstUnstorableCharacter(ViewOf(text)))
+        if (const std::optional<std::u16string> refusal = ControlCharacterRefusal(text))
+            RefuseInput(TablePlace(format, row, column), *refusal);
+    if (const std::optional<std::u16string> character = FirstUnstorableCharacter(text))
         RefuseInput(TablePlace(format, row, column),
-                    QStringLiteral("「%1」は保存できない文字です。").arg(ToQString(*character)));
+                    u"「" + *character + u"」は保存できない文字です。");
 }
 
 // The first column whose text the record's bytes would not give back as the row has it, if
@@ -50,16 +51,16 @@ std::optional<RecordEdit> EditOfRow(RetRecord& record, const TableRow& row, Tabl
     std::optional<RecordEdit> edit;
     for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
         const TableColumn column = kTextColumns[k];
-        if (ColumnText(record, column) == row.texts[k]) continue;
+        if (SameText(ColumnText(record, column), row.texts[k])) continue;
         CheckNewText(row.texts[k], format, row, column);
         if (!edit) edit.emplace(RecordEdit{&record, record, {}});
         edit->changed[k] = SetColumnText(edit->edited, column, row.texts[k]);
     }
     if (!edit || edit->edited == record) return std::nullopt;
     if (const std::optional<TableColumn> column = ColumnThatReadsBackOtherwise(edit->edited, row))
-        RefuseInput(TablePlace(format, row, *column),
-                    QStringLiteral("保存すると別の文字として読み戻される並びがあります"
-                                   "（区切りの制御文字など）。"));
+        RefuseInput(
+            TablePlace(format, row, *column),
+            u"保存すると別の文字として読み戻される並びがあります（区切りの制御文字など）。");
     return edit;
 }
 
@@ -70,7 +71,7 @@ RetRecord& RecordNumbered(std::vector<RetBlock>& blocks, int number) {
 
 }  // namespace
 
-TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
+TableImport ImportRecordTable(std::string_view file, TableFormat format,
                               std::vector<RetBlock>& blocks) {
     const int recordCount = static_cast<int>(blocks.size()) * kSlotsPerBlock;
     const TableRows table = ReadTableRows(file, format, recordCount);
@@ -86,10 +87,11 @@ TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
                     EditOfRow(RecordNumbered(blocks, row.number), row, format)) {
                 for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
                     if (!edit->changed[k]) continue;
-                    result.changes.push_back({row.number, ToQString(edit->edited.Name.text()),
-                                              kTextColumns[k],
-                                              ColumnText(*edit->record, kTextColumns[k]),
-                                              ColumnText(edit->edited, kTextColumns[k])});
+                    result.changes.push_back(
+                        {row.number, std::u16string(ColumnText(edit->edited, TableColumn::Name)),
+                         kTextColumns[k],
+                         std::u16string(ColumnText(*edit->record, kTextColumns[k])),
+                         std::u16string(ColumnText(edit->edited, kTextColumns[k]))});
                 }
                 edits.push_back(*std::move(edit));
             }
@@ -111,43 +113,42 @@ TableImport ImportRecordTable(const QByteArray& file, TableFormat format,
 namespace {
 
 // 「武将名 1 件、列伝 2 件」
-QString ChangedFields(const TableImportSummary& summary, TableFormat format) {
-    QStringList fields;
+std::u16string ChangedFields(const TableImportSummary& summary, TableFormat format) {
+    std::u16string fields;
     for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
-        if (summary.changedFields[k] > 0)
-            fields << QStringLiteral("%1 %2 件")
-                          .arg(ColumnName(format, kTextColumns[k]))
-                          .arg(summary.changedFields[k]);
+        if (summary.changedFields[k] <= 0) continue;
+        if (!fields.empty()) fields += u"、";
+        fields += std::u16string(ColumnName(format, kTextColumns[k])) + u" " +
+                  DecimalText(summary.changedFields[k]) + u" 件";
     }
-    return fields.join(QStringLiteral("、"));
+    return fields;
 }
 
-QString UnusedColumns(const TableImportSummary& summary) {
-    QString said;
-    for (const QString& unused : summary.unusedColumns)
-        said += QStringLiteral("列「%1」は使いませんでした。").arg(unused);
+std::u16string UnusedColumns(const TableImportSummary& summary) {
+    std::u16string said;
+    for (const std::u16string& unused : summary.unusedColumns)
+        said += u"列「" + unused + u"」は使いませんでした。";
     return said;
 }
 
 }  // namespace
 
-QString DescribeTableImport(const TableImportSummary& summary, TableFormat format,
-                            const QString& savedTo) {
-    const QString line =
+std::u16string DescribeTableImport(const TableImportSummary& summary, TableFormat format,
+                                   std::u16string_view savedTo) {
+    const std::u16string line =
         summary.changedRecords == 0
-            ? QStringLiteral("変更した記録はありません。%1 に保存しました。").arg(savedTo)
-            : QStringLiteral("%1 件の記録を変更し、%2 に保存しました（%3）。")
-                  .arg(summary.changedRecords)
-                  .arg(savedTo, ChangedFields(summary, format));
+            ? u"変更した記録はありません。" + std::u16string(savedTo) + u" に保存しました。"
+            : DecimalText(summary.changedRecords) + u" 件の記録を変更し、" +
+                  std::u16string(savedTo) + u" に保存しました（" + ChangedFields(summary, format) +
+                  u"）。";
     return line + UnusedColumns(summary);
 }
 
-QString DescribeDryRun(const TableImportSummary& summary, TableFormat format) {
-    const QString line =
+std::u16string DescribeDryRun(const TableImportSummary& summary, TableFormat format) {
+    const std::u16string line =
         summary.changedRecords == 0
-            ? QStringLiteral("変更する記録はありません。何も書き出していません。")
-            : QStringLiteral("%1 件の記録を変更します（%2）。何も書き出していません。")
-                  .arg(summary.changedRecords)
-                  .arg(ChangedFields(summary, format));
+            ? u"変更する記録はありません。何も書き出していません。"
+            : DecimalText(summary.changedRecords) + u" 件の記録を変更します（" +
+                  ChangedFields(summary, format) + u"）。何も書き出していません。";
     return line + UnusedColumns(summary);
 }

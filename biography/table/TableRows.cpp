@@ -1,10 +1,12 @@
 #include "biography/table/TableRows.h"
-#include "common/QtText.h"
 
 #include <algorithm>
 
 #include "biography/table/Csv.h"
+#include "biography/table/DecimalText.h"
+#include "biography/table/TextScan.h"
 #include "common/BlankText.h"
+#include "common/Failure.h"
 
 namespace {
 
@@ -12,83 +14,80 @@ constexpr int kColumnCount = 1 + static_cast<int>(kTextColumns.size());
 
 // Which cell of a data row holds each column, and how many cells the header row has.
 struct CsvLayout {
-    std::array<int, kColumnCount> cellOf;
-    qsizetype cellCount = 0;
+    std::array<std::size_t, kColumnCount> cellOf;
+    std::size_t cellCount = 0;
 };
 
-QString HeaderPlace(const QString& name) {
-    return QStringLiteral("1 行目、列「%1」").arg(CellExcerpt(name));
+constexpr std::size_t kNoCell = static_cast<std::size_t>(-1);
+
+std::u16string HeaderPlace(std::u16string_view name) {
+    return u"1 行目、列「" + CellExcerpt(name) + u"」";
 }
 
 // Which cell of a row holds each column, from the header row; the headers of no column are
 // added to unused.
-CsvLayout ReadHeader(const CsvRow& header, QStringList& unused) {
+CsvLayout ReadHeader(const CsvRow& header, std::vector<std::u16string>& unused) {
     CsvLayout layout;
-    layout.cellOf.fill(-1);
+    layout.cellOf.fill(kNoCell);
     layout.cellCount = header.fields.size();
-    for (int cell = 0; cell < header.fields.size(); ++cell) {
-        const QString& name = header.fields[cell];
+    for (std::size_t cell = 0; cell < header.fields.size(); ++cell) {
+        const std::u16string_view name = header.fields[cell];
         const std::optional<TableColumn> column = ColumnNamed(TableFormat::Csv, name);
         if (!column) {
-            unused << CellExcerpt(name);
+            unused.push_back(CellExcerpt(name));
             continue;
         }
-        int& at = layout.cellOf[static_cast<std::size_t>(*column)];
-        if (at >= 0) RefuseInput(HeaderPlace(name), QStringLiteral("同じ列が 2 つあります。"));
+        std::size_t& at = layout.cellOf[static_cast<std::size_t>(*column)];
+        if (at != kNoCell) RefuseInput(HeaderPlace(name), u"同じ列が 2 つあります。");
         at = cell;
     }
     for (int column = 0; column < kColumnCount; ++column) {
-        if (layout.cellOf[static_cast<std::size_t>(column)] < 0)
-            RefuseInput(QStringLiteral("1 行目"),
-                        QStringLiteral("列「%1」がありません。")
-                            .arg(ColumnName(TableFormat::Csv, static_cast<TableColumn>(column))));
+        if (layout.cellOf[static_cast<std::size_t>(column)] == kNoCell)
+            RefuseInput(u"1 行目", u"列「" +
+                                       std::u16string(ColumnName(
+                                           TableFormat::Csv, static_cast<TableColumn>(column))) +
+                                       u"」がありません。");
     }
     return layout;
 }
 
-QString CellOf(const CsvRow& cells, int cell) {
-    return cell < cells.fields.size() ? cells.fields[cell] : QString();
+std::u16string_view CellOf(const CsvRow& cells, std::size_t cell) {
+    return cell < cells.fields.size() ? cells.fields[cell] : std::u16string_view();
 }
 
 // A number cell as a spreadsheet may have saved it: 0007 or 7.
-int CsvNumber(const TableRow& row, const QString& cell, int recordCount) {
-    auto refuse = [&row](const QString& reason) {
-        RefuseInput(TablePlace(TableFormat::Csv, row, TableColumn::Number), reason);
-    };
-    const bool digitsOnly = !cell.isEmpty() && std::all_of(cell.begin(), cell.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
-    if (!digitsOnly) refuse(QStringLiteral("「%1」は番号ではありません。").arg(CellExcerpt(cell)));
-    bool fits = false;
-    const int number = cell.toInt(&fits);  // leading zeros allowed, in base 10
-    if (!fits || number >= recordCount) refuse(NotInArchive(CellExcerpt(cell), recordCount));
-    return number;
+int CsvNumber(const TableRow& row, std::u16string_view cell, const NumberRegister& numbers) {
+    const std::u16string place = TablePlace(TableFormat::Csv, row, TableColumn::Number);
+    if (!IsDigits(cell))
+        RefuseInput(place, u"「" + CellExcerpt(cell) + u"」は番号ではありません。");
+    return RecordNumberOf(cell, numbers, place);
 }
 
-TableRow ReadCsvRow(const CsvRow& cells, const CsvLayout& layout, NumberRegister& numbers) {
+TableRow ReadCsvRow(const CsvRow& cells, const CsvLayout& layout, NumberRegister& numbers,
+                    std::list<std::u16string>& texts) {
     TableRow row;
     row.line = cells.row;
     row.numberCell = CellOf(cells, layout.cellOf[0]);
     row.nameCell = CellOf(cells, layout.cellOf[1]);
     if (cells.fields.size() != layout.cellCount)
         RefuseInput(RowPlace(TableFormat::Csv, row),
-                    QStringLiteral("セルが %1 個あります（見出しの行は %2 個です）。")
-                        .arg(cells.fields.size())
-                        .arg(layout.cellCount));
-    const QString& number = cells.fields[layout.cellOf[0]];
-    row.number = CsvNumber(row, number, numbers.count());
-    for (std::size_t k = 0; k < kTextColumns.size(); ++k)
-        row.texts[k] = StoredFromCell(cells.fields[layout.cellOf[k + 1]]);
+                    u"セルが " + DecimalText(cells.fields.size()) + u" 個あります（見出しの行は " +
+                        DecimalText(layout.cellCount) + u" 個です）。");
+    row.number = CsvNumber(row, row.numberCell, numbers);
+    for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
+        const std::u16string_view cell = cells.fields[layout.cellOf[k + 1]];
+        row.texts[k] = CellIsStored(cell) ? cell : texts.emplace_back(StoredFromCell(cell));
+    }
     if (const int earlier = numbers.claim(row.number, row.line))
         RefuseInput(TablePlace(TableFormat::Csv, row, TableColumn::Number),
-                    QStringLiteral("番号 %1 は %2 行目にもあります。")
-                        .arg(CellExcerpt(number))
-                        .arg(earlier));
+                    u"番号 " + CellExcerpt(row.numberCell) + u" は " + DecimalText(earlier) +
+                        u" 行目にもあります。");
     return row;
 }
 
 bool IsEmptyRow(const CsvRow& cells) {
-    return std::ranges::all_of(cells.fields, &QString::isEmpty);
+    return std::all_of(cells.fields.begin(), cells.fields.end(),
+                       [](std::u16string_view field) { return field.empty(); });
 }
 
 TableRow RefusedRow(const InputRefused& refusal) {
@@ -97,16 +96,16 @@ TableRow RefusedRow(const InputRefused& refusal) {
     return row;
 }
 
-void ReadCsvRows(const QString& text, NumberRegister& numbers, TableRows& table) {
-    CsvReader reader(text, TableSeparator(text));
+void ReadCsvRows(std::u16string_view text, NumberRegister& numbers, TableRows& table) {
+    CsvReader reader(text, TableSeparator(text), table.texts);
     const std::optional<CsvRow> header = reader.next();
-    if (!header) RefuseInput(QStringLiteral("1 行目"), QStringLiteral("見出しの行がありません。"));
+    if (!header) RefuseInput(u"1 行目", u"見出しの行がありません。");
     const CsvLayout layout = ReadHeader(*header, table.unusedColumns);
     reader.nameFields(header->fields);
-    while (const std::optional<CsvRow> cells = reader.next()) {
+    while (std::optional<CsvRow> cells = reader.next()) {
         if (IsEmptyRow(*cells)) continue;
         try {
-            table.rows.push_back(ReadCsvRow(*cells, layout, numbers));
+            table.rows.push_back(ReadCsvRow(*cells, layout, numbers, table.texts));
         } catch (const InputRefused& refusal) {
             table.rows.push_back(RefusedRow(refusal));
         }
@@ -115,20 +114,24 @@ void ReadCsvRows(const QString& text, NumberRegister& numbers, TableRows& table)
 
 }  // namespace
 
-QString NotInArchive(const QString& number, int count) {
-    return QStringLiteral("番号 %1 はアーカイブにありません（%2 から %3 までです）。")
-        .arg(number, TableNumber(0), TableNumber(count - 1));
+int RecordNumberOf(std::u16string_view digits, const NumberRegister& numbers,
+                   std::u16string_view place) {
+    const std::optional<int> number = ReadInteger(digits);
+    if (!number || *number >= numbers.count())
+        RefuseInput(place, u"番号 " + CellExcerpt(digits) + u" はアーカイブにありません（" +
+                               TableNumber(0) + u" から " + TableNumber(numbers.count() - 1) +
+                               u" までです）。");
+    return *number;
 }
 
-TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCount) {
+TableRows ReadTableRows(std::string_view file, TableFormat format, int recordCount) {
     TableRows table;
     NumberRegister numbers(recordCount);
     try {
         if (format == TableFormat::Json) {
-            ReadJsonRows(file, numbers, table.rows);
+            ReadJsonRows(file, numbers, table.rows, table.texts);
         } else {
-            table.text = DecodeTableText(file);
-            ReadCsvRows(table.text, numbers, table);
+            ReadCsvRows(table.texts.emplace_back(DecodeTableText(file)), numbers, table);
         }
     } catch (const InputRefused& refusal) {
         table.rows.push_back(RefusedRow(refusal));
@@ -140,30 +143,30 @@ namespace {
 
 // 「番号 0040 山田太郎」: the number as the row gives it, zero-padded where it is one, and the
 // name; made only for a message.
-QString RowLabel(const TableRow& row) {
-    QStringList parts;
-    bool isNumber = false;
-    const int value = row.numberCell.toInt(&isNumber);
-    if (!row.numberCell.isEmpty())
-        parts << QStringLiteral("番号 %1").arg(
-            isNumber && value >= 0 ? TableNumber(value) : CellExcerpt(row.numberCell));
-    if (!IsBlank(ViewOf(row.nameCell))) parts << CellExcerpt(row.nameCell);
-    return parts.join(QLatin1Char(' '));
+std::u16string RowLabel(const TableRow& row) {
+    std::u16string label;
+    if (!row.numberCell.empty()) {
+        const std::optional<int> value = ReadInteger(row.numberCell);
+        label =
+            u"番号 " + (value && *value >= 0 ? TableNumber(*value) : CellExcerpt(row.numberCell));
+    }
+    if (!IsBlank(row.nameCell)) {
+        if (!label.empty()) label += u' ';
+        label += CellExcerpt(row.nameCell);
+    }
+    return label;
 }
 
 }  // namespace
 
-QString RowPlace(TableFormat format, const TableRow& row) {
-    const QString place = format == TableFormat::Json
-                              ? QStringLiteral("%1 番目の要素").arg(row.line)
-                              : QStringLiteral("%1 行目").arg(row.line);
-    const QString label = RowLabel(row);
-    return label.isEmpty() ? place : QStringLiteral("%1 (%2)").arg(place, label);
+std::u16string RowPlace(TableFormat format, const TableRow& row) {
+    const std::u16string place =
+        DecimalText(row.line) + (format == TableFormat::Json ? u" 番目の要素" : u" 行目");
+    const std::u16string label = RowLabel(row);
+    return label.empty() ? place : place + u" (" + label + u")";
 }
 
-QString TablePlace(TableFormat format, const TableRow& row, TableColumn column) {
-    const QString place = RowPlace(format, row);
-    const QString name = ColumnName(format, column);
-    return format == TableFormat::Json ? QStringLiteral("%1、キー「%2」").arg(place, name)
-                                       : QStringLiteral("%1、列「%2」").arg(place, name);
+std::u16string TablePlace(TableFormat format, const TableRow& row, TableColumn column) {
+    return RowPlace(format, row) + (format == TableFormat::Json ? u"、キー「" : u"、列「") +
+           std::u16string(ColumnName(format, column)) + u"」";
 }

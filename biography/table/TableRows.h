@@ -1,39 +1,40 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include <list>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "biography/table/RecordTable.h"
 
 // One row of a table file, its texts already in their stored form (StoredFromCell), or why it is
-// refused.
+// refused. Its texts refer to those of its TableRows.
 struct TableRow {
     int line = 0;    // CSV: the row as a spreadsheet numbers it (the header is row 1); JSON: the
                      // object's place in the array, from 1
     int number = 0;  // the record's number, its line in the name list
-    QString numberCell;  // the row's number and name as the file gives them, for messages
-    QString nameCell;
-    std::array<QString, kTextColumns.size()> texts;  // in the order of kTextColumns
-    std::optional<InputRefused> refusal;             // when set, the row is nothing else
+    std::u16string_view numberCell;  // the row's number and name as the file gives them, for
+    std::u16string_view nameCell;    // messages
+    std::array<std::u16string_view, kTextColumns.size()> texts;  // in the order of kTextColumns
+    std::optional<InputRefused> refusal;  // when set, the row is nothing else
 };
 
 // The rows of a table file, in file order, each naming one of the recordCount records and no two
 // the same. A row that is refused on its own is one with its refusal; a refusal of the file as a
 // whole (ReadTableRows' catch) is the last row. Rows whose cells are all empty are no rows.
 struct TableRows {
-    QString text;  // the file's text, to which the rows' texts may refer
+    std::list<std::u16string> texts;  // the file's text and the texts made of it
     std::vector<TableRow> rows;
-    QStringList unusedColumns;  // the headers that name none of the columns, in file order
+    std::vector<std::u16string> unusedColumns;  // the headers that name none of the columns, in
+                                                // file order
 };
-TableRows ReadTableRows(const QByteArray& file, TableFormat format, int recordCount);
+TableRows ReadTableRows(std::string_view file, TableFormat format, int recordCount);
 
 // Where a row is, for a message: 「42 行目 (番号 0040 山田太郎)」 or 「3 番目の要素 (番号 0040)」;
 // with a column, 「…、列「列伝」」 or 「…、キー「biography」」.
-QString RowPlace(TableFormat format, const TableRow& row);
-QString TablePlace(TableFormat format, const TableRow& row, TableColumn column);
+std::u16string RowPlace(TableFormat format, const TableRow& row);
+std::u16string TablePlace(TableFormat format, const TableRow& row, TableColumn column);
 
 // Numbers already given, and by which row.
 class NumberRegister {
@@ -53,11 +54,14 @@ private:
     std::vector<int> rowOf_;
 };
 
-// The reason for a number, as written, that is not one of count records.
-QString NotInArchive(const QString& number, int count);
+// The number of a record that a cell or JSON value writes as digits (leading zeros allowed), or
+// the refusal at place: a number that is not one of the register's records.
+int RecordNumberOf(std::u16string_view digits, const NumberRegister& numbers,
+                   std::u16string_view place);
 
 // The separator of a table's text: a tab when its header row holds one, else a comma.
-QChar TableSeparator(QStringView text);
+char16_t TableSeparator(std::u16string_view text);
 
-// The rows of a JSON table: an array of objects, one per row.
-void ReadJsonRows(const QByteArray& file, NumberRegister& numbers, std::vector<TableRow>& out);
+// The rows of a JSON table: an array of objects, one per row, their texts kept in texts.
+void ReadJsonRows(std::string_view file, NumberRegister& numbers, std::vector<TableRow>& out,
+                  std::list<std::u16string>& texts);

@@ -5,10 +5,13 @@ set(torva_core_biography_test_files
     ArchiveBytesTest.cpp
     ControlCharactersTest.cpp
     Cp932Test.cpp
+    CsvTest.cpp
     NameListTest.cpp
     RegistrationTest.cpp
     RetRecordTest.cpp
     StoredTextTest.cpp
+    TableTestText.h
+    TableTextTest.cpp
 )
 set(torva_core_common_test_files
     DwordBytesTest.cpp

@@ -4,51 +4,52 @@
 
 #include <array>
 
-#include "common/Failure.h"
-#include "common/QtText.h"
+#include "TableTestText.h"
 
 namespace {
 
-std::string TestName(const char16_t* name) {
-    return QString::fromUtf16(name).toStdString();
-}
+using Fields = std::vector<std::u16string>;
 
-// Every row, its fields copied out of the text.
-std::vector<CsvRow> ReadAll(const QString& text) {
+// A row as read, its fields copied out of the reader.
+struct ReadRow {
+    int line = 0;
+    int row = 0;
+    Fields fields;
+};
+
+std::vector<ReadRow> ReadAll(std::u16string_view text) {
     CsvReader reader(text);
-    std::vector<CsvRow> rows;
-    while (std::optional<CsvRow> row = reader.next()) {
-        for (QString& field : row->fields) field = QString(field.constData(), field.size());
-        rows.push_back(std::move(*row));
-    }
+    std::vector<ReadRow> rows;
+    while (const std::optional<CsvRow> row = reader.next())
+        rows.push_back({row->line, row->row, {row->fields.begin(), row->fields.end()}});
     return rows;
 }
 
-// A row as read, but for its place among the rows, which is its index from 1.
-struct ReadRow {
+// The rows expected, but for their places among the rows, which are their indices from 1.
+struct ExpectedRow {
     int line;
-    QStringList fields;
+    Fields fields;
 };
 
 struct ReadCase {
     const char16_t* name;
     const char16_t* text;
-    std::vector<ReadRow> rows;
+    std::vector<ExpectedRow> rows;
 };
 
 // clang-format off
 const std::array<ReadCase, 12> kReadCases{{
-    {u"CrLfRows",           u"a,b\r\nc,d\r\n",              {{1, {"a", "b"}}, {2, {"c", "d"}}}},
-    {u"LfRows",             u"a,b\nc,d\n",                  {{1, {"a", "b"}}, {2, {"c", "d"}}}},
-    {u"NoFinalLineEnd",     u"a,b\r\nc,d",                  {{1, {"a", "b"}}, {2, {"c", "d"}}}},
-    {u"EmptyCells",         u",\r\n,x,",                    {{1, {"", ""}}, {2, {"", "x", ""}}}},
-    {u"EmptyLineIsOneCell", u"a\r\n\r\nb\r\n",              {{1, {"a"}}, {2, {""}}, {3, {"b"}}}},
-    {u"QuotedComma",        u"\"a,b\",c\r\n",               {{1, {"a,b", "c"}}}},
-    {u"DoubledQuotes",      u"\"say \"\"hi\"\"\",\"\"\r\n", {{1, {"say \"hi\"", ""}}}},
-    {u"CrLfInsideCell",     u"\"one\r\ntwo\",x\r\ny\r\n",   {{1, {"one\r\ntwo", "x"}}, {3, {"y"}}}},
-    {u"LfInsideLastCell",   u"x,\"a\nb\nc\"",               {{1, {"x", "a\nb\nc"}}}},
-    {u"LoneCrInsideQuotes", u"\"a\rb\"\r\nc\r\n",           {{1, {"a\rb"}}, {2, {"c"}}}},
-    {u"SpacesKept",         u" a , b\r\n",                  {{1, {" a ", " b"}}}},
+    {u"CrLfRows",           u"a,b\r\nc,d\r\n",              {{1, {u"a", u"b"}}, {2, {u"c", u"d"}}}},
+    {u"LfRows",             u"a,b\nc,d\n",                  {{1, {u"a", u"b"}}, {2, {u"c", u"d"}}}},
+    {u"NoFinalLineEnd",     u"a,b\r\nc,d",                  {{1, {u"a", u"b"}}, {2, {u"c", u"d"}}}},
+    {u"EmptyCells",         u",\r\n,x,",                    {{1, {u"", u""}}, {2, {u"", u"x", u""}}}},
+    {u"EmptyLineIsOneCell", u"a\r\n\r\nb\r\n",              {{1, {u"a"}}, {2, {u""}}, {3, {u"b"}}}},
+    {u"QuotedComma",        u"\"a,b\",c\r\n",               {{1, {u"a,b", u"c"}}}},
+    {u"DoubledQuotes",      u"\"say \"\"hi\"\"\",\"\"\r\n", {{1, {u"say \"hi\"", u""}}}},
+    {u"CrLfInsideCell",     u"\"one\r\ntwo\",x\r\ny\r\n",   {{1, {u"one\r\ntwo", u"x"}}, {3, {u"y"}}}},
+    {u"LfInsideLastCell",   u"x,\"a\nb\nc\"",               {{1, {u"x", u"a\nb\nc"}}}},
+    {u"LoneCrInsideQuotes", u"\"a\rb\"\r\nc\r\n",           {{1, {u"a\rb"}}, {2, {u"c"}}}},
+    {u"SpacesKept",         u" a , b\r\n",                  {{1, {u" a ", u" b"}}}},
     {u"Empty",              u"",                            {}},
 }};
 // clang-format on
@@ -57,7 +58,7 @@ class CsvReadTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(CsvReadTest, GivesEachRowWithItsFirstLine) {
     const ReadCase& c = GetParam();
-    const std::vector<CsvRow> rows = ReadAll(QString::fromUtf16(c.text));
+    const std::vector<ReadRow> rows = ReadAll(c.text);
     ASSERT_EQ(rows.size(), c.rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(rows[k].line, c.rows[k].line) << "row " << k;
@@ -91,10 +92,10 @@ class CsvSyntaxErrorTest : public testing::TestWithParam<SyntaxErrorCase> {};
 TEST_P(CsvSyntaxErrorTest, NamesTheRowsFirstLineAndTheField) {
     const SyntaxErrorCase& c = GetParam();
     try {
-        ReadAll(QString::fromUtf16(c.text));
+        ReadAll(c.text);
         FAIL() << "no error";
     } catch (const InputRefused& refusal) {
-        EXPECT_EQ(ToQString(refusal.message()), QString::fromUtf16(c.message));
+        EXPECT_EQ(Utf8Of(MessageOf(refusal)), Utf8Of(c.message));
     }
 }
 
@@ -108,28 +109,29 @@ TEST(CsvReader, NamesAMalformedFieldByItsHeaderOnceGiven) {
         reader.next();
         FAIL() << "no error";
     } catch (const InputRefused& refusal) {
-        EXPECT_EQ(ToQString(refusal.message()),
-                  QStringLiteral("2 行目、列「b」: 引用符 \" が閉じられていません。"));
+        EXPECT_EQ(Utf8Of(MessageOf(refusal)), "2 行目、列「b」: 引用符 \" が閉じられていません。");
     }
 }
 
 TEST(CsvWrite, QuotesOnlyTheFieldsThatNeedIt) {
-    QString out;
-    AppendCsvRow({"plain", "a,b", "say \"hi\"", "one\ntwo", "cr\rhere", ""}, out);
-    AppendCsvRow({"番号"}, out);
-    EXPECT_EQ(out, QStringLiteral("plain,\"a,b\",\"say \"\"hi\"\"\",\"one\ntwo\",\"cr\rhere\",\r\n"
-                                  "番号\r\n"));
+    std::u16string out;
+    AppendCsvRow({u"plain", u"a,b", u"say \"hi\"", u"one\ntwo", u"cr\rhere", u""}, out);
+    AppendCsvRow({u"番号"}, out);
+    EXPECT_EQ(out,
+              u"plain,\"a,b\",\"say \"\"hi\"\"\",\"one\ntwo\",\"cr\rhere\",\r\n"
+              u"番号\r\n");
 }
 
 TEST(CsvWrite, WhatItWritesReadsBackAsTheSameFields) {
-    const QStringList fields{"", "\"", ",", "\r\n", "\n\n", "a\"b,c\r\nd", "  x  "};
-    QString out;
+    const std::vector<std::u16string_view> fields{u"",     u"\"",          u",",    u"\r\n",
+                                                  u"\n\n", u"a\"b,c\r\nd", u"  x  "};
+    std::u16string out;
     AppendCsvRow(fields, out);
     AppendCsvRow(fields, out);
-    const std::vector<CsvRow> rows = ReadAll(out);
+    const std::vector<ReadRow> rows = ReadAll(out);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].fields, fields);
-    EXPECT_EQ(rows[1].fields, fields);
+    EXPECT_EQ(rows[0].fields, Fields(fields.begin(), fields.end()));
+    EXPECT_EQ(rows[1].fields, Fields(fields.begin(), fields.end()));
     EXPECT_EQ(rows[1].line, 6);  // four line breaks inside the first row
 }
 

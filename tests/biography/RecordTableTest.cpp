@@ -1,23 +1,28 @@
 #include "biography/table/RecordTable.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "ArchiveFixture.h"
+#include "TableTestText.h"
 #include "biography/Archive.h"
 #include "biography/Cp932.h"
 #include "biography/SampleArchive.h"
 #include "biography/table/Csv.h"
-#include "common/QtText.h"
-#include "common/Utf8.h"
 
 namespace {
 
-const QByteArray kHeader = QByteArrayLiteral("番号,武将名,ふりがな,生年,列伝\r\n");
+const std::string kHeader = "番号,武将名,ふりがな,生年,列伝\r\n";
 
-Bytes Sjis(const char* utf8) {
-    return UnicodeToCp932(QString::fromUtf8(utf8).toStdU16String());
+Bytes Sjis(std::u16string_view text) {
+    return UnicodeToCp932(text);
+}
+
+// text with every from replaced by to.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
 }
 
 Bytes Joined(std::initializer_list<Bytes> parts) {
@@ -36,13 +41,13 @@ struct Fields {
 EntryList AwkwardArchive() {
     // clang-format off
     const std::array<Fields, 6> awkward{{
-        {Joined({{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E}, Sjis("道円")}), {}, {}, {}},
-        {Joined({{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E}, Sjis("宗匠")}), Sjis("ｿｳｼｮｳ"), ToBytes("????"),
+        {Joined({{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E}, Sjis(u"道円")}), {}, {}, {}},
+        {Joined({{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E}, Sjis(u"宗匠")}), Sjis(u"ｿｳｼｮｳ"), ToBytes("????"),
          ToBytes("one\r\ntwo\rthree\n")},
         {{'X', 0x80}, {0xA0}, {0xFD, 0xFE, 0xFF}, {'a', 0x85, 0x40, 'b', 0x81}},
-        {{0xED, 0x40}, {0x87, 0x90}, {0xFA, 0x4A}, Joined({{0xED, 0x40}, Sjis("と\n≒")})},
+        {{0xED, 0x40}, {0x87, 0x90}, {0xFA, 0x4A}, Joined({{0xED, 0x40}, Sjis(u"と\n≒")})},
         {ToBytes("Quote\"d, name"), ToBytes(" "), ToBytes("1500,1550"), ToBytes("\"a\",b\n\nc")},
-        {Sjis("名"), Sjis("ﾅ"), Sjis("1521～1574"), Sjis("列伝\n")},
+        {Sjis(u"名"), Sjis(u"ﾅ"), Sjis(u"1521～1574"), Sjis(u"列伝\n")},
     }};
     // clang-format on
     std::vector<Bytes> records = NumberedRecords("A");
@@ -68,17 +73,16 @@ protected:
         Sub_ReadData(entries);
         ASSERT_TRUE(platform.messages.empty());
     }
-    TableImportSummary import(const QByteArray& file, TableFormat format) {
+    TableImportSummary import(std::string_view file, TableFormat format) {
         const TableImport result = ImportRecordTable(file, format, gRetBlocks);
-        EXPECT_TRUE(result.refusals.empty())
-            << ToQString(result.refusals.front().message()).toStdString();
+        EXPECT_TRUE(result.refusals.empty()) << Utf8Of(MessageOf(result.refusals.front()));
         return result.summary;
     }
-    // The messages of every refusal of the file, in order.
-    static QStringList refusals(const QByteArray& file, TableFormat format) {
-        QStringList messages;
+    // The messages of every refusal of the file, in order, one line each.
+    static std::vector<std::string> refusals(std::string_view file, TableFormat format) {
+        std::vector<std::string> messages;
         for (const InputRefused& refusal : ImportRecordTable(file, format, gRetBlocks).refusals)
-            messages << ToQString(refusal.message());
+            messages.push_back(Utf8Of(MessageOf(refusal)));
         return messages;
     }
     static RetRecord& record(int number) {
@@ -105,33 +109,32 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
     load(entries);
     // The table as a person edits it: biography 3 gets a line more, the name and reading of 51
     // change, and everything else stays.
-    QByteArray table = ExportRecordTable(gRetBlocks, GetParam());
-    const QString text = QString::fromUtf8(table);
-    QString edited = text;
+    const std::string text = ExportRecordTable(gRetBlocks, GetParam());
+    std::string edited = text;
     if (GetParam() != TableFormat::Json) {
-        edited.replace(QStringLiteral("と\n≒\""), QStringLiteral("と\n≒\r\n追記\""));
-        QString row = QStringLiteral("0051,B01,furi,"),
-                editedRow = QStringLiteral("0051,森鴎外,ﾓﾘ,");
+        edited = Replaced(edited, "と\n≒\"", "と\n≒\r\n追記\"");
+        std::string row = "0051,B01,furi,", editedRow = "0051,森鴎外,ﾓﾘ,";
         if (GetParam() == TableFormat::Tsv) {
-            row.replace(u',', u'\t');
-            editedRow.replace(u',', u'\t');
+            std::ranges::replace(row, ',', '\t');
+            std::ranges::replace(editedRow, ',', '\t');
         }
-        edited.replace(row, editedRow);
+        edited = Replaced(edited, row, editedRow);
     } else {
-        edited.replace(QStringLiteral("と\\n≒\""), QStringLiteral("と\\n≒\\r\\n追記\""));
-        edited.replace(QStringLiteral("\"name\": \"B01\",\n        \"furigana\": \"furi\""),
-                       QStringLiteral("\"name\": \"森鴎外\",\n        \"furigana\": \"ﾓﾘ\""));
+        edited = Replaced(edited, "と\\n≒\"", "と\\n≒\\r\\n追記\"");
+        edited = Replaced(edited, "\"name\": \"B01\",\n        \"furigana\": \"furi\"",
+                          "\"name\": \"森鴎外\",\n        \"furigana\": \"ﾓﾘ\"");
     }
     ASSERT_NE(edited, text);
     std::vector<RetBlock> before = gRetBlocks;
 
-    const TableImportSummary summary = import(edited.toUtf8(), GetParam());
+    const TableImportSummary summary = import(edited, GetParam());
     EXPECT_EQ(summary.changedRecords, 2);
     EXPECT_EQ(summary.changedFields, (std::array<int, 4>{1, 1, 0, 1}));
-    before[0].Records[3].Text.setText(
-        ViewOf(ToQString(before[0].Records[3].Text.text()) + QStringLiteral("\n追記")));
-    before[1].Records[1].Name.setText(u"森鴎外");
-    before[1].Records[1].Furigana.setText(u"ﾓﾘ");
+    RetRecord& lengthened = before[0].Records[3];
+    SetColumnText(lengthened, TableColumn::Biography,
+                  std::u16string(ColumnText(lengthened, TableColumn::Biography)) + u"\n追記");
+    SetColumnText(before[1].Records[1], TableColumn::Name, u"森鴎外");
+    SetColumnText(before[1].Records[1], TableColumn::Furigana, u"ﾓﾘ");
     for (std::size_t k = 0; k < before.size(); ++k) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
             EXPECT_EQ(gRetBlocks[k].Records[s], before[k].Records[s]) << k << " " << s;
@@ -140,7 +143,7 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
     std::int32_t textStart = 0;
     const Bytes bytes = Fnc_PutRetData(record(3), textStart);
     EXPECT_EQ(Bytes(bytes.begin() + textStart, bytes.end() - 3),
-              Joined({{0xED, 0x40}, Sjis("と\n≒\n追記")}));
+              Joined({{0xED, 0x40}, Sjis(u"と\n≒\n追記")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, TableRoundTripTest,
@@ -149,41 +152,36 @@ INSTANTIATE_TEST_SUITE_P(Formats, TableRoundTripTest,
 
 TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
     load(AwkwardArchive());
-    const QByteArray csv = ExportRecordTable(gRetBlocks, TableFormat::Csv);
-    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF" + kHeader));
-    const QString text = QString::fromUtf8(csv);
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\n0000,*朧月霞城道円,,,\r\n0001,*白露霜庵宗匠,")));
+    const std::string csv = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF" + kHeader));
+    const auto holds = [&csv](std::string_view part) { return csv.find(part) != csv.npos; };
+    EXPECT_TRUE(holds("\r\n0000,*朧月霞城道円,,,\r\n0001,*白露霜庵宗匠,"));
     // A stored CR shows as ␍; a stored line break is an LF inside the quoted cell.
-    EXPECT_TRUE(text.contains(QStringLiteral(",????,\"one\u240D\ntwo\u240Dthree\n\"\r\n")));
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("\r\n0004,\"Quote\"\"d, name\", ,\"1500,1550\",\"\"\"a\"\",b\n\nc\"\r\n")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n0099,B49,furi,1500,xxxx\r\n")));
+    EXPECT_TRUE(holds(",????,\"one\u240D\ntwo\u240Dthree\n\"\r\n"));
+    EXPECT_TRUE(holds("\r\n0004,\"Quote\"\"d, name\", ,\"1500,1550\",\"\"\"a\"\",b\n\nc\"\r\n"));
+    EXPECT_TRUE(csv.ends_with("\r\n0099,B49,furi,1500,xxxx\r\n"));
 
-    const QJsonArray json =
-        QJsonDocument::fromJson(ExportRecordTable(gRetBlocks, TableFormat::Json)).array();
-    ASSERT_EQ(json.size(), 100);
-    const QJsonObject last = json[99].toObject();
-    EXPECT_EQ(last.value("number"), QJsonValue(99));
-    EXPECT_EQ(last.value("name"), QJsonValue("B49"));
-    EXPECT_EQ(last.value("furigana"), QJsonValue("furi"));
-    EXPECT_EQ(last.value("birth_year"), QJsonValue("1500"));
-    EXPECT_EQ(last.value("biography"), QJsonValue("xxxx"));
-    EXPECT_EQ(json[2].toObject().value("name").toString(), ToQString(record(2).Name.text()));
+    const nlohmann::ordered_json json =
+        nlohmann::ordered_json::parse(ExportRecordTable(gRetBlocks, TableFormat::Json));
+    ASSERT_EQ(json.size(), 100u);
+    // The keys in column order.
+    EXPECT_EQ(
+        json[99].dump(),
+        R"({"number":99,"name":"B49","furigana":"furi","birth_year":"1500","biography":"xxxx"})");
+    EXPECT_EQ(json[2]["name"], Utf8Of(ColumnText(record(2), TableColumn::Name)));
 }
 
 TEST_F(RecordTableTest, ExportListsEveryRecordOfEveryBlockInRecordOrder) {
     load(MakeSampleEntries(200));
-    const QByteArray table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
-    const std::optional<std::u16string> text = DecodeUtf8(
-        std::string_view(table.constData(), static_cast<std::size_t>(table.size())).substr(3));
+    const std::string table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    const std::optional<std::u16string> text = DecodeUtf8(std::string_view(table).substr(3));
     ASSERT_TRUE(text);
-    const QString csv = ToQString(*text);
-    CsvReader reader(csv);
+    CsvReader reader(*text);
     ASSERT_TRUE(reader.next());  // the header
     int number = 0;
     for (; const std::optional<CsvRow> row = reader.next(); ++number) {
         ASSERT_EQ(row->fields[0], TableNumber(number));
-        ASSERT_EQ(row->fields[1], ToQString(record(number).Name.text()));
+        ASSERT_EQ(row->fields[1], ColumnText(record(number), TableColumn::Name));
     }
     EXPECT_EQ(number, 200 * kSlotsPerBlock);
 }
@@ -193,118 +191,40 @@ TEST_F(RecordTableTest, ReadsTheCsvAsSpreadsheetProgramsSaveIt) {
     // Code page 932 without a byte-order mark, LF row ends, columns in another order, numbers
     // without their zeros, rows missing and out of order, a CR LF inside a cell and an empty
     // line at the end.
-    const QString table = QStringLiteral(
-        "列伝,生年,番号,ふりがな,武将名\n"
-        "\"二行の\r\n列伝\",1500,52,furi,B02\n"
-        "xxxx,1600,7,furi,A07\n"
-        "xxxx,1500,0051,ﾌﾘ,B01\n\n");
-    const Bytes sjis = UnicodeToCp932(ViewOf(table));
-    const TableImportSummary summary = import(
-        QByteArray(reinterpret_cast<const char*>(sjis.data()), static_cast<qsizetype>(sjis.size())),
-        TableFormat::Csv);
+    const Bytes sjis = Sjis(
+        u"列伝,生年,番号,ふりがな,武将名\n"
+        u"\"二行の\r\n列伝\",1500,52,furi,B02\n"
+        u"xxxx,1600,7,furi,A07\n"
+        u"xxxx,1500,0051,ﾌﾘ,B01\n\n");
+    const TableImportSummary summary =
+        import(std::string(sjis.begin(), sjis.end()), TableFormat::Csv);
     EXPECT_EQ(summary.changedRecords, 3);
     EXPECT_EQ(summary.changedFields, (std::array<int, 4>{0, 1, 1, 1}));
-    EXPECT_EQ(ToQString(record(52).Text.text()), QStringLiteral("二行の\n列伝"));
-    EXPECT_EQ(ToQString(record(7).BirthYear.text()), QStringLiteral("1600"));
-    EXPECT_EQ(ToQString(record(51).Furigana.text()), QStringLiteral("ﾌﾘ"));
-    EXPECT_EQ(ToQString(record(51).Name.text()), QStringLiteral("B01"));
+    EXPECT_EQ(ColumnText(record(52), TableColumn::Biography), u"二行の\n列伝");
+    EXPECT_EQ(ColumnText(record(7), TableColumn::BirthYear), u"1600");
+    EXPECT_EQ(ColumnText(record(51), TableColumn::Furigana), u"ﾌﾘ");
+    EXPECT_EQ(ColumnText(record(51), TableColumn::Name), u"B01");
 }
 
-struct DecodeCase {
-    const char* name;
-    QByteArray bytes;
-    QString text;     // what it reads as, when it is read
-    QString refusal;  // else why it is refused
-};
-
-// clang-format off
-const std::array<DecodeCase, 13> kDecodeCases{{
-    {"Utf8WithBom",    "\xEF\xBB\xBF\xE7\x95\xAA,a",  QStringLiteral("番,a"), {}},
-    {"Utf8",           "\xE7\x95\xAA,a",              QStringLiteral("番,a"), {}},
-    {"Cp932",          "\x94\xD4,\x83\x41",           QStringLiteral("番,ア"), {}},
-    {"Cp932Undefined", "\x94\xD4\x85\x40",            QStringLiteral("番") + QString::fromUcs4(U"\U000F8540"), {}},
-    {"Cp932AfterAUtf8Header", "a,b\n\x94\xD4,c",     {},
-     QStringLiteral("2 行目、列「a」: UTF-8 として正しくないバイト 0x94 があります（ファイルの 5 バイト目）。")},
-    {"StrayByteInRow3", "a,b\nx,y\nz,w\xFF\n",        {},
-     QStringLiteral("3 行目、列「b」: UTF-8 として正しくないバイト 0xFF があります（ファイルの 12 バイト目）。")},
-    {"StrayByteInAQuotedCell", "a,b\nx,\"y\n\xFFz\"\n", {},
-     QStringLiteral("2 行目、列「b」: UTF-8 として正しくないバイト 0xFF があります（ファイルの 10 バイト目）。")},
-    {"SequenceBrokenOff", QByteArrayLiteral("a,b\nx,\xE6\x00y\n"), {},
-     QStringLiteral("2 行目、列「b」: UTF-8 として正しくないバイト 0xE6 があります（ファイルの 7 バイト目）。")},
-    {"SequenceCutByTheEnd", "a,b\nx,y\xE6\x97",      {},
-     QStringLiteral("2 行目、列「b」: UTF-8 として正しくないバイト 0xE6 があります（ファイルの 8 バイト目）。")},
-    {"Cp932AfterUtf8Bom", "\xEF\xBB\xBF\x94\xD4,a",  {},
-     QStringLiteral("1 行目、1 列目: UTF-8 として正しくないバイト 0x94 があります（ファイルの 4 バイト目）。")},
-    {"Utf16Le",        QByteArrayLiteral("\xFF\xFE\x6A\x75\x09\x00\x61\x00"), QStringLiteral("番\ta"), {}},
-    {"Utf16Be",        QByteArrayLiteral("\xFE\xFF\x75\x6A\x00\x09\x00\x61"), QStringLiteral("番\ta"), {}},
-    {"Utf16Cut",       "\xFF\xFE\x6A",                {},
-     QStringLiteral("1 行目: UTF-16 として読めない部分があります。")},
-}};
-// clang-format on
-
-class TableTextTest : public testing::TestWithParam<DecodeCase> {};
-
-// UTF-8 when it has the mark or its header row is UTF-8, and then refused where it is not.
-TEST_P(TableTextTest, IsUtf8WhereTheHeaderIsElseCodePage932) {
-    try {
-        EXPECT_EQ(DecodeTableText(GetParam().bytes), GetParam().text);
-        EXPECT_TRUE(GetParam().refusal.isEmpty()) << "not refused";
-    } catch (const InputRefused& refusal) {
-        EXPECT_EQ(ToQString(refusal.message()).toStdString(), GetParam().refusal.toStdString());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, TableTextTest, testing::ValuesIn(kDecodeCases),
-                         [](const auto& test) { return std::string(test.param.name); });
-
-TEST(CellExcerpt, QuotesAboutFortyCharactersWithControlCharactersEscaped) {
-    EXPECT_EQ(CellExcerpt(QStringLiteral("a\tb\x1B[2J")), QStringLiteral("a\\x09b\\x1B[2J"));
-    const QString forty(40, u'x');
-    EXPECT_EQ(CellExcerpt(forty), forty);
-    EXPECT_EQ(CellExcerpt(forty + u'y'), forty + QChar(0x2026));
-    // A character outside the first plane is cut whole, never between its two halves.
-    const QString emoji = QString(39, u'x') + QString::fromUcs4(U"\U0001F600");
-    EXPECT_EQ(CellExcerpt(emoji + u'z'), QString(39, u'x') + QChar(0x2026));
-    EXPECT_EQ(CellExcerpt(QString(10'000'000, QChar(0))).size(), 40 * 4 + 1);
-}
-
-TEST(TableImportLine, SaysHowManyRecordsAndWhichFieldsChanged) {
-    const TableImportSummary summary{3, {1, 0, 0, 2}, {}};
-    EXPECT_EQ(
-        DescribeTableImport(summary, TableFormat::Csv, "out.qdt"),
-        QStringLiteral("3 件の記録を変更し、out.qdt に保存しました（武将名 1 件、列伝 2 件）。"));
-    EXPECT_EQ(DescribeTableImport(summary, TableFormat::Json, "out.qdt"),
-              QStringLiteral(
-                  "3 件の記録を変更し、out.qdt に保存しました（name 1 件、biography 2 件）。"));
-    EXPECT_EQ(DescribeTableImport({}, TableFormat::Csv, "out.qdt"),
-              QStringLiteral("変更した記録はありません。out.qdt に保存しました。"));
-    EXPECT_EQ(DescribeTableImport({0, {}, {"メモ", "備考"}}, TableFormat::Csv, "out.qdt"),
-              QStringLiteral("変更した記録はありません。out.qdt に保存しました。"
-                             "列「メモ」は使いませんでした。列「備考」は使いませんでした。"));
-}
-
-QByteArray JsonRow(int number, const char* name, const char* biography = "xxxx") {
-    return QStringLiteral(
-               R"({"number": %1, "name": "%2", "furigana": "furi", "birth_year": "1500", "biography": "%3"})")
-        .arg(number)
-        .arg(QString::fromUtf8(name), QString::fromUtf8(biography))
-        .toUtf8();
+std::string JsonRow(int number, const std::string& name, const std::string& biography = "xxxx") {
+    return R"({"number": )" + std::to_string(number) + R"(, "name": ")" + name +
+           R"(", "furigana": "furi", "birth_year": "1500", "biography": ")" + biography + R"("})";
 }
 
 struct RefusalCase {
     const char* name;
     TableFormat format;
-    QByteArray file;
+    std::string file;
     const char16_t* message;
 };
 
 // Each file first changes record 7, so that a refusal is seen to undo nothing but to apply
 // nothing at all.
-const QByteArray kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
-const QByteArray kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
+const std::string kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
+const std::string kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
 
 // clang-format off
-const std::array<RefusalCase, 32> kRefusalCases{{
+const std::array<RefusalCase, 33> kRefusalCases{{
     {"CsvUnclosedQuote",   TableFormat::Csv,  kCsvEdit + "8,\"A08\r\n,a,b,c\r\n",
      u"3 行目、列「武将名」: 引用符 \" が閉じられていません。"},
     {"CsvCellCount",       TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500\r\n",
@@ -345,23 +265,23 @@ const std::array<RefusalCase, 32> kRefusalCases{{
      u"2 番目の要素: オブジェクトではありません。"},
     {"JsonNoNumber",       TableFormat::Json, kJsonEdit + "{\"name\": \"A08\"}]",
      u"2 番目の要素: キー「number」がありません。"},
-    {"JsonNumberAsFraction", TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("8,", "4.9999999999999999e2,") + "]",
+    {"JsonNumberAsFraction", TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "4.9999999999999999e2,") + "]",
      u"2 番目の要素、キー「number」: 4.9999999999999999e2 は 0 以上の整数ではありません。"},
-    {"JsonNumberHuge",     TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("8,", "99999999999999999999,") + "]",
+    {"JsonNumberHuge",     TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "99999999999999999999,") + "]",
      u"2 番目の要素、キー「number」: 番号 99999999999999999999 はアーカイブにありません（0000 から 0099 までです）。"},
-    {"JsonNumberAsWords",  TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("8,", "\"eight\",") + "]",
+    {"JsonNumberAsWords",  TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "\"eight\",") + "]",
      u"2 番目の要素、キー「number」: 0 以上の整数か数字だけの文字列ではありません。"},
-    {"JsonKeyTwice",       TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("}", ", \"name\": \"B\"}") + "]",
+    {"JsonKeyTwice",       TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "}", ", \"name\": \"B\"}") + "]",
      u"2 番目の要素、キー「name」: 同じキーが 2 つあります。"},
     {"JsonNotInArchive",   TableFormat::Json, kJsonEdit + JsonRow(100, "A08") + "]",
      u"2 番目の要素、キー「number」: 番号 100 はアーカイブにありません（0000 から 0099 までです）。"},
     {"JsonNumberTwice",    TableFormat::Json, kJsonEdit + JsonRow(7, "A07") + "]",
      u"2 番目の要素 (番号 0007)、キー「number」: 番号 7 は 1 番目の要素にもあります。"},
-    {"JsonUnknownKey",     TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("}", ", \"note\": \"\"}") + "]",
+    {"JsonUnknownKey",     TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "}", ", \"note\": \"\"}") + "]",
      u"2 番目の要素、キー「note」: 不明なキーです。"},
     {"JsonKeyMissing",     TableFormat::Json, kJsonEdit + "{\"number\": 8, \"name\": \"A08\"}]",
      u"2 番目の要素 (番号 0008): キー「furigana」がありません。"},
-    {"JsonNotAString",     TableFormat::Json, kJsonEdit + JsonRow(8, "A08").replace("\"1500\"", "1500") + "]",
+    {"JsonNotAString",     TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "\"1500\"", "1500") + "]",
      u"2 番目の要素 (番号 0008)、キー「birth_year」: 文字列ではありません。"},
     {"JsonEmptyName",      TableFormat::Json, kJsonEdit + JsonRow(8, "") + "]",
      u"2 番目の要素 (番号 0008)、キー「name」: 武将名が空です。"},
@@ -369,6 +289,9 @@ const std::array<RefusalCase, 32> kRefusalCases{{
      u"2 番目の要素 (番号 0008)、キー「name」: 制御文字 (U+001B) は名前に使えません。"},
     {"JsonEmoji",          TableFormat::Json, kJsonEdit + JsonRow(8, "A\xF0\x9F\x98\x80") + "]",
      u"2 番目の要素 (番号 0008)、キー「name」: 「😀」は保存できない文字です。"},
+    // A byte-order mark at the start of a string is a character of the string like any other.
+    {"JsonMarkStartingAName", TableFormat::Json, kJsonEdit + JsonRow(8, "\\ufeffA08") + "]",
+     u"2 番目の要素 (番号 0008)、キー「name」: 「\uFEFF」は保存できない文字です。"},
 }};
 // clang-format on
 
@@ -377,9 +300,9 @@ class TableRefusalTest : public RecordTableTest, public testing::WithParamInterf
 TEST_P(TableRefusalTest, NamesThePlaceAndChangesNoRecord) {
     const EntryList entries = AwkwardArchive();
     load(entries);
-    const QStringList messages = refusals(GetParam().file, GetParam().format);
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.front().toStdString(), QString::fromUtf16(GetParam().message).toStdString());
+    const std::vector<std::string> messages = refusals(GetParam().file, GetParam().format);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), Utf8Of(GetParam().message));
     EXPECT_EQ(Fnc_PutData(), entries);
 }
 
@@ -392,13 +315,13 @@ TEST_F(RecordTableTest, IgnoresOtherColumnsAndEmptyRows) {
     load(AwkwardArchive());
     TableImportSummary summary;
     {
-        const QByteArray file = QByteArrayLiteral(
+        const std::string file =
             "番号,メモ,武将名,ふりがな,生年,列伝,\r\n,,,,,,\r\n7,直す,A07,ﾌﾘ,1500,xxxx,\r\n,,,,,,"
-            "\r\n");
+            "\r\n";
         summary = import(file, TableFormat::Csv);
     }
     EXPECT_EQ(summary.changedRecords, 1);
-    EXPECT_EQ(DescribeTableImport(summary, TableFormat::Csv, "out.qdt").toStdString(),
+    EXPECT_EQ(Utf8Of(DescribeTableImport(summary, TableFormat::Csv, u"out.qdt")),
               "1 件の記録を変更し、out.qdt に保存しました（ふりがな 1 件）。"
               "列「メモ」は使いませんでした。列「」は使いませんでした。");
 }
@@ -411,23 +334,23 @@ TEST_P(TableRoundTripTest, APatchOfTheDifferingRecordsGivesTheNewRecords) {
     const std::vector<RetBlock> before = gRetBlocks;
     std::vector<RetBlock> after = before;
     RetRecord& coded = after[0].Records[1];
-    SetColumnText(coded, TableColumn::Name, QStringLiteral("*朧月霞城宗匠"));
+    SetColumnText(coded, TableColumn::Name, u"*朧月霞城宗匠");
     RetRecord& undefined = after[0].Records[2];
     SetColumnText(undefined, TableColumn::Biography,
-                  ColumnText(undefined, TableColumn::Biography) + u'追');
+                  std::u16string(ColumnText(undefined, TableColumn::Biography)) + u'追');
     RetRecord& second = after[0].Records[3];
-    SetColumnText(second, TableColumn::BirthYear, QStringLiteral("1600"));
-    SetColumnText(after[1].Records[7], TableColumn::Furigana, QStringLiteral("ﾌﾘ"));
+    SetColumnText(second, TableColumn::BirthYear, u"1600");
+    SetColumnText(after[1].Records[7], TableColumn::Furigana, u"ﾌﾘ");
 
     const std::vector<TableChange> changes = CompareRecords(before, after);
     ASSERT_EQ(changes.size(), 4u);
     std::vector<int> numbers;
     for (const TableChange& change : changes) numbers.push_back(change.number);
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 57}));
-    EXPECT_EQ(DescribeChange(changes[0], TableFormat::Csv).toStdString(),
+    EXPECT_EQ(Utf8Of(DescribeChange(changes[0], TableFormat::Csv)),
               "0001 *朧月霞城宗匠 武将名: *白露霜庵宗匠 → *朧月霞城宗匠");
 
-    const QByteArray patch = ExportRecordRows(after, numbers, GetParam());
+    const std::string patch = ExportRecordRows(after, numbers, GetParam());
     import(patch, GetParam());
     for (std::size_t k = 0; k < after.size(); ++k) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
@@ -444,14 +367,14 @@ namespace {
 TEST_F(RecordTableTest, ALongFileIsRefusedAtItsFirstRefusedRow) {
     const EntryList entries = AwkwardArchive();
     load(entries);
-    const QByteArray exported = ExportRecordTable(gRetBlocks, TableFormat::Csv);
-    QByteArray file = exported + "0000,A00,furi,1500,xxxx\r\n";
+    const std::string exported = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    std::string file = exported + "0000,A00,furi,1500,xxxx\r\n";
     for (int k = 0; k < 600; ++k) file += "8,A08,furi\r\n";
-    const QStringList messages = refusals(file, TableFormat::Csv);
-    ASSERT_EQ(messages.size(), 601);
+    const std::vector<std::string> messages = refusals(file, TableFormat::Csv);
+    ASSERT_EQ(messages.size(), 601u);
     // The header, 100 rows, then the row that gives 0000 again: the line breaks inside the
     // exported biographies add lines but no rows.
-    EXPECT_EQ(messages.front().toStdString(),
+    EXPECT_EQ(messages.front(),
               "102 行目 (番号 0000 A00)、列「番号」: 番号 0000 は 2 行目にもあります。");
     EXPECT_EQ(Fnc_PutData(), entries);
 }
@@ -461,18 +384,20 @@ TEST_F(RecordTableTest, ALongFileIsRefusedAtItsFirstRefusedRow) {
 TEST_F(RecordTableTest, EveryRefusalOfAFileIsNamedInFileOrder) {
     const EntryList entries = AwkwardArchive();
     load(entries);
-    const QByteArray file = kCsvEdit +
-                            "8,,furi,1500,x\r\n"
-                            "x9,A09,furi,1500,x\r\n"
-                            "10,A10,furi,1500,x\xF0\x9F\x98\x80\r\n"
-                            "11,A11,furi\r\n"
-                            "12,\"A12\r\n";
-    EXPECT_EQ(refusals(file, TableFormat::Csv).join(u'\n').toStdString(),
-              "3 行目 (番号 0008)、列「武将名」: 武将名が空です。\n"
-              "4 行目 (番号 x9 A09)、列「番号」: 「x9」は番号ではありません。\n"
-              "5 行目 (番号 0010 A10)、列「列伝」: 「😀」は保存できない文字です。\n"
-              "6 行目 (番号 0011 A11): セルが 3 個あります（見出しの行は 5 個です）。\n"
-              "7 行目、列「武将名」: 引用符 \" が閉じられていません。");
+    const std::string file = kCsvEdit +
+                             "8,,furi,1500,x\r\n"
+                             "x9,A09,furi,1500,x\r\n"
+                             "10,A10,furi,1500,x\xF0\x9F\x98\x80\r\n"
+                             "11,A11,furi\r\n"
+                             "12,\"A12\r\n";
+    EXPECT_EQ(refusals(file, TableFormat::Csv),
+              (std::vector<std::string>{
+                  "3 行目 (番号 0008)、列「武将名」: 武将名が空です。",
+                  "4 行目 (番号 x9 A09)、列「番号」: 「x9」は番号ではありません。",
+                  "5 行目 (番号 0010 A10)、列「列伝」: 「😀」は保存できない文字です。",
+                  "6 行目 (番号 0011 A11): セルが 3 個あります（見出しの行は 5 個です）。",
+                  "7 行目、列「武将名」: 引用符 \" が閉じられていません。",
+              }));
     EXPECT_EQ(Fnc_PutData(), entries);
 }
 
