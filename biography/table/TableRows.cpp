@@ -101,7 +101,10 @@ void ReadCsvRows(std::u16string_view text, NumberRegister& numbers, TableRows& t
     const std::optional<CsvRow> header = reader.next();
     if (!header) RefuseInput(u"1 行目", u"見出しの行がありません。");
     const CsvLayout layout = ReadHeader(*header, table.unusedColumns);
-    reader.nameFields(header->fields);
+    // A malformed cell is named by its header as a message quotes a cell.
+    std::vector<std::u16string> names;
+    for (const std::u16string_view name : header->fields) names.push_back(CellExcerpt(name));
+    reader.nameFields({names.begin(), names.end()});
     while (std::optional<CsvRow> cells = reader.next()) {
         if (IsEmptyRow(*cells)) continue;
         try {

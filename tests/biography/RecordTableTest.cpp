@@ -224,9 +224,11 @@ const std::string kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
 const std::string kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
 
 // clang-format off
-const std::array<RefusalCase, 33> kRefusalCases{{
+const std::array<RefusalCase, 34> kRefusalCases{{
     {"CsvUnclosedQuote",   TableFormat::Csv,  kCsvEdit + "8,\"A08\r\n,a,b,c\r\n",
      u"3 行目、列「武将名」: 引用符 \" が閉じられていません。"},
+    {"CsvUnclosedQuoteUnderALongHeader", TableFormat::Csv, "番号,武将名,ふりがな,生年,列伝,\x1B" + std::string(44, 'x') + "\r\n8,A08,furi,1500,x,\"open\r\n",
+     u"2 行目、列「\\x1Bxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…」: 引用符 \" が閉じられていません。"},
     {"CsvCellCount",       TableFormat::Csv,  kCsvEdit + "8,A08,furi,1500\r\n",
      u"3 行目 (番号 0008 A08): セルが 4 個あります（見出しの行は 5 個です）。"},
     {"CsvHeaderMalformed", TableFormat::Csv,  "番号,\"武将名\"x,ふりがな\r\n",
