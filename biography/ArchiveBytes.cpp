@@ -10,10 +10,9 @@
 
 RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number) {
     RetBlock block;
-    const auto blockNumber = static_cast<std::int64_t>(number);
     if (entry->size() < static_cast<std::size_t>(kBlockIndexSize))
-        RefuseInput(u"ブロック " + Decimal(blockNumber),
-                    Decimal(kBlockIndexSize) + u" バイトの索引より短いため読み込めません。");
+        RefuseInput(u"ブロック " + DecimalText(number),
+                    DecimalText(kBlockIndexSize) + u" バイトの索引より短いため読み込めません。");
     for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
         const std::uint8_t* pair = entry->data() + 4 * s;
         block.Offsets[s].RecordStart = ToLong(GFnc_GetDword(pair[0], pair[1], 0, 0));
@@ -23,10 +22,9 @@ RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t n
         try {
             block.Records[s] = Fnc_ReadRetData(entry, block.Offsets[s].RecordStart);
         } catch (const Failure&) {
-            const auto line = static_cast<std::int64_t>((number - 1) * kSlotsPerBlock + s);
-            RefuseInput(u"ブロック " + Decimal(blockNumber) + u" のスロット " +
-                            Decimal(static_cast<std::int64_t>(s)) + u" (一覧の " +
-                            Decimal(line, 4) + u")",
+            const std::size_t line = (number - 1) * kSlotsPerBlock + s;
+            RefuseInput(u"ブロック " + DecimalText(number) + u" のスロット " + DecimalText(s) +
+                            u" (一覧の " + DecimalText(line, 4) + u")",
                         u"レコードを読み込めません。");
         }
     }

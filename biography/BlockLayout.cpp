@@ -12,9 +12,9 @@ namespace {
 // The overflow of an index value, told as the block and the record that no longer fit.
 [[noreturn]] void RaiseBlockTooLong(std::size_t block, std::size_t slot) {
     const int record = static_cast<int>((block - 1) * kSlotsPerBlock + slot);
-    throw BlockTooLong(block, u"ブロック " + Decimal(static_cast<std::int64_t>(block)) +
-                                  u" の列伝が長すぎます（レコード " + Decimal(record, 4) +
-                                  u" の位置が " + Decimal(kLargestOffset) +
+    throw BlockTooLong(block, u"ブロック " + DecimalText(block) +
+                                  u" の列伝が長すぎます（レコード " + DecimalText(record, 4) +
+                                  u" の位置が " + DecimalText(kLargestOffset) +
                                   u" バイトを超えます）。列伝を短くしてから保存してください。");
 }
 

@@ -69,9 +69,9 @@ RetRecord MakeRecord(std::uint32_t number) {
     record.Name.setText(std::u16string(surname.name) + given.name);
     record.Furigana.setText(std::u16string(surname.furigana) + given.furigana);
     const int born = 1500 + static_cast<int>(generator.below(80));
-    const std::u16string birth = generator.below(8) == 0 ? u"????" : Decimal(born);
+    const std::u16string birth = generator.below(8) == 0 ? u"????" : DecimalText(born);
     record.BirthYear.setText(birth + u'～' +
-                             Decimal(born + 20 + static_cast<int>(generator.below(50))));
+                             DecimalText(born + 20 + static_cast<int>(generator.below(50))));
     std::u16string text =
         std::u16string(given.name) + u"は" + surname.name + u"家の当主の次男として生まれた。";
     const int phrases = 6 + static_cast<int>(generator.below(12));

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <charconv>
-#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Whole numbers in the texts of tables and their messages, in decimal.
+#include "common/Decimal.h"
 
-template <std::integral Number>
-std::u16string DecimalText(Number number) {
-    char digits[24];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return std::u16string(static_cast<const char*>(digits), end);
-}
+// Whole numbers in the texts of tables and their messages, in decimal.
 
 inline bool IsDigits(std::u16string_view text) {
     if (text.empty()) return false;

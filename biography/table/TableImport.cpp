@@ -4,6 +4,7 @@
 
 #include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
+#include "biography/UnstorableCharacter.h"
 #include "biography/table/DecimalText.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableRows.h"
@@ -22,8 +23,7 @@ void CheckNewText(std::u16string_view text, TableFormat format, const TableRow& 
         if (const std::optional<std::u16string> refusal = ControlCharacterRefusal(text))
             RefuseInput(TablePlace(format, row, column), *refusal);
     if (const std::optional<std::u16string> character = FirstUnstorableCharacter(text))
-        RefuseInput(TablePlace(format, row, column),
-                    u"「" + *character + u"」は保存できない文字です。");
+        RefuseInput(TablePlace(format, row, column), UnstorableCharacterMessage(*character));
 }
 
 // The first column whose text the record's bytes would not give back as the row has it, if
@@ -150,5 +150,14 @@ std::u16string DescribeDryRun(const TableImportSummary& summary, TableFormat for
             ? u"変更する記録はありません。何も書き出していません。"
             : DecimalText(summary.changedRecords) + u" 件の記録を変更します（" +
                   ChangedFields(summary, format) + u"）。何も書き出していません。";
+    return line + UnusedColumns(summary);
+}
+
+std::u16string DescribeTableApplied(const TableImportSummary& summary, TableFormat format) {
+    const std::u16string line = summary.changedRecords == 0
+                                    ? u"変更した記録はありません。"
+                                    : DecimalText(summary.changedRecords) +
+                                          u" 件の記録を変更しました（" +
+                                          ChangedFields(summary, format) + u"）。";
     return line + UnusedColumns(summary);
 }
