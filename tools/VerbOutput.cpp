@@ -33,9 +33,7 @@ std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use
                                                    : TableFormatOfPath(path.toStdU16String());
     if (!format)
         GFnc_ShowMessage(
-            QStringLiteral("「%1」の形式がわかりません。名前を .csv か .tsv か %2.json で終えて"
-                           "ください。")
-                .arg(path, read ? QStringLiteral(".txt か ") : QString()),
+            QString::fromStdU16String(UnknownTableFormatMessage(path.toStdU16String(), use)),
             kIconExclamation, QStringLiteral("入力エラー"));
     return format;
 }

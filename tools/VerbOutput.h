@@ -21,7 +21,6 @@ void PrintSavedBlocks(std::size_t blocks, const QString& path);
 // The table format that a file argument of export or import names (TableFormatOfPath, or
 // ReadTableFormatOfPath for a table that is read); for any other name it shows the refusal (48,
 // "入力エラー") and gives nullopt.
-enum class TableUse { Written, Read };
 std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use);
 
 // Whether out is the same file as in, through links or not, which a verb must not write over;

@@ -133,6 +133,11 @@ std::optional<TableFormat> ReadTableFormatOfPath(std::u16string_view name) {
     return TableFormatOfPath(name);
 }
 
+std::u16string UnknownTableFormatMessage(std::u16string_view name, TableUse use) {
+    return u"「" + std::u16string(name) + u"」の形式がわかりません。名前を .csv か .tsv か " +
+           (use == TableUse::Read ? u".txt か " : u"") + u".json で終えてください。";
+}
+
 std::u16string_view ColumnName(TableFormat format, TableColumn column) {
     const ColumnNames& names = kColumnNames[static_cast<std::size_t>(column)];
     return format == TableFormat::Json ? names.key : names.header;

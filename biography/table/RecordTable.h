@@ -23,6 +23,12 @@ std::optional<TableFormat> TableFormatOfPath(std::u16string_view name);
 // its header.
 std::optional<TableFormat> ReadTableFormatOfPath(std::u16string_view name);
 
+// Whether a table file is written or read, which decides the names it may have.
+enum class TableUse { Written, Read };
+// The refusal of a table file whose name asks for none of the formats:
+// 「NAME」の形式がわかりません。 and the endings it may have.
+std::u16string UnknownTableFormatMessage(std::u16string_view name, TableUse use);
+
 enum class TableColumn { Number, Name, Furigana, BirthYear, Biography };
 
 // The columns that hold a record's texts, in the order of the table.
@@ -124,6 +130,9 @@ std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
 
 // The line that tells what an import would change, when nothing was saved.
 std::u16string DescribeDryRun(const TableImportSummary& summary, TableFormat format);
+
+// The line that tells what an import changed in an archive that is not saved yet (the editor's).
+std::u16string DescribeTableApplied(const TableImportSummary& summary, TableFormat format);
 
 // A field of a record that holds a text, as the name list's search finds it.
 struct FoundText {

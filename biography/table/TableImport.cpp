@@ -152,3 +152,12 @@ std::u16string DescribeDryRun(const TableImportSummary& summary, TableFormat for
                   ChangedFields(summary, format) + u"）。何も書き出していません。";
     return line + UnusedColumns(summary);
 }
+
+std::u16string DescribeTableApplied(const TableImportSummary& summary, TableFormat format) {
+    const std::u16string line = summary.changedRecords == 0
+                                    ? u"変更した記録はありません。"
+                                    : DecimalText(summary.changedRecords) +
+                                          u" 件の記録を変更しました（" +
+                                          ChangedFields(summary, format) + u"）。";
+    return line + UnusedColumns(summary);
+}

@@ -1,0 +1,132 @@
+// The editor session as the page's script sees it: Module.EditorSession, whose methods take and
+// give JavaScript strings, numbers and Uint8Array, and plain objects for notices and files.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "web/session/EditorSession.h"
+
+using emscripten::val;
+
+namespace {
+
+Bytes BytesOf(const val& array) {
+    return emscripten::convertJSArrayToNumberVector<std::uint8_t>(array);
+}
+
+// A copy of the bytes that the script keeps after the session has moved on.
+val ArrayOf(const Bytes& bytes) {
+    return val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<val>("slice");
+}
+
+val ObjectOf(const Notice& notice) {
+    val object = val::object();
+    object.set("title", notice.title);
+    object.set("text", notice.text);
+    object.set("icon", notice.icon);
+    return object;
+}
+
+val ObjectOf(const FileOut& file) {
+    val object = val::object();
+    object.set("fileName", file.fileName);
+    object.set("bytes", file.bytes.empty() ? val::null() : ArrayOf(file.bytes));
+    object.set("notice", ObjectOf(file.notice));
+    return object;
+}
+
+SessionBox BoxOf(int box) {
+    return static_cast<SessionBox>(std::clamp(box, 0, 2));
+}
+
+val Open(EditorSession& session, const val& bytes, const std::u16string& fileName) {
+    return ObjectOf(session.open(BytesOf(bytes), fileName));
+}
+
+std::u16string BoxText(const EditorSession& session, int box) {
+    return session.boxText(BoxOf(box));
+}
+
+val Type(EditorSession& session, int box, const std::u16string& text) {
+    return ObjectOf(session.type(BoxOf(box), text));
+}
+
+val Rename(EditorSession& session, const std::u16string& answer) {
+    return ObjectOf(session.rename(answer));
+}
+
+int Search(const EditorSession& session, const std::u16string& text) {
+    return session.search(text);
+}
+
+val RegisterBlock(EditorSession& session) {
+    return ObjectOf(session.registerBlock());
+}
+
+val RemoveBlock(EditorSession& session) {
+    return ObjectOf(session.removeBlock());
+}
+
+val ExportRecord(const EditorSession& session) {
+    return ObjectOf(session.exportRecord());
+}
+
+val ImportRecord(EditorSession& session, const val& bytes) {
+    return ObjectOf(session.importRecord(BytesOf(bytes)));
+}
+
+val ExportTable(const EditorSession& session, const std::u16string& format) {
+    return ObjectOf(session.exportTable(format));
+}
+
+val ImportTable(EditorSession& session, const val& bytes, const std::u16string& fileName) {
+    return ObjectOf(session.importTable(BytesOf(bytes), fileName));
+}
+
+val Save(EditorSession& session) {
+    return ObjectOf(session.save());
+}
+
+val MarkSaved(EditorSession& session) {
+    return ObjectOf(session.markSaved());
+}
+
+val WriteFailed(const EditorSession& session, const std::u16string& fileName) {
+    return ObjectOf(session.writeFailed(fileName));
+}
+
+val OriginalBytes(const EditorSession& session) {
+    return ArrayOf(session.originalBytes());
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(torva_editor_session) {
+    emscripten::class_<EditorSession>("EditorSession")
+        .constructor<>()
+        .function("open", &Open)
+        .function("close", &EditorSession::close)
+        .function("isOpen", &EditorSession::isOpen)
+        .function("lineCount", &EditorSession::lineCount)
+        .function("line", &EditorSession::line)
+        .function("selected", &EditorSession::selected)
+        .function("select", &EditorSession::select)
+        .function("boxText", &BoxText)
+        .function("name", &EditorSession::name)
+        .function("type", &Type)
+        .function("breakTyping", &EditorSession::breakTyping)
+        .function("rename", &Rename)
+        .function("search", &Search)
+        .function("registerBlock", &RegisterBlock)
+        .function("removeBlock", &RemoveBlock)
+        .function("undo", &EditorSession::undo)
+        .function("redo", &EditorSession::redo)
+        .function("modified", &EditorSession::modified)
+        .function("exportQdx", &ExportRecord)
+        .function("importQdx", &ImportRecord)
+        .function("exportTable", &ExportTable)
+        .function("importTable", &ImportTable)
+        .function("save", &Save)
+        .function("markSaved", &MarkSaved)
+        .function("writeFailed", &WriteFailed)
+        .function("originalBytes", &OriginalBytes);
+}

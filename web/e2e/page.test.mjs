@@ -1,0 +1,411 @@
+// The browser edition's page in headless Chromium, as a modder uses it: opening the archive by
+// the file input, editing, refusals, 登録 and 削除, the history, 保存, .qdx and the table. What the
+// page saves is compared with what the desktop's torva-archive writes for the same edits.
+//   TORVA_PAGE=build/web/torva.html TORVA_ARCHIVE_TOOL=build/release/torva-archive \
+//   node --test web/e2e/page.test.mjs
+import assert from 'node:assert/strict';
+import {execFileSync, spawnSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {pathToFileURL} from 'node:url';
+
+import {launchBrowser} from './browser.mjs';
+
+const pagePath = resolve(process.env.TORVA_PAGE || 'build/web/torva.html');
+const tool = resolve(process.env.TORVA_ARCHIVE_TOOL || 'build/release/torva-archive');
+
+let browser;
+let work;
+let sample;  // an archive of 200 blocks
+
+function archiveTool(...args) {
+    return execFileSync(tool, args, {encoding: 'utf8'});
+}
+
+before(async () => {
+    work = mkdtempSync(join(tmpdir(), 'torva-page-'));
+    sample = join(work, 'bfile.qdt');
+    archiveTool('sample', sample, '200');
+    browser = await launchBrowser();
+});
+
+after(async () => {
+    await browser?.close();
+    rmSync(work, {recursive: true, force: true});
+});
+
+// A fresh page, its module ready; init runs in the page before the page's own script.
+async function newPage(init) {
+    const page = await browser.newPage({acceptDownloads: true});
+    if (init) await page.addInitScript(init);
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForSelector('#btnOpen:enabled');
+    return page;
+}
+
+// Closes a page that must have run without an uncaught error.
+async function closePage(page) {
+    await page.close();
+    assert.deepEqual(page.errors, []);
+}
+
+async function openSample(page, file = sample) {
+    await page.setInputFiles('#fileArchive', file);
+    await page.waitForSelector('#lstName [role=option]');
+}
+
+// The list box draws the lines in view: a line is scrolled into view to be read or clicked.
+const lineHeight = 16;
+async function lineInView(page, row) {
+    await page.$eval('#lstName', (list, top) => {
+        list.scrollTop = top;
+    }, row * lineHeight);
+    return page.locator(`#line${row}`);
+}
+const line = async (page, row) => (await lineInView(page, row)).textContent();
+const lineCount = async (page) =>
+    Number(await page.getAttribute('#lstName [role=option]', 'aria-setsize'));
+const selectedLine = async (page) =>
+    Number((await page.getAttribute('#lstName', 'aria-activedescendant')).slice(4));
+const caption = (page) => page.textContent('#caption');
+const boxValues = (page) =>
+    page.$$eval('#txtRetData0, #txtRetData1, #txtRetText', (boxes) => boxes.map((b) => b.value));
+
+async function selectLine(page, row) {
+    await (await lineInView(page, row)).click();
+}
+
+// The message box that must be open now: its title and text; OK closes it.
+async function takeMessage(page) {
+    const box = page.locator('#messageBox[open]');
+    await box.waitFor();
+    const message = {
+        title: await box.locator('.title').textContent(),
+        text: await box.locator('.prompt').textContent(),
+    };
+    await box.locator('button').click();
+    await page.locator('#messageBox[open]').waitFor({state: 'detached'});
+    return message;
+}
+
+async function download(page, action) {
+    const [file] = await Promise.all([page.waitForEvent('download'), action()]);
+    return {name: file.suggestedFilename(), bytes: readFileSync(await file.path())};
+}
+
+async function rename(page, row, answer) {
+    await (await lineInView(page, row)).dblclick();
+    const box = page.locator('#inputBox[open]');
+    await box.waitFor();
+    assert.equal(await box.locator('.title').textContent(), '武将名変更');
+    assert.equal(await box.locator('.prompt').textContent(), '武将の名前を入力してください。');
+    await box.locator('.answer').fill(answer);
+    await box.locator('button[value=ok]').click();
+}
+
+// Drops a file of the given name and bytes on the page, as a file manager would.
+async function dropFile(page, name, bytes) {
+    await page.evaluate(async ([fileName, base64]) => {
+        const data = await (await fetch(`data:;base64,${base64}`)).arrayBuffer();
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([data], fileName));
+        document.getElementById('frmTORVA').dispatchEvent(
+            new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+    }, [name, bytes.toString('base64')]);
+}
+
+// A JSON table of the sample's records that the edits touch, each row as torva-archive exports
+// it with the edits made: [number, key, text] with the keys of its JSON table.
+let sampleRows;
+function editedTable(name, edits) {
+    if (!sampleRows) {
+        archiveTool('export', sample, join(work, 'sample.json'));
+        sampleRows = JSON.parse(readFileSync(join(work, 'sample.json'), 'utf8'));
+    }
+    const rows = new Map();
+    for (const [number, key, text] of edits) {
+        if (!rows.has(number)) rows.set(number, {...sampleRows[number]});
+        rows.get(number)[key] = text;
+    }
+    const table = join(work, `${name}.json`);
+    writeFileSync(table, JSON.stringify([...rows.values()]));
+    return table;
+}
+
+// The archive that torva-archive makes of the sample with the edits.
+function desktopEdit(name, edits) {
+    const archive = join(work, `${name}.qdt`);
+    archiveTool('import', '--no-backup', sample, editedTable(name, edits), archive);
+    return readFileSync(archive);
+}
+
+describe('opening', () => {
+    test('the sample by the file input lists every line as the desktop does', async () => {
+        const page = await newPage();
+        await openSample(page);
+        const listed = archiveTool('list', sample).trimEnd().split('\n');
+        assert.equal(await lineCount(page), 10000);
+        assert.equal(await line(page, 0), listed[0]);
+        assert.equal(await line(page, 9999), listed[9999]);
+        assert.equal(await selectedLine(page), 0);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'txtSearch');
+        await page.focus('#lstName');
+        await page.keyboard.press('End');
+        assert.equal(await selectedLine(page), 9999);
+        assert.equal(await page.textContent('#line9999'), listed[9999]);
+        await page.keyboard.press('ArrowUp');
+        assert.equal(await selectedLine(page), 9998);
+        assert.equal(await caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ');
+        await closePage(page);
+    });
+
+    test('a file that is no archive is refused and the open archive stays', async () => {
+        const page = await newPage();
+        await openSample(page);
+        const junk = join(work, 'junk.qdt');
+        writeFileSync(junk, 'not an archive');
+        await page.setInputFiles('#fileArchive', junk);
+        assert.deepEqual(await takeMessage(page), {
+            title: '入力エラー',
+            text: 'LS11 のアーカイブとして読めません。武将列伝のアーカイブ (bfile.qdt) を指定してください。',
+        });
+        assert.equal(await lineCount(page), 10000);
+        await closePage(page);
+    });
+});
+
+describe('editing', () => {
+    test('the saved archive is byte for byte what torva-archive makes of the same edits', async () => {
+        const page = await newPage();
+        await openSample(page);
+
+        await selectLine(page, 7);
+        await page.click('#txtRetText');
+        await page.keyboard.press('Control+End');
+        await page.keyboard.type('追記');
+        await page.keyboard.press('Enter');
+        await page.keyboard.type('二行目');
+        await page.keyboard.type('鷗');
+        assert.deepEqual(await takeMessage(page),
+                         {title: '入力エラー', text: '「鷗」は保存できない文字です。'});
+        const biography = (await boxValues(page))[2];
+        assert.ok(biography.endsWith('追記\n二行目'), biography);
+
+        await rename(page, 12, '新名前');
+        assert.equal(await line(page, 12), '0012 - 新名前');
+
+        await page.click('#btnRegist');
+        assert.deepEqual(await takeMessage(page),
+                         {title: '処理エラー', text: 'これ以上登録できません。'});
+        await page.click('#btnDelete');
+        assert.equal(await lineCount(page), 9950);
+        assert.equal(await selectedLine(page), 9949);
+        await page.click('#btnRegist');
+        assert.equal(await lineCount(page), 10000);
+        assert.equal(await line(page, 9999), '9999 - 登録５０');
+        assert.equal(await selectedLine(page), 9999);
+        assert.equal(await caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ*');
+
+        const saved = await download(page, () => page.click('#btnSave'));
+        assert.deepEqual(await takeMessage(page), {title: '完了', text: '保存が完了しました。'});
+        assert.equal(saved.name, 'bfile.qdt');
+        assert.equal(await caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ');
+
+        const edits = [[7, 'biography', biography], [12, 'name', '新名前']];
+        for (let slot = 0; slot < 50; ++slot) {
+            const n = slot + 1;
+            const fullWidth = String(n).replace(/[0-9]/g, (d) => String.fromCharCode(0xFF10 + +d));
+            edits.push([9950 + slot, 'name', `登録${fullWidth}`], [9950 + slot, 'furigana', `ﾄｳﾛｸ${n}`],
+                       [9950 + slot, 'birth_year', '????～????'], [9950 + slot, 'biography', '未入力']);
+        }
+        const expected = desktopEdit('edits', edits);
+        assert.ok(saved.bytes.equals(expected), 'the saved bytes differ');
+        await closePage(page);
+    });
+
+    test('undo and redo walk typing, a rename and a block, with the modified mark', async () => {
+        const page = await newPage();
+        await openSample(page);
+        const before = await boxValues(page);
+        await page.click('#txtRetData1');
+        await page.keyboard.press('End');
+        await page.keyboard.type('年');
+        assert.equal((await boxValues(page))[1], `${before[1]}年`);
+        await rename(page, 3, '改名');
+        await page.click('#btnDelete');
+        assert.match(await caption(page), /\*$/);
+
+        const steps = [
+            [async () => (await lineCount(page)) === 10000, 9999],
+            [async () => (await line(page, 3)) !== '0003 - 改名', 3],
+            [async () => (await boxValues(page))[1] === before[1], 0],
+        ];
+        for (const [holds, row] of steps) {
+            await page.keyboard.press('Control+Z');
+            assert.equal(await selectedLine(page), row);
+            assert.ok(await holds());
+        }
+        assert.doesNotMatch(await caption(page), /\*$/);
+        await page.focus('#txtSearch');
+        await page.keyboard.press('Control+Y');
+        assert.equal((await boxValues(page))[1], `${before[1]}年`);
+        assert.match(await caption(page), /\*$/);
+        await closePage(page);
+    });
+
+    test('search steps from match to match and wraps to the top', async () => {
+        const page = await newPage();
+        await openSample(page);
+        await rename(page, 20, 'ＺＺ探す');
+        await rename(page, 5, 'zz探す');
+        await selectLine(page, 10);
+        await page.fill('#txtSearch', 'zz');
+        await page.press('#txtSearch', 'Enter');
+        assert.equal(await selectedLine(page), 20);
+        await page.click('#btnSearch');
+        assert.equal(await selectedLine(page), 5);
+        await closePage(page);
+    });
+});
+
+describe('files', () => {
+    test('a record goes out as .qdx and comes back over another', async () => {
+        const page = await newPage();
+        await openSample(page);
+        await selectLine(page, 3);
+        const name = (await line(page, 3)).slice(7);
+        const exported = await download(page, () => page.click('#btnExport'));
+        assert.deepEqual(await takeMessage(page), {title: '完了', text: 'データを出力しました。'});
+        assert.equal(exported.name, `${name}.qdx`);
+
+        await selectLine(page, 4);
+        const qdx = join(work, 'record.qdx');
+        writeFileSync(qdx, exported.bytes);
+        await page.setInputFiles('#fileQdx', qdx);
+        assert.deepEqual(await takeMessage(page), {title: '完了', text: 'データを読込みました。'});
+        assert.equal(await line(page, 4), `0004 - ${name}`);
+        const again = await download(page, () => page.click('#btnExport'));
+        await takeMessage(page);
+        assert.ok(again.bytes.equals(exported.bytes));
+
+        writeFileSync(qdx, 'not a record');
+        await page.setInputFiles('#fileQdx', qdx);
+        assert.deepEqual(await takeMessage(page), {title: '入力エラー', text: '入力ファイルが不正です。'});
+        await closePage(page);
+    });
+
+    test('the table goes out as the desktop exports it and comes back with its refusals', async () => {
+        const page = await newPage();
+        await openSample(page);
+        const csv = await download(page, () => page.click('#btnTableExportCsv'));
+        await takeMessage(page);
+        assert.equal(csv.name, 'bfile.csv');
+        const desktopCsv = join(work, 'desktop.csv');
+        archiveTool('export', sample, desktopCsv);
+        assert.ok(csv.bytes.equals(readFileSync(desktopCsv)), 'the CSV differs from the desktop\'s');
+        const json = await download(page, () => page.click('#btnTableExportJson'));
+        await takeMessage(page);
+        const desktopJson = join(work, 'desktop.json');
+        archiveTool('export', sample, desktopJson);
+        assert.ok(json.bytes.equals(readFileSync(desktopJson)), 'the JSON differs from the desktop\'s');
+
+        const refused = editedTable('refused', [[2, 'name', '森鷗外'], [9, 'name', '']]);
+        const desktop = spawnSync(tool, ['import', '--dry-run', sample, refused], {encoding: 'utf8'});
+        const desktopLines = desktop.stderr.trimEnd().split('\n').map((l) => l.replace(/^.*?: /, ''));
+        await page.setInputFiles('#fileTable', refused);
+        const message = await takeMessage(page);
+        assert.equal(message.title, '入力エラー');
+        const shownLines = message.text.trimEnd().split('\n');
+        assert.equal(shownLines.length, desktopLines.length);
+        shownLines.forEach((line, k) => assert.ok(desktopLines[k].endsWith(line), `${line} / ${desktopLines[k]}`));
+        assert.doesNotMatch(await caption(page), /\*$/);
+
+        await page.setInputFiles('#fileTable', editedTable('edited', [[2, 'name', '表の名前']]));
+        const done = await takeMessage(page);
+        assert.equal(done.title, '完了');
+        assert.match(done.text, /^1 件の記録を変更しました/);
+        assert.equal(await line(page, 2), '0002 - 表の名前');
+        assert.match(await caption(page), /\*$/);
+        await page.keyboard.press('Control+Z');
+        assert.notEqual(await line(page, 2), '0002 - 表の名前');
+        await closePage(page);
+    });
+
+    test('an archive, a .qdx and a table dropped on the page are taken in', async () => {
+        const page = await newPage();
+        await dropFile(page, 'bfile.qdt', readFileSync(sample));
+        await page.waitForSelector('#lstName [role=option]');
+        assert.equal(await lineCount(page), 10000);
+        await selectLine(page, 1);
+        const exported = await download(page, () => page.click('#btnExport'));
+        await takeMessage(page);
+        await selectLine(page, 6);
+        await dropFile(page, exported.name, exported.bytes);
+        assert.deepEqual(await takeMessage(page), {title: '完了', text: 'データを読込みました。'});
+        assert.equal((await line(page, 6)).slice(7), (await line(page, 1)).slice(7));
+        const dropped = editedTable('dropped', [[8, 'name', '落とした名']]);
+        await dropFile(page, 'dropped.json', readFileSync(dropped));
+        assert.equal((await takeMessage(page)).title, '完了');
+        assert.equal(await line(page, 8), '0008 - 落とした名');
+        await closePage(page);
+    });
+
+    test('保存 writes in place through a file handle, keeping the backup first', async () => {
+        // A handle as the File System Access API gives it, on files the test reads back.
+        const init = () => {
+            const files = {};
+            window.torvaWrites = [];
+            const handleOf = (name, bytes) => ({
+                kind: 'file',
+                name,
+                getFile: async () => new File([bytes], name),
+                queryPermission: async () => 'granted',
+                requestPermission: async () => 'granted',
+                createWritable: async () => {
+                    const parts = [];
+                    return {
+                        write: async (data) => parts.push(data),
+                        close: async () => {
+                            files[name] = new Uint8Array(await new Blob(parts).arrayBuffer());
+                            window.torvaWrites.push(name);
+                        },
+                        abort: async () => {},
+                    };
+                },
+            });
+            window.showOpenFilePicker = async () => {
+                const bytes = await (await fetch(`data:;base64,${window.torvaArchive}`)).arrayBuffer();
+                return [handleOf('bfile.qdt', bytes)];
+            };
+            // Base64 of what was written under name, for the test to read back.
+            window.torvaWrittenBase64 = (name) => {
+                let text = '';
+                for (const byte of files[name]) text += String.fromCharCode(byte);
+                return btoa(text);
+            };
+            window.showSaveFilePicker = async ({suggestedName}) => handleOf(suggestedName, []);
+        };
+        const page = await newPage(init);
+        await page.evaluate((base64) => {
+            window.torvaArchive = base64;
+        }, readFileSync(sample).toString('base64'));
+        await page.click('#btnOpen');
+        await page.waitForSelector('#lstName [role=option]');
+        await rename(page, 1, '書き戻し');
+        await page.click('#btnSave');
+        assert.deepEqual(await takeMessage(page), {title: '完了', text: '保存が完了しました。'});
+        await page.click('#btnSave');
+        await takeMessage(page);
+        const written = async (name) =>
+            Buffer.from(await page.evaluate((n) => window.torvaWrittenBase64(n), name), 'base64');
+        assert.deepEqual(await page.evaluate(() => window.torvaWrites),
+                         ['bfile.qdt.bak', 'bfile.qdt', 'bfile.qdt']);
+        assert.ok((await written('bfile.qdt.bak')).equals(readFileSync(sample)));
+        assert.ok((await written('bfile.qdt')).equals(desktopEdit('in-place', [[1, 'name', '書き戻し']])));
+        await closePage(page);
+    });
+});

@@ -1,0 +1,498 @@
+'use strict';
+// The page of the browser edition. It only wires the controls to the editor session of the
+// WebAssembly module, which holds the archive and every rule of it: what a box may store, the
+// list's lines, the history, the messages and the bytes of every file.
+
+const $ = (id) => document.getElementById(id);
+
+const boxes = [$('txtRetData0'), $('txtRetData1'), $('txtRetText')];
+const list = $('lstName');
+const archiveControls = [
+    'txtSearch', 'btnSearch', 'btnImport', 'btnExport', 'txtRetData0', 'txtRetData1',
+    'txtRetText', 'btnRegist', 'btnDelete', 'btnSave', 'btnExit', 'btnTableExportCsv',
+    'btnTableExportJson', 'btnTableImport',
+].map($);
+const caption = $('caption').textContent;
+const tableExtensions = ['.csv', '.tsv', '.txt', '.json'];
+
+let session = null;
+// The archive's file: its name, the handle to write it back through where the browser gives one,
+// and whether its backup was kept before the first save in place.
+let opened = null;
+
+// Message boxes ---------------------------------------------------------------------------------
+
+const iconOf = {16: ['critical', '×'], 48: ['exclamation', '!'], 64: ['information', 'i']};
+let boxQueue = Promise.resolve();
+
+// Shows a notice of the session (title, text, icon code) in a modal box, after any box still
+// open; resolves when it is closed. A notice without text shows nothing.
+function showNotice(notice) {
+    if (!notice || !notice.text) return boxQueue;
+    boxQueue = boxQueue.then(() => new Promise((resolve) => {
+        const box = $('messageBox');
+        const [kind, glyph] = iconOf[notice.icon] || ['', ''];
+        box.querySelector('.title').textContent = notice.title;
+        box.querySelector('.prompt').textContent = notice.text.replace(/\r\n/g, '\n');
+        const icon = box.querySelector('.icon');
+        icon.className = `icon ${kind}`;
+        icon.textContent = glyph;
+        box.addEventListener('close', () => resolve(), {once: true});
+        box.showModal();
+    }));
+    return boxQueue;
+}
+
+// The one-line input box: the answer, or null for キャンセル.
+function askInput(prompt, title, answer) {
+    return new Promise((resolve) => {
+        const box = $('inputBox');
+        const field = box.querySelector('.answer');
+        box.querySelector('.title').textContent = title;
+        box.querySelector('.prompt').textContent = prompt;
+        field.value = answer;
+        box.returnValue = '';
+        box.addEventListener('close', () => resolve(box.returnValue === 'ok' ? field.value : null),
+                             {once: true});
+        box.showModal();
+        field.select();
+    });
+}
+
+// Files -----------------------------------------------------------------------------------------
+
+function download(bytes, name) {
+    const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+async function bytesOf(file) {
+    return new Uint8Array(await file.arrayBuffer());
+}
+
+// A file input gives its file once: it is emptied, so that the same file can be chosen again.
+function onFileChosen(input, use) {
+    input.addEventListener('change', () => {
+        const file = input.files[0];
+        input.value = '';
+        if (file) use(file);
+    });
+}
+
+async function writeTo(handle, bytes) {
+    const writable = await handle.createWritable();
+    try {
+        await writable.write(bytes);
+        await writable.close();
+    } catch (error) {
+        await writable.abort();
+        throw error;
+    }
+}
+
+async function mayWrite(handle) {
+    if (!handle || !handle.queryPermission) return false;
+    const mode = {mode: 'readwrite'};
+    if ((await handle.queryPermission(mode)) === 'granted') return true;
+    return (await handle.requestPermission(mode)) === 'granted';
+}
+
+// The archive as it was opened, beside it under NAME.bak where the browser lets the page write
+// there, else as a download.
+async function keepBackup() {
+    const backupName = `${opened.name}.bak`;
+    if (window.showSaveFilePicker) {
+        try {
+            const handle =
+                await window.showSaveFilePicker({suggestedName: backupName, startIn: opened.handle});
+            await writeTo(handle, session.originalBytes());
+            return;
+        } catch (error) {
+            if (error.name !== 'AbortError') console.warn(error);
+        }
+    }
+    download(session.originalBytes(), backupName);
+}
+
+// The window -------------------------------------------------------------------------------------
+
+function showModified() {
+    const mark = session.modified() ? '*' : '';
+    $('caption').textContent = caption + mark;
+    document.title = caption + mark;
+}
+
+function enableArchiveControls(enabled) {
+    for (const control of archiveControls) control.disabled = !enabled;
+    list.setAttribute('aria-disabled', String(!enabled));
+}
+
+// The name list: a list box of every line that draws only the lines in view, as the session
+// gives them, so that its cost does not grow with the archive.
+const lineHeight = 16;
+const listRows = list.querySelector('.rows');
+
+function drawList() {
+    const count = session && session.isOpen() ? session.lineCount() : 0;
+    listRows.style.height = `${count * lineHeight}px`;
+    const first = Math.floor(list.scrollTop / lineHeight);
+    const end = Math.min(count, Math.ceil((list.scrollTop + list.clientHeight) / lineHeight) + 1);
+    const selected = count ? session.selected() : -1;
+    const rows = [];
+    for (let row = first; row < end; ++row) {
+        const option = document.createElement('div');
+        option.id = `line${row}`;
+        option.dataset.row = row;
+        option.setAttribute('role', 'option');
+        option.setAttribute('aria-selected', String(row === selected));
+        option.setAttribute('aria-setsize', count);
+        option.setAttribute('aria-posinset', row + 1);
+        option.style.top = `${row * lineHeight}px`;
+        option.textContent = session.line(row);
+        rows.push(option);
+    }
+    listRows.replaceChildren(...rows);
+    if (selected >= 0) list.setAttribute('aria-activedescendant', `line${selected}`);
+    else list.removeAttribute('aria-activedescendant');
+}
+
+function scrollToSelected() {
+    const top = session.selected() * lineHeight;
+    if (top < list.scrollTop) {
+        list.scrollTop = top;
+    } else if (top + lineHeight > list.scrollTop + list.clientHeight) {
+        list.scrollTop = top + lineHeight - list.clientHeight;
+    }
+}
+
+function linesInView() {
+    return Math.max(1, Math.floor(list.clientHeight / lineHeight));
+}
+
+function showRecord() {
+    boxes.forEach((box, index) => {
+        box.value = session.boxText(index);
+    });
+    for (const box of boxes.slice(0, 2)) {
+        box.setSelectionRange(0, 0);
+        box.scrollLeft = 0;
+    }
+    boxes[2].scrollTop = 0;
+}
+
+// Selects a line as a click on it does, and shows its record.
+function selectLine(row) {
+    session.select(row);
+    showSelection();
+}
+
+function showSelection() {
+    scrollToSelected();
+    drawList();
+    showRecord();
+}
+
+// After a change that may touch any line: the list, the selection, the boxes and the mark.
+function refresh() {
+    showSelection();
+    showModified();
+}
+
+function closeArchive() {
+    session.close();
+    opened = null;
+    list.scrollTop = 0;
+    drawList();
+    for (const box of boxes) box.value = '';
+    $('txtSearch').value = '';
+    $('archiveName').textContent = '';
+    enableArchiveControls(false);
+    showModified();
+}
+
+async function openArchive(file, handle) {
+    $('busy').hidden = false;
+    try {
+        const notice = session.open(await bytesOf(file), file.name);
+        if (notice.text) {
+            await showNotice(notice);
+            return;
+        }
+    } finally {
+        $('busy').hidden = true;
+    }
+    opened = {name: file.name, handle: handle || null, backupKept: false};
+    $('archiveName').textContent = file.name;
+    enableArchiveControls(true);
+    list.scrollTop = 0;
+    refresh();
+    $('txtSearch').focus();
+}
+
+async function chooseArchive() {
+    if (!window.showOpenFilePicker) {
+        $('fileArchive').click();
+        return;
+    }
+    let handle;
+    try {
+        [handle] = await window.showOpenFilePicker({
+            types: [{description: '武将列伝のアーカイブ', accept: {'application/octet-stream': ['.qdt']}}],
+        });
+    } catch (error) {
+        // A browser that offers the picker but refuses it here still has the plain file input.
+        if (error.name !== 'AbortError') $('fileArchive').click();
+        return;
+    }
+    await openArchive(await handle.getFile(), handle);
+}
+
+async function save() {
+    const out = session.save();
+    if (!out.bytes) {
+        await showNotice(out.notice);
+        return;
+    }
+    if (await mayWrite(opened.handle)) {
+        try {
+            if (!opened.backupKept) {
+                await keepBackup();
+                opened.backupKept = true;
+            }
+            await writeTo(opened.handle, out.bytes);
+        } catch (error) {
+            console.warn(error);
+            await showNotice(session.writeFailed(opened.name));
+            return;
+        }
+    } else {
+        download(out.bytes, 'bfile.qdt');
+    }
+    const done = session.markSaved();
+    showModified();
+    await showNotice(done);
+}
+
+async function rename() {
+    let offered = session.name();
+    for (;;) {
+        const answer = await askInput('武将の名前を入力してください。', '武将名変更', offered);
+        if (answer === null) return;
+        const refusal = session.rename(answer);
+        if (!refusal.text) break;
+        await showNotice(refusal);
+        offered = answer;
+    }
+    refresh();
+}
+
+async function importQdx(file) {
+    const notice = session.importQdx(await bytesOf(file));
+    refresh();
+    await showNotice(notice);
+}
+
+async function importTable(file) {
+    const notice = session.importTable(await bytesOf(file), file.name);
+    refresh();
+    await showNotice(notice);
+}
+
+async function exportTable(format) {
+    const out = session.exportTable(format);
+    download(out.bytes, out.fileName);
+    await showNotice(out.notice);
+}
+
+// Typing: every change of a box goes to the session, which refuses what the archive cannot
+// store; the box then shows the field as it is, with the caret where the change began.
+let caretBefore = 0;
+
+function storeTyped(index) {
+    const box = boxes[index];
+    const refusal = session.type(index, box.value);
+    if (refusal.text) {
+        box.value = session.boxText(index);
+        box.setSelectionRange(caretBefore, caretBefore);
+        showNotice(refusal).then(() => box.focus());
+    }
+    showModified();
+}
+
+// Keys that change the text where the caret stands; every other key may move the caret, and the
+// next change then begins a step of the history of its own.
+function editsAtCaret(event) {
+    return ['Backspace', 'Delete', 'Enter'].includes(event.key) ||
+        (event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey) ||
+        event.key === 'Process';
+}
+
+function isUndoKey(event) {
+    return (event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey &&
+        event.key.toLowerCase() === 'z';
+}
+
+function isRedoKey(event) {
+    const key = event.key.toLowerCase();
+    return (event.ctrlKey || event.metaKey) && !event.altKey &&
+        ((key === 'y' && !event.shiftKey) || (key === 'z' && event.shiftKey));
+}
+
+function walkHistory(step) {
+    if (!session || !session.isOpen()) return;
+    if (step()) refresh();
+}
+
+boxes.forEach((box, index) => {
+    box.addEventListener('beforeinput', () => {
+        caretBefore = box.selectionStart;
+    });
+    box.addEventListener('input', (event) => {
+        if (!event.isComposing) storeTyped(index);
+    });
+    box.addEventListener('compositionend', () => storeTyped(index));
+    box.addEventListener('keydown', (event) => {
+        if (!editsAtCaret(event)) session.breakTyping();
+    });
+    box.addEventListener('mousedown', () => session.breakTyping());
+    box.addEventListener('blur', () => session.breakTyping());
+});
+
+// Undo and redo, by key or by a box's own menu, walk the window's one history, whichever box has
+// the focus; the boxes keep no history of their own. The input box of a rename keeps its own.
+const inDialog = (event) => event.target.closest && event.target.closest('dialog');
+
+document.addEventListener('beforeinput', (event) => {
+    if (inDialog(event)) return;
+    if (event.inputType === 'historyUndo' || event.inputType === 'historyRedo') {
+        event.preventDefault();
+        walkHistory(event.inputType === 'historyUndo' ? () => session.undo() : () => session.redo());
+    }
+}, true);
+
+document.addEventListener('keydown', (event) => {
+    if (inDialog(event)) return;
+    if (isUndoKey(event) || isRedoKey(event)) {
+        event.preventDefault();
+        walkHistory(isUndoKey(event) ? () => session.undo() : () => session.redo());
+    } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 's') {
+        event.preventDefault();
+        if (!$('btnSave').disabled) save();
+    }
+}, true);
+
+const listOpen = () => list.getAttribute('aria-disabled') !== 'true';
+const rowOf = (event) => event.target.closest('[role=option]')?.dataset.row;
+
+list.addEventListener('scroll', () => {
+    if (listOpen()) drawList();
+});
+list.addEventListener('mousedown', (event) => {
+    const row = rowOf(event);
+    if (!listOpen() || row === undefined) return;
+    if (Number(row) !== session.selected()) selectLine(Number(row));
+});
+list.addEventListener('dblclick', (event) => {
+    if (listOpen() && rowOf(event) !== undefined) rename();
+});
+// The keys of a list box: arrows, page keys, Home and End move the selection; F2 and Enter rename.
+list.addEventListener('keydown', (event) => {
+    if (!listOpen()) return;
+    const last = session.lineCount() - 1;
+    const now = session.selected();
+    const to = {
+        ArrowUp: now - 1, ArrowDown: now + 1, PageUp: now - (linesInView() - 1),
+        PageDown: now + (linesInView() - 1), Home: 0, End: last,
+    }[event.key];
+    if (to !== undefined) {
+        event.preventDefault();
+        const row = Math.min(last, Math.max(0, to));
+        if (row !== now) selectLine(row);
+    } else if (event.key === 'F2' || event.key === 'Enter') {
+        event.preventDefault();
+        rename();
+    }
+});
+
+function search() {
+    const row = session.search($('txtSearch').value);
+    if (row >= 0) selectLine(row);
+}
+
+$('txtSearch').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') search();
+});
+$('btnSearch').addEventListener('click', search);
+$('btnRegist').addEventListener('click', () => {
+    const refusal = session.registerBlock();
+    if (refusal.text) showNotice(refusal);
+    else refresh();
+});
+$('btnDelete').addEventListener('click', () => {
+    const refusal = session.removeBlock();
+    if (refusal.text) showNotice(refusal);
+    else refresh();
+});
+$('btnImport').addEventListener('click', () => $('fileQdx').click());
+onFileChosen($('fileQdx'), importQdx);
+$('btnExport').addEventListener('click', () => {
+    const out = session.exportQdx();
+    download(out.bytes, out.fileName);
+    showNotice(out.notice);
+});
+$('btnSave').addEventListener('click', save);
+$('btnExit').addEventListener('click', closeArchive);
+$('btnOpen').addEventListener('click', chooseArchive);
+onFileChosen($('fileArchive'), (file) => openArchive(file, null));
+$('btnTableExportCsv').addEventListener('click', () => exportTable('csv'));
+$('btnTableExportJson').addEventListener('click', () => exportTable('json'));
+$('btnTableImport').addEventListener('click', () => $('fileTable').click());
+onFileChosen($('fileTable'), importTable);
+
+// Dropping a file anywhere on the page: an archive opens, a .qdx or a table is taken in.
+function endsWithOne(name, extensions) {
+    const lower = name.toLowerCase();
+    return extensions.some((extension) => lower.endsWith(extension));
+}
+
+document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    $('frmTORVA').classList.add('dropping');
+});
+document.addEventListener('dragleave', () => $('frmTORVA').classList.remove('dropping'));
+document.addEventListener('drop', async (event) => {
+    event.preventDefault();
+    $('frmTORVA').classList.remove('dropping');
+    const item = [...event.dataTransfer.items].find((each) => each.kind === 'file');
+    if (!item || !session) return;
+    // The handle is asked for while the drop lasts; it lets 保存 write the archive in place.
+    const handlePromise = item.getAsFileSystemHandle ? item.getAsFileSystemHandle() : null;
+    const file = item.getAsFile();
+    if (endsWithOne(file.name, ['.qdx'])) {
+        if (session.isOpen()) await importQdx(file);
+    } else if (endsWithOne(file.name, tableExtensions)) {
+        if (session.isOpen()) await importTable(file);
+    } else {
+        const handle = handlePromise ? await handlePromise.catch(() => null) : null;
+        await openArchive(file, handle && handle.kind === 'file' ? handle : null);
+    }
+});
+
+// Edits live in memory until 保存; the browser asks before a tab with unsaved edits goes.
+window.addEventListener('beforeunload', (event) => {
+    if (session && session.modified()) event.preventDefault();
+});
+
+var Module = {
+    onRuntimeInitialized() {
+        session = new Module.EditorSession();
+        $('btnOpen').disabled = false;
+    },
+};
+$('btnOpen').disabled = true;

@@ -1,0 +1,358 @@
+#include "web/session/EditorSession.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "biography/ArchiveBytes.h"
+#include "biography/BlockLayout.h"
+#include "biography/ControlCharacters.h"
+#include "biography/Cp932.h"
+#include "biography/ExchangeFileName.h"
+#include "biography/NameList.h"
+#include "biography/ShownCarriageReturn.h"
+#include "biography/UnstorableCharacter.h"
+#include "biography/table/RecordTable.h"
+#include "codec/Ls11Failure.h"
+#include "common/BlankText.h"
+#include "common/Decimal.h"
+#include "common/Failure.h"
+
+namespace {
+
+constexpr int kIconCritical = 16;
+constexpr int kIconExclamation = 48;
+constexpr int kIconInformation = 64;
+constexpr int kMostLinesToRegister = 9999;  // registration only below this many lines
+constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
+constexpr std::size_t kMostRefusalsShown = 50;
+
+const std::u16string kInputError = u"入力エラー";
+const std::u16string kProcessError = u"処理エラー";
+const std::u16string kDone = u"完了";
+
+// The biography as its box shows it, and back: a stored CR shows as ␍; a line or paragraph
+// separator that the box may hold is a line break, stored as LF.
+std::u16string BiographyForBox(std::u16string_view stored) {
+    return ShowCarriageReturns(stored);
+}
+
+std::u16string BiographyFromBox(std::u16string_view shown) {
+    std::u16string stored(shown);
+    for (char16_t& c : stored) {
+        if (c == u'\u2028' || c == u'\u2029') {
+            c = u'\n';
+        } else if (c == kShownCarriageReturn) {
+            c = u'\r';
+        }
+    }
+    return stored;
+}
+
+Notice UnstorableCharacter(const std::u16string& character) {
+    return {kInputError, UnstorableCharacterMessage(character), kIconExclamation};
+}
+
+Notice NoArchive(std::u16string reason) {
+    return {kInputError, reason + u"武将列伝のアーカイブ (bfile.qdt) を指定してください。",
+            kIconCritical};
+}
+
+std::u16string StemOf(std::u16string_view fileName) {
+    const std::size_t dot = fileName.rfind(u'.');
+    return std::u16string(dot == std::u16string_view::npos || dot == 0 ? fileName
+                                                                       : fileName.substr(0, dot));
+}
+
+}  // namespace
+
+Notice EditorSession::open(const Bytes& file, std::u16string_view fileName) {
+    LoadedArchive archive;
+    try {
+        archive = DecodeArchive(file);
+    } catch (const InputRefused& refusal) {
+        return {kInputError, u"入力ファイルが不正です。\r\n" + refusal.message(), kIconCritical};
+    } catch (const ls11::Failure& failure) {
+        if (failure.fault() == ls11::Fault::OutOfMemory)
+            return {kProcessError, DescribeFailure(std::bad_alloc()), kIconCritical};
+        return NoArchive(u"LS11 のアーカイブとして読めません。");
+    } catch (const Failure&) {
+        return NoArchive(u"先頭のエントリのほかにブロックがありません。");
+    } catch (const std::bad_alloc& failure) {
+        return {kProcessError, DescribeFailure(failure), kIconCritical};
+    }
+    original_ = file;
+    fileName_ = fileName;
+    archive_ = std::move(archive);
+    selected_ = 0;
+    typingBox_ = -1;
+    history_.clear();
+    return {};
+}
+
+void EditorSession::close() {
+    original_.clear();
+    fileName_.clear();
+    archive_ = {};
+    selected_ = 0;
+    typingBox_ = -1;
+    history_.clear();
+}
+
+int EditorSession::lineCount() const {
+    return static_cast<int>(archive_.blocks.size()) * kSlotsPerBlock;
+}
+
+std::u16string EditorSession::line(int row) const {
+    return FormatNameLine(row, record(row).Name.text());
+}
+
+void EditorSession::select(int row) {
+    if (row >= 0 && row < lineCount()) selected_ = row;
+}
+
+RetRecord& EditorSession::record(int row) {
+    return archive_.blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
+        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
+}
+
+const RetRecord& EditorSession::record(int row) const {
+    return archive_.blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
+        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
+}
+
+RecordText& EditorSession::field(SessionBox box) {
+    RetRecord& selected = record(selected_);
+    switch (box) {
+        case SessionBox::Furigana:
+            return selected.Furigana;
+        case SessionBox::BirthYear:
+            return selected.BirthYear;
+        case SessionBox::Biography:
+            break;
+    }
+    return selected.Text;
+}
+
+std::u16string EditorSession::boxText(SessionBox box) const {
+    if (!isOpen()) return {};
+    const RetRecord& selected = record(selected_);
+    switch (box) {
+        case SessionBox::Furigana:
+            return selected.Furigana.text();
+        case SessionBox::BirthYear:
+            return selected.BirthYear.text();
+        case SessionBox::Biography:
+            break;
+    }
+    return BiographyForBox(selected.Text.text());
+}
+
+std::u16string EditorSession::name() const {
+    return isOpen() ? record(selected_).Name.text() : std::u16string();
+}
+
+Notice EditorSession::type(SessionBox box, std::u16string_view shown) {
+    if (!isOpen()) return {};
+    const std::u16string text =
+        box == SessionBox::Biography ? BiographyFromBox(shown) : std::u16string(shown);
+    if (const std::optional<std::u16string> refused = FirstUnstorableCharacter(text))
+        return UnstorableCharacter(*refused);
+    RecordText before = field(box);
+    if (!field(box).setText(text)) return {};
+    const bool continues = typingBox_ == static_cast<int>(box);
+    typingBox_ = static_cast<int>(box);
+    push(TypingStep{box, selected_, std::move(before), field(box), continues});
+    return {};
+}
+
+Notice EditorSession::rename(std::u16string_view answer) {
+    if (!isOpen() || IsBlank(answer) || answer == record(selected_).Name.text()) return {};
+    if (const std::optional<std::u16string> refusal = ControlCharacterRefusal(answer))
+        return {kInputError, *refusal, kIconExclamation};
+    if (const std::optional<std::u16string> refused = FirstUnstorableCharacter(answer))
+        return UnstorableCharacter(*refused);
+    RetRecord before = record(selected_);
+    if (record(selected_).Name.setText(answer))
+        push(RecordStep{selected_, std::move(before), record(selected_)});
+    return {};
+}
+
+int EditorSession::search(std::u16string_view text) const {
+    if (!isOpen()) return -1;
+    return FindNextName(lineCount(), selected_, text, [this](int row) -> const std::u16string& {
+        return record(row).Name.text();
+    });
+}
+
+Notice EditorSession::registerBlock() {
+    if (!isOpen()) return {};
+    if (lineCount() >= kMostLinesToRegister)
+        return {kProcessError, u"これ以上登録できません。", kIconExclamation};
+    appendBlock(NewRegisteredBlock());
+    push(BlockStep{true, {}});
+    return {};
+}
+
+Notice EditorSession::removeBlock() {
+    if (!isOpen()) return {};
+    if (lineCount() <= kFewestLinesToDelete)
+        return {kProcessError, u"これ以上削除できません。", kIconExclamation};
+    push(BlockStep{false, removeLastBlock()});
+    return {};
+}
+
+void EditorSession::appendBlock(RetBlock block) {
+    archive_.blocks.push_back(std::move(block));
+    selected_ = lineCount() - 1;
+}
+
+RetBlock EditorSession::removeLastBlock() {
+    RetBlock last = std::move(archive_.blocks.back());
+    archive_.blocks.pop_back();
+    selected_ = lineCount() - 1;
+    return last;
+}
+
+void EditorSession::push(Step step) {
+    auto joins = [](Step& previous, const Step& next) {
+        if (auto* typing = std::get_if<TypingStep>(&previous)) {
+            const auto* more = std::get_if<TypingStep>(&next);
+            if (!more || more->box != typing->box || more->row != typing->row || !more->continues)
+                return false;
+            typing->after = more->after;
+            return true;
+        }
+        // Removing the block just registered takes both away: the archive is as before.
+        const auto* registered = std::get_if<BlockStep>(&previous);
+        const auto* removed = std::get_if<BlockStep>(&next);
+        return registered && removed && registered->registered && !removed->registered;
+    };
+    auto ends = [](const Step& joined) {
+        const auto* typing = std::get_if<TypingStep>(&joined);
+        return !typing || typing->after == typing->before;
+    };
+    history_.push(std::move(step), joins, ends);
+}
+
+void EditorSession::walk(Step& step, bool forward) {
+    typingBox_ = -1;
+    std::visit(
+        [&](auto& change) {
+            using Change = std::decay_t<decltype(change)>;
+            if constexpr (std::is_same_v<Change, TypingStep>) {
+                RetRecord& changed = record(change.row);
+                RecordText& text = change.box == SessionBox::Furigana    ? changed.Furigana
+                                   : change.box == SessionBox::BirthYear ? changed.BirthYear
+                                                                         : changed.Text;
+                text = forward ? change.after : change.before;
+                selected_ = change.row;
+            } else if constexpr (std::is_same_v<Change, RecordStep>) {
+                record(change.row) = forward ? change.after : change.before;
+                selected_ = change.row;
+            } else if constexpr (std::is_same_v<Change, BlockStep>) {
+                if (change.registered == forward) {
+                    appendBlock(std::move(change.block));
+                } else {
+                    change.block = removeLastBlock();
+                }
+            } else {
+                archive_.blocks = forward ? change.after : change.before;
+            }
+        },
+        step);
+}
+
+bool EditorSession::undo() {
+    Step* step = history_.undo();
+    if (step) walk(*step, false);
+    return step != nullptr;
+}
+
+bool EditorSession::redo() {
+    Step* step = history_.redo();
+    if (step) walk(*step, true);
+    return step != nullptr;
+}
+
+FileOut EditorSession::exportRecord() const {
+    if (!isOpen()) return {};
+    const RetRecord& selected = record(selected_);
+    std::int32_t textStart = 0;
+    return {ExportFileName(selected.Name.text()),
+            Fnc_PutRetData(selected, textStart),
+            {kDone, u"データを出力しました。", kIconInformation}};
+}
+
+Notice EditorSession::importRecord(const Bytes& file) {
+    if (!isOpen()) return {};
+    RetRecord imported;
+    try {
+        imported = Fnc_ReadRetData(file, 0);
+    } catch (const std::exception&) {
+        return {kInputError, u"入力ファイルが不正です。", kIconCritical};
+    }
+    RetRecord before = record(selected_);
+    record(selected_) = std::move(imported);
+    if (!(record(selected_) == before))
+        push(RecordStep{selected_, std::move(before), record(selected_)});
+    return {kDone, u"データを読込みました。", kIconInformation};
+}
+
+FileOut EditorSession::exportTable(std::u16string_view format) const {
+    const std::u16string fileName = StemOf(fileName_) + u"." + std::u16string(format);
+    const std::optional<TableFormat> written = TableFormatOfPath(fileName);
+    if (!isOpen() || !written) return {};
+    const std::string table = ExportRecordTable(archive_.blocks, *written);
+    return {fileName,
+            Bytes(table.begin(), table.end()),
+            {kDone,
+             Decimal(static_cast<std::int64_t>(archive_.blocks.size() * kSlotsPerBlock)) +
+                 u" 件の記録を " + fileName + u" に書き出しました。",
+             kIconInformation}};
+}
+
+Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileName) {
+    if (!isOpen()) return {};
+    const std::optional<TableFormat> format = ReadTableFormatOfPath(fileName);
+    if (!format)
+        return {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read), kIconExclamation};
+    std::vector<RetBlock> before = archive_.blocks;
+    const TableImport import =
+        ImportRecordTable(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()),
+                          *format, archive_.blocks);
+    if (!import.refusals.empty()) {
+        std::u16string text;
+        const std::size_t shown = std::min(import.refusals.size(), kMostRefusalsShown);
+        for (std::size_t k = 0; k < shown; ++k) text += import.refusals[k].message() + u"\n";
+        if (import.refusals.size() > shown)
+            text += u"ほかに " +
+                    Decimal(static_cast<std::int64_t>(import.refusals.size() - shown)) +
+                    u" 件あります。\n";
+        return {kInputError, text, kIconExclamation};
+    }
+    if (import.summary.changedRecords > 0) push(TableStep{std::move(before), archive_.blocks});
+    return {kDone, DescribeTableApplied(import.summary, *format), kIconInformation};
+}
+
+FileOut EditorSession::save() {
+    if (!isOpen()) return {};
+    try {
+        return {fileName_, EncodeArchive(archive_), {}};
+    } catch (const BlockTooLong& tooLong) {
+        return {{}, {}, {kInputError, tooLong.description(), kIconExclamation}};
+    }
+}
+
+Notice EditorSession::markSaved() {
+    history_.setClean();
+    return {kDone, u"保存が完了しました。", kIconInformation};
+}
+
+Notice EditorSession::writeFailed(std::u16string_view fileName) const {
+    return {kProcessError,
+            u"「" + std::u16string(fileName) +
+                u"」に書き込めませんでした。保存し直すか、別の場所に保存してください。",
+            kIconCritical};
+}

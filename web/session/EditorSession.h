@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "biography/ArchiveBytes.h"
+#include "common/Bytes.h"
+#include "web/session/EditHistory.h"
+
+// A message for the user as the editor's message boxes show it: title, text and icon code (16,
+// 48 or 64). A notice without text shows nothing.
+struct Notice {
+    std::u16string title;
+    std::u16string text;
+    int icon = 0;
+};
+
+// A file for the user to keep: its name and bytes, and what to tell once it is handed over.
+struct FileOut {
+    std::u16string fileName;
+    Bytes bytes;
+    Notice notice;
+};
+
+// The boxes of the selected record, numbered as the page numbers them.
+enum class SessionBox { Furigana = 0, BirthYear = 1, Biography = 2 };
+
+// The editor of the browser edition: one archive opened from its bytes, the selected record, the
+// history of changes and the modified mark, with the window's rules and messages. The page shows
+// what it gives and hands it every action; it never changes the archive itself. Everything that
+// refuses tells why in a Notice and leaves the archive as it was.
+class EditorSession {
+public:
+    // Opens the bytes of an archive named fileName: the list, line 0 selected, nothing to undo, no
+    // modified mark. A file that is no archive keeps the archive open before (if any) as it was.
+    Notice open(const Bytes& file, std::u16string_view fileName);
+    void close();
+    bool isOpen() const { return !archive_.blocks.empty(); }
+
+    int lineCount() const;
+    std::u16string line(int row) const;
+
+    int selected() const { return selected_; }
+    void select(int row);
+    // The selected record's field as its box shows it (in the biography a stored CR is ␍).
+    std::u16string boxText(SessionBox box) const;
+    std::u16string name() const;
+
+    // The box's whole text after the user changed it. A text with a character code page 932
+    // cannot store is refused (「X」は保存できない文字です。) and the field stays as it was. Typing
+    // that goes on in the same box joins one step of the history until breakTyping().
+    Notice type(SessionBox box, std::u16string_view shown);
+    // The caret moved or the box was left: the next change of a box is a step of its own.
+    void breakTyping() { typingBox_ = -1; }
+
+    // The answer of the rename box. Blank or unchanged changes nothing; a control character or a
+    // character that cannot be stored is refused, for the box to be offered again.
+    Notice rename(std::u16string_view answer);
+    // The next line after the selected one whose name holds text, wrapping; -1 when none does.
+    int search(std::u16string_view text) const;
+
+    // 登録 and 削除: a block of 50 at the end, within the window's limits.
+    Notice registerBlock();
+    Notice removeBlock();
+
+    // Undo and redo select and show the record they change; false when there is nothing to walk.
+    bool undo();
+    bool redo();
+    bool modified() const { return isOpen() && !history_.clean(); }
+
+    // 出力 and 取込 of the selected record as a .qdx file.
+    FileOut exportRecord() const;
+    Notice importRecord(const Bytes& file);
+
+    // The whole archive as a table ("csv", "tsv" or "json"), and a table file taken back.
+    FileOut exportTable(std::u16string_view format) const;
+    Notice importTable(const Bytes& file, std::u16string_view fileName);
+
+    // 保存: the archive's bytes as the editor saves them, or, when it cannot be saved, no bytes and
+    // the notice why. markSaved() once the bytes are written gives the notice of completion.
+    FileOut save();
+    Notice markSaved();
+    // The notice of a save whose bytes could not be written to the file.
+    Notice writeFailed(std::u16string_view fileName) const;
+    // The archive's bytes as they were opened.
+    const Bytes& originalBytes() const { return original_; }
+
+private:
+    struct TypingStep {
+        SessionBox box;
+        int row;
+        RecordText before;
+        RecordText after;
+        bool continues;
+    };
+    struct RecordStep {
+        int row;
+        RetRecord before;
+        RetRecord after;
+    };
+    struct BlockStep {
+        bool registered;  // else removed, with the block kept in block
+        RetBlock block;
+    };
+    struct TableStep {
+        std::vector<RetBlock> before;
+        std::vector<RetBlock> after;
+    };
+    using Step = std::variant<TypingStep, RecordStep, BlockStep, TableStep>;
+
+    RetRecord& record(int row);
+    const RetRecord& record(int row) const;
+    RecordText& field(SessionBox box);
+    void push(Step step);
+    void walk(Step& step, bool forward);
+    void appendBlock(RetBlock block);
+    RetBlock removeLastBlock();
+
+    Bytes original_;
+    std::u16string fileName_;
+    LoadedArchive archive_;
+    int selected_ = 0;
+    int typingBox_ = -1;
+    EditHistory<Step> history_;
+};
