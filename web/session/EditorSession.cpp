@@ -308,7 +308,7 @@ FileOut EditorSession::exportTable(std::u16string_view format) const {
     return {fileName,
             Bytes(table.begin(), table.end()),
             {kDone,
-             Decimal(static_cast<std::int64_t>(archive_.blocks.size() * kSlotsPerBlock)) +
+             DecimalText(static_cast<std::int64_t>(archive_.blocks.size() * kSlotsPerBlock)) +
                  u" 件の記録を " + fileName + u" に書き出しました。",
              kIconInformation}};
 }
@@ -328,7 +328,7 @@ Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileNam
         for (std::size_t k = 0; k < shown; ++k) text += import.refusals[k].message() + u"\n";
         if (import.refusals.size() > shown)
             text += u"ほかに " +
-                    Decimal(static_cast<std::int64_t>(import.refusals.size() - shown)) +
+                    DecimalText(static_cast<std::int64_t>(import.refusals.size() - shown)) +
                     u" 件あります。\n";
         return {kInputError, text, kIconExclamation};
     }
