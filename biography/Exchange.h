@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "biography/ExchangeFileName.h"
-
 // Reads one record from the exchange file at path and puts it over the selected record.
 // A file that is not a valid record (or cannot be read) shows "入力ファイルが不正です。"
 // (16, "入力エラー") and gives false with the record unchanged; a file that has vanished shows

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "ArchiveFixture.h"
+#include "biography/ExchangeFileName.h"
 #include "common/Failure.h"
 #include "common/QtText.h"
 

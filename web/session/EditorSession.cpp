@@ -308,8 +308,8 @@ FileOut EditorSession::exportTable(std::u16string_view format) const {
     return {fileName,
             Bytes(table.begin(), table.end()),
             {kDone,
-             Decimal(static_cast<std::int64_t>(archive_.blocks.size() * kSlotsPerBlock)) +
-                 u" 件の記録を " + fileName + u" に書き出しました。",
+             DecimalText(archive_.blocks.size() * kSlotsPerBlock) + u" 件の記録を " + fileName +
+                 u" に書き出しました。",
              kIconInformation}};
 }
 
@@ -327,9 +327,7 @@ Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileNam
         const std::size_t shown = std::min(import.refusals.size(), kMostRefusalsShown);
         for (std::size_t k = 0; k < shown; ++k) text += import.refusals[k].message() + u"\n";
         if (import.refusals.size() > shown)
-            text += u"ほかに " +
-                    Decimal(static_cast<std::int64_t>(import.refusals.size() - shown)) +
-                    u" 件あります。\n";
+            text += u"ほかに " + DecimalText(import.refusals.size() - shown) + u" 件あります。\n";
         return {kInputError, text, kIconExclamation};
     }
     if (import.summary.changedRecords > 0) push(TableStep{std::move(before), archive_.blocks});
