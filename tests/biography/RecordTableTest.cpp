@@ -118,8 +118,8 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
         edited = Replaced(edited, "と\n≒\"", "と\n≒\r\n追記\"");
         std::string row = "0051,B01,furi,", editedRow = "0051,森鴎外,ﾓﾘ,";
         if (GetParam() == TableFormat::Tsv) {
-            std::ranges::replace(row, ',', '\t');
-            std::ranges::replace(editedRow, ',', '\t');
+            std::replace(row.begin(), row.end(), ',', '\t');
+            std::replace(editedRow.begin(), editedRow.end(), ',', '\t');
         }
         edited = Replaced(edited, row, editedRow);
     } else {
