@@ -7,6 +7,7 @@ set(torva_core_biography_test_files
     Cp932Test.cpp
     CsvTest.cpp
     NameListTest.cpp
+    RecordTableTest.cpp
     RegistrationTest.cpp
     RetRecordTest.cpp
     StoredTextTest.cpp

@@ -1,14 +1,15 @@
 #include "biography/table/RecordTable.h"
 
-#include <algorithm>
-#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
 
-#include "ArchiveFixture.h"
+#include <algorithm>
+
 #include "TableTestText.h"
-#include "biography/Archive.h"
+#include "biography/ArchiveBytes.h"
 #include "biography/Cp932.h"
 #include "biography/SampleArchive.h"
 #include "biography/table/Csv.h"
+#include "support/ArchiveBuilder.h"
 
 namespace {
 
@@ -67,28 +68,30 @@ const char* FormatName(TableFormat format) {
     return format == TableFormat::Csv ? "Csv" : format == TableFormat::Tsv ? "Tsv" : "Json";
 }
 
-class RecordTableTest : public ArchiveFixture {
+// An archive loaded from its entries, as the verbs load one.
+class RecordTableTest : public testing::Test {
 protected:
-    void load(const EntryList& entries) {
-        Sub_ReadData(entries);
-        ASSERT_TRUE(platform.messages.empty());
-    }
+    void load(const EntryList& entries) { archive = ReadArchiveEntries(entries); }
+    // The entries as a save writes them.
+    EntryList saved() { return PutArchiveEntries(archive.headEntry, archive.blocks); }
     TableImportSummary import(std::string_view file, TableFormat format) {
-        const TableImport result = ImportRecordTable(file, format, gRetBlocks);
+        const TableImport result = ImportRecordTable(file, format, archive.blocks);
         EXPECT_TRUE(result.refusals.empty()) << Utf8Of(MessageOf(result.refusals.front()));
         return result.summary;
     }
     // The messages of every refusal of the file, in order, one line each.
-    static std::vector<std::string> refusals(std::string_view file, TableFormat format) {
+    std::vector<std::string> refusals(std::string_view file, TableFormat format) {
         std::vector<std::string> messages;
-        for (const InputRefused& refusal : ImportRecordTable(file, format, gRetBlocks).refusals)
+        for (const InputRefused& refusal : ImportRecordTable(file, format, archive.blocks).refusals)
             messages.push_back(Utf8Of(MessageOf(refusal)));
         return messages;
     }
-    static RetRecord& record(int number) {
-        return gRetBlocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
+    RetRecord& record(int number) {
+        return archive.blocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
             .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
     }
+
+    LoadedArchive archive;
 };
 
 class TableRoundTripTest : public RecordTableTest,
@@ -98,9 +101,9 @@ TEST_P(TableRoundTripTest, AnUnchangedTableChangesNoByte) {
     for (const EntryList& entries : {AwkwardArchive(), MakeSampleEntries(200)}) {
         load(entries);
         const TableImportSummary summary =
-            import(ExportRecordTable(gRetBlocks, GetParam()), GetParam());
+            import(ExportRecordTable(archive.blocks, GetParam()), GetParam());
         EXPECT_EQ(summary.changedRecords, 0);
-        EXPECT_EQ(Fnc_PutData(), entries);
+        EXPECT_EQ(saved(), entries);
     }
 }
 
@@ -109,14 +112,14 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
     load(entries);
     // The table as a person edits it: biography 3 gets a line more, the name and reading of 51
     // change, and everything else stays.
-    const std::string text = ExportRecordTable(gRetBlocks, GetParam());
+    const std::string text = ExportRecordTable(archive.blocks, GetParam());
     std::string edited = text;
     if (GetParam() != TableFormat::Json) {
         edited = Replaced(edited, "と\n≒\"", "と\n≒\r\n追記\"");
         std::string row = "0051,B01,furi,", editedRow = "0051,森鴎外,ﾓﾘ,";
         if (GetParam() == TableFormat::Tsv) {
-            std::ranges::replace(row, ',', '\t');
-            std::ranges::replace(editedRow, ',', '\t');
+            std::replace(row.begin(), row.end(), ',', '\t');
+            std::replace(editedRow.begin(), editedRow.end(), ',', '\t');
         }
         edited = Replaced(edited, row, editedRow);
     } else {
@@ -125,7 +128,7 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
                           "\"name\": \"森鴎外\",\n        \"furigana\": \"ﾓﾘ\"");
     }
     ASSERT_NE(edited, text);
-    std::vector<RetBlock> before = gRetBlocks;
+    std::vector<RetBlock> before = archive.blocks;
 
     const TableImportSummary summary = import(edited, GetParam());
     EXPECT_EQ(summary.changedRecords, 2);
@@ -137,7 +140,7 @@ TEST_P(TableRoundTripTest, EditedFieldsChangeThoseFieldsOnly) {
     SetColumnText(before[1].Records[1], TableColumn::Furigana, u"ﾓﾘ");
     for (std::size_t k = 0; k < before.size(); ++k) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
-            EXPECT_EQ(gRetBlocks[k].Records[s], before[k].Records[s]) << k << " " << s;
+            EXPECT_EQ(archive.blocks[k].Records[s], before[k].Records[s]) << k << " " << s;
     }
     // The untouched characters of biography 3 keep their stored codes, 0xED40 among them.
     std::int32_t textStart = 0;
@@ -152,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, TableRoundTripTest,
 
 TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
     load(AwkwardArchive());
-    const std::string csv = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    const std::string csv = ExportRecordTable(archive.blocks, TableFormat::Csv);
     ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF" + kHeader));
     const auto holds = [&csv](std::string_view part) { return csv.find(part) != csv.npos; };
     EXPECT_TRUE(holds("\r\n0000,*朧月霞城道円,,,\r\n0001,*白露霜庵宗匠,"));
@@ -161,19 +164,22 @@ TEST_F(RecordTableTest, ExportWritesTheColumnsAndCellsAsSpreadsheetsReadThem) {
     EXPECT_TRUE(holds("\r\n0004,\"Quote\"\"d, name\", ,\"1500,1550\",\"\"\"a\"\",b\n\nc\"\r\n"));
     EXPECT_TRUE(csv.ends_with("\r\n0099,B49,furi,1500,xxxx\r\n"));
 
-    const nlohmann::ordered_json json =
-        nlohmann::ordered_json::parse(ExportRecordTable(gRetBlocks, TableFormat::Json));
-    ASSERT_EQ(json.size(), 100u);
-    // The keys in column order.
-    EXPECT_EQ(
-        json[99].dump(),
-        R"({"number":99,"name":"B49","furigana":"furi","birth_year":"1500","biography":"xxxx"})");
-    EXPECT_EQ(json[2]["name"], Utf8Of(ColumnText(record(2), TableColumn::Name)));
+    // An array of an object per record, one key a line, the keys in column order.
+    const std::string json = ExportRecordTable(archive.blocks, TableFormat::Json);
+    std::size_t objects = 0;
+    for (std::size_t at = 0; (at = json.find("\n    {\n", at)) != json.npos; ++at) ++objects;
+    EXPECT_EQ(objects, 100u);
+    EXPECT_TRUE(json.ends_with(
+        "\n    {\n        \"number\": 99,\n        \"name\": \"B49\",\n        \"furigana\": "
+        "\"furi\",\n        \"birth_year\": \"1500\",\n        \"biography\": \"xxxx\"\n    "
+        "}\n]\n"));
+    EXPECT_NE(json.find("\"name\": \"" + Utf8Of(ColumnText(record(2), TableColumn::Name)) + "\","),
+              json.npos);
 }
 
 TEST_F(RecordTableTest, ExportListsEveryRecordOfEveryBlockInRecordOrder) {
     load(MakeSampleEntries(200));
-    const std::string table = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    const std::string table = ExportRecordTable(archive.blocks, TableFormat::Csv);
     const std::optional<std::u16string> text = DecodeUtf8(std::string_view(table).substr(3));
     ASSERT_TRUE(text);
     CsvReader reader(*text);
@@ -305,7 +311,7 @@ TEST_P(TableRefusalTest, NamesThePlaceAndChangesNoRecord) {
     const std::vector<std::string> messages = refusals(GetParam().file, GetParam().format);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.front(), Utf8Of(GetParam().message));
-    EXPECT_EQ(Fnc_PutData(), entries);
+    EXPECT_EQ(saved(), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TableRefusalTest, testing::ValuesIn(kRefusalCases),
@@ -333,7 +339,7 @@ TEST_F(RecordTableTest, IgnoresOtherColumnsAndEmptyRows) {
 TEST_P(TableRoundTripTest, APatchOfTheDifferingRecordsGivesTheNewRecords) {
     const EntryList entries = AwkwardArchive();
     load(entries);
-    const std::vector<RetBlock> before = gRetBlocks;
+    const std::vector<RetBlock> before = archive.blocks;
     std::vector<RetBlock> after = before;
     RetRecord& coded = after[0].Records[1];
     SetColumnText(coded, TableColumn::Name, u"*朧月霞城宗匠");
@@ -356,7 +362,7 @@ TEST_P(TableRoundTripTest, APatchOfTheDifferingRecordsGivesTheNewRecords) {
     import(patch, GetParam());
     for (std::size_t k = 0; k < after.size(); ++k) {
         for (std::size_t s = 0; s < kSlotsPerBlock; ++s)
-            EXPECT_EQ(gRetBlocks[k].Records[s], after[k].Records[s]) << k << " " << s;
+            EXPECT_EQ(archive.blocks[k].Records[s], after[k].Records[s]) << k << " " << s;
     }
 }
 
@@ -369,7 +375,7 @@ namespace {
 TEST_F(RecordTableTest, ALongFileIsRefusedAtItsFirstRefusedRow) {
     const EntryList entries = AwkwardArchive();
     load(entries);
-    const std::string exported = ExportRecordTable(gRetBlocks, TableFormat::Csv);
+    const std::string exported = ExportRecordTable(archive.blocks, TableFormat::Csv);
     std::string file = exported + "0000,A00,furi,1500,xxxx\r\n";
     for (int k = 0; k < 600; ++k) file += "8,A08,furi\r\n";
     const std::vector<std::string> messages = refusals(file, TableFormat::Csv);
@@ -378,7 +384,7 @@ TEST_F(RecordTableTest, ALongFileIsRefusedAtItsFirstRefusedRow) {
     // exported biographies add lines but no rows.
     EXPECT_EQ(messages.front(),
               "102 行目 (番号 0000 A00)、列「番号」: 番号 0000 は 2 行目にもあります。");
-    EXPECT_EQ(Fnc_PutData(), entries);
+    EXPECT_EQ(saved(), entries);
 }
 
 // Every refused row of a file is named, in file order, whether the reading or the comparison with
@@ -400,7 +406,7 @@ TEST_F(RecordTableTest, EveryRefusalOfAFileIsNamedInFileOrder) {
                   "6 行目 (番号 0011 A11): セルが 3 個あります（見出しの行は 5 個です）。",
                   "7 行目、列「武将名」: 引用符 \" が閉じられていません。",
               }));
-    EXPECT_EQ(Fnc_PutData(), entries);
+    EXPECT_EQ(saved(), entries);
 }
 
 }  // namespace
