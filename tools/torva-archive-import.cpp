@@ -80,8 +80,8 @@ int RunImport(const QStringList& arguments) {
     }
     if (dryRun) {
         for (const TableChange& change : import.changes)
-            PrintLine(QString::fromStdU16String(DescribeChange(change, *format)));
-        PrintLine(QString::fromStdU16String(DescribeDryRun(import.summary, *format)));
+            PrintLine(ToQString(DescribeChange(change, *format)));
+        PrintLine(ToQString(DescribeDryRun(import.summary, *format)));
         return 0;
     }
     write->keepBackups();
@@ -92,7 +92,7 @@ int RunImport(const QStringList& arguments) {
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 1;
     }
-    PrintLine(write->successLine(QString::fromStdU16String(
-        DescribeTableImport(import.summary, *format, operands[2].toStdU16String()))));
+    PrintLine(write->successLine(
+        ToQString(DescribeTableImport(import.summary, *format, ViewOf(operands[2])))));
     return 0;
 }
