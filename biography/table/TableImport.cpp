@@ -6,11 +6,11 @@
 #include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
 #include "biography/UnstorableCharacter.h"
-#include "biography/table/DecimalText.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableRows.h"
 #include "biography/table/TextScan.h"
 #include "common/BlankText.h"
+#include "common/Decimal.h"
 #include "common/Failure.h"
 
 namespace {
