@@ -6,6 +6,7 @@
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
+#include "common/QtText.h"
 
 void PrintText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -29,12 +30,11 @@ void PrintSavedBlocks(std::size_t blocks, const QString& path) {
 
 std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use) {
     const bool read = use == TableUse::Read;
-    const std::optional<TableFormat> format = read ? ReadTableFormatOfPath(path.toStdU16String())
-                                                   : TableFormatOfPath(path.toStdU16String());
+    const std::optional<TableFormat> format =
+        read ? ReadTableFormatOfPath(ViewOf(path)) : TableFormatOfPath(ViewOf(path));
     if (!format)
-        GFnc_ShowMessage(
-            QString::fromStdU16String(UnknownTableFormatMessage(path.toStdU16String(), use)),
-            kIconExclamation, QStringLiteral("入力エラー"));
+        GFnc_ShowMessage(ToQString(UnknownTableFormatMessage(ViewOf(path), use)), kIconExclamation,
+                         QStringLiteral("入力エラー"));
     return format;
 }
 
@@ -55,8 +55,7 @@ QString DescribeBlockTooLong(std::size_t block, const QString& hint) {
                "ブロック %1 (番号 %2 から %3) の記録が %4 バイトを超えるため保存できません。"
                "%5このブロックの列伝などを短くしてください。")
         .arg(block)
-        .arg(QString::fromStdU16String(TableNumber(first)),
-             QString::fromStdU16String(TableNumber(first + kSlotsPerBlock - 1)))
+        .arg(ToQString(TableNumber(first)), ToQString(TableNumber(first + kSlotsPerBlock - 1)))
         .arg(kLargestOffset)
         .arg(hint);
 }

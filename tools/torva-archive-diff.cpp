@@ -2,6 +2,7 @@
 #include "biography/table/RecordTable.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
+#include "common/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 
@@ -15,8 +16,7 @@ void PrintUnmatched(std::size_t oldBlocks, std::size_t newBlocks) {
     PrintLine(QStringLiteral("%1 だけにある記録が %2 件あります（番号 %3 から %4）。")
                   .arg(oldBlocks > newBlocks ? QStringLiteral("OLD") : QStringLiteral("NEW"))
                   .arg(end - first)
-                  .arg(QString::fromStdU16String(TableNumber(first)),
-                       QString::fromStdU16String(TableNumber(end - 1))));
+                  .arg(ToQString(TableNumber(first)), ToQString(TableNumber(end - 1))));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ int RunDiff(const QStringList& arguments) {
     const LoadedArchive after = LoadArchiveFrom(arguments[1]);
     const std::vector<TableChange> changes = CompareRecords(before.blocks, after.blocks);
     for (const TableChange& change : changes)
-        PrintLine(QString::fromStdU16String(DescribeChange(change, TableFormat::Csv)));
+        PrintLine(ToQString(DescribeChange(change, TableFormat::Csv)));
     PrintUnmatched(before.blocks.size(), after.blocks.size());
     if (format) {
         std::vector<int> numbers;

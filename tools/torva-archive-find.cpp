@@ -1,5 +1,6 @@
 #include "biography/Archive.h"
 #include "biography/table/RecordTable.h"
+#include "common/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 
@@ -7,16 +8,14 @@
 // 「0003 森鴎外 列伝: …excerpt…」. Status 0 when something is found, 1 when nothing is.
 int RunFind(const QStringList& arguments) {
     const LoadedArchive archive = LoadArchiveFrom(arguments[1]);
-    const std::vector<FoundText> found =
-        FindInRecords(archive.blocks, arguments[0].toStdU16String());
+    const std::vector<FoundText> found = FindInRecords(archive.blocks, ViewOf(arguments[0]));
     for (const FoundText& text : found)
         PrintLine(QStringLiteral("%1 %2 %3: %4")
-                      .arg(QStringView(TableNumber(text.number)).toString(),
-                           QStringView(CellExcerpt(text.name)).toString(),
-                           QStringView(ColumnName(TableFormat::Csv, text.column)).toString(),
-                           QStringView(text.excerpt).toString()));
+                      .arg(ToQString(TableNumber(text.number)), ToQString(CellExcerpt(text.name)),
+                           ToQString(ColumnName(TableFormat::Csv, text.column)),
+                           ToQString(text.excerpt)));
     if (found.empty())
         PrintLine(QStringLiteral("「%1」を含む記録はありません。")
-                      .arg(QStringView(CellExcerpt(arguments[0].toStdU16String())).toString()));
+                      .arg(ToQString(CellExcerpt(ViewOf(arguments[0])))));
     return found.empty() ? 1 : 0;
 }

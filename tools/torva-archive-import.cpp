@@ -36,16 +36,10 @@ QString MostGrown(const TableImport& import, std::size_t block) {
         .arg(most->second);
 }
 
-// Every refusal of the table, one message each, up to kMostRefusalsShown, then how many more.
+// Every refusal of the table, one message each (RefusalMessages).
 void ShowRefusals(const std::vector<InputRefused>& refusals) {
-    constexpr std::size_t kMostRefusalsShown = 50;
-    const std::size_t shown = std::min(refusals.size(), kMostRefusalsShown);
-    for (std::size_t k = 0; k < shown; ++k)
-        GFnc_ShowMessage(ToQString(refusals[k].message()), kIconExclamation,
-                         QStringLiteral("入力エラー"));
-    if (refusals.size() > shown)
-        GFnc_ShowMessage(QStringLiteral("ほかに %1 件あります。").arg(refusals.size() - shown),
-                         kIconExclamation, QStringLiteral("入力エラー"));
+    for (const std::u16string& message : RefusalMessages(refusals))
+        GFnc_ShowMessage(ToQString(message), kIconExclamation, QStringLiteral("入力エラー"));
 }
 
 }  // namespace
@@ -86,8 +80,8 @@ int RunImport(const QStringList& arguments) {
     }
     if (dryRun) {
         for (const TableChange& change : import.changes)
-            PrintLine(QString::fromStdU16String(DescribeChange(change, *format)));
-        PrintLine(QString::fromStdU16String(DescribeDryRun(import.summary, *format)));
+            PrintLine(ToQString(DescribeChange(change, *format)));
+        PrintLine(ToQString(DescribeDryRun(import.summary, *format)));
         return 0;
     }
     write->keepBackups();
@@ -98,7 +92,7 @@ int RunImport(const QStringList& arguments) {
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 1;
     }
-    PrintLine(write->successLine(QString::fromStdU16String(
-        DescribeTableImport(import.summary, *format, operands[2].toStdU16String()))));
+    PrintLine(write->successLine(
+        ToQString(DescribeTableImport(import.summary, *format, ViewOf(operands[2])))));
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "biography/table/DecimalText.h"
 #include "biography/table/TextScan.h"
+#include "common/Decimal.h"
 #include "common/Failure.h"
 
 namespace {

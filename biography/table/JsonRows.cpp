@@ -1,8 +1,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "biography/table/DecimalText.h"
+#include "biography/table/CellNumber.h"
 #include "biography/table/TableRows.h"
+#include "common/Decimal.h"
 #include "common/Failure.h"
 #include "common/Utf8.h"
 

@@ -6,8 +6,8 @@
 
 #include "biography/ShownCarriageReturn.h"
 #include "biography/table/Csv.h"
-#include "biography/table/DecimalText.h"
 #include "biography/table/TextScan.h"
+#include "common/Decimal.h"
 #include "common/Utf8.h"
 
 namespace {
@@ -55,7 +55,7 @@ private:
 // A stored text as its cell shows it: the text itself, or, when it holds a CR, its copy with ␍
 // in room, which is reused from row to row.
 std::u16string_view ShownCell(std::u16string_view stored, std::u16string& room) {
-    if (!HoldsUnit(stored, u'\r', u'\r')) return stored;
+    if (FindUnit(stored, u'\r', 0) == stored.npos) return stored;
     room.assign(stored);
     std::replace(room.begin(), room.end(), u'\r', kShownCarriageReturn);
     return room;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "biography/table/CellNumber.h"
 #include "biography/table/Csv.h"
-#include "biography/table/DecimalText.h"
-#include "biography/table/TextScan.h"
 #include "common/BlankText.h"
+#include "common/Decimal.h"
 #include "common/Failure.h"
 
 namespace {

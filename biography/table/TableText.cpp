@@ -1,10 +1,8 @@
-#include <algorithm>
-
 #include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
 #include "biography/table/Csv.h"
-#include "biography/table/DecimalText.h"
 #include "biography/table/TableRows.h"
+#include "common/Decimal.h"
 #include "common/Failure.h"
 #include "common/Utf16.h"
 #include "common/Utf8.h"

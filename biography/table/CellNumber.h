@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Decimal.h"
-
-// Whole numbers in the texts of tables and their messages, in decimal.
+// Whole numbers as the cells of a table write them.
 
 inline bool IsDigits(std::u16string_view text) {
     if (text.empty()) return false;
