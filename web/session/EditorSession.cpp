@@ -343,6 +343,11 @@ Notice EditorSession::markSaved() {
     return {kDone, std::u16string(kSaveDone), kIconInformation};
 }
 
+Notice EditorSession::overwriteQuestion() const {
+    return {std::u16string(kOverwriteQuestionTitle), std::u16string(kRewrittenSinceLoaded),
+            kIconExclamation};
+}
+
 Notice EditorSession::writeFailed(std::u16string_view fileName) const {
     return {kProcessError,
             u"「" + std::u16string(fileName) +

@@ -83,6 +83,9 @@ public:
     // the notice why. markSaved() once the bytes are written gives the notice of completion.
     FileOut save();
     Notice markSaved();
+    // The question (Yes or No, No the default) before a save over the file that another program
+    // has rewritten since it was opened or last saved.
+    Notice overwriteQuestion() const;
     // The notice of a save whose bytes could not be written to the file.
     Notice writeFailed(std::u16string_view fileName) const;
     // The archive's bytes as they were opened.
