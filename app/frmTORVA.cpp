@@ -27,6 +27,7 @@
 #include "app/WindowIcon.h"
 #include "biography/Archive.h"
 #include "biography/ArchiveRun.h"
+#include "biography/EditorMessages.h"
 #include "biography/Exchange.h"
 #include "biography/ModTorva.h"
 #include "biography/UnstorableText.h"
@@ -432,8 +433,8 @@ void frmTORVA::btnRegist_Click() {
     if (lineCount() < kMostLinesToRegister) {
         GSub_AddDetail();
     } else {
-        GFnc_ShowMessage(QStringLiteral("これ以上登録できません。"), kIconExclamation,
-                         QStringLiteral("処理エラー"));
+        GFnc_ShowMessage(ToQString(kCannotRegisterMore), kIconExclamation,
+                         ToQString(kProcessErrorTitle));
     }
 }
 
@@ -442,8 +443,8 @@ void frmTORVA::btnDelete_Click() {
     if (lineCount() > kFewestLinesToDelete) {
         GSub_DeleteDetail();
     } else {
-        GFnc_ShowMessage(QStringLiteral("これ以上削除できません。"), kIconExclamation,
-                         QStringLiteral("処理エラー"));
+        GFnc_ShowMessage(ToQString(kCannotDeleteMore), kIconExclamation,
+                         ToQString(kProcessErrorTitle));
     }
 }
 
@@ -458,23 +459,20 @@ void frmTORVA::btnImport_Click() {
     lstName_Click();
     if (!(SelectedRecord() == before))
         history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
-    GFnc_ShowMessage(QStringLiteral("データを読込みました。"), kIconInformation,
-                     QStringLiteral("完了"));
+    GFnc_ShowMessage(ToQString(kRecordImported), kIconInformation, ToQString(kDoneTitle));
 }
 
 void frmTORVA::btnExport_Click() {
     gProcName = "btnExport_Click";
     GSub_ExportDetail();
-    GFnc_ShowMessage(QStringLiteral("データを出力しました。"), kIconInformation,
-                     QStringLiteral("完了"));
+    GFnc_ShowMessage(ToQString(kRecordExported), kIconInformation, ToQString(kDoneTitle));
 }
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
     if (SaveArchiveOfRun()) {
         markSaved();
-        GFnc_ShowMessage(QStringLiteral("保存が完了しました。"), kIconInformation,
-                         QStringLiteral("完了"));
+        GFnc_ShowMessage(ToQString(kSaveDone), kIconInformation, ToQString(kDoneTitle));
     }
 }
 

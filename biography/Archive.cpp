@@ -6,6 +6,7 @@
 #include <new>
 
 #include "biography/BlockLayout.h"
+#include "biography/EditorMessages.h"
 #include "biography/ModTorva.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Failure.h"
@@ -46,7 +47,7 @@ enum class Audience { Editor, CommandLine };
 // keep their bytes in them.
 LoadedArchive ReadEntries(EntryList entries, Audience audience) {
     gProcName = "Sub_ReadData";
-    QString prompt = QStringLiteral("入力ファイルが不正です。");
+    QString prompt = ToQString(kInvalidInputFile);
     try {
         try {
             return ReadArchiveEntries(std::move(entries));
@@ -58,16 +59,15 @@ LoadedArchive ReadEntries(EntryList entries, Audience audience) {
     } catch (const std::bad_alloc& failure) {
         ReportAndEnd(failure);
     } catch (const std::exception&) {
-        GFnc_ShowMessage(prompt, kIconCritical, QStringLiteral("入力エラー"));
+        GFnc_ShowMessage(prompt, kIconCritical, ToQString(kInputErrorTitle));
         EndProgramAtOnce();
     }
 }
 
 // A file that is no archive, as the command-line tool tells it: an input error, and the end.
-[[noreturn]] void RefuseAsNoArchive(const QString& reason) {
-    GFnc_ShowMessage(
-        reason + QStringLiteral("武将列伝のアーカイブ (bfile.qdt) を指定してください。"),
-        kIconCritical, QStringLiteral("入力エラー"));
+[[noreturn]] void RefuseAsNoArchive(std::u16string_view reason) {
+    GFnc_ShowMessage(ToQString(NotAnArchiveMessage(reason)), kIconCritical,
+                     ToQString(kInputErrorTitle));
     EndProgramAtOnce();
 }
 
@@ -79,7 +79,7 @@ EntryList DecodeEntries(const Bytes& file, Audience audience) {
         return ls11::Decode(file);
     } catch (const ls11::Failure& failure) {
         if (failure.fault() == ls11::Fault::OutOfMemory) throw;
-        RefuseAsNoArchive(QStringLiteral("LS11 のアーカイブとして読めません。"));
+        RefuseAsNoArchive(kNotLs11Archive);
     }
 }
 
@@ -88,7 +88,7 @@ EntryList DecodeEntries(const Bytes& file, Audience audience) {
 [[noreturn]] void EndFailedLoad(const std::exception& failure, Audience audience) {
     const auto* known = dynamic_cast<const Failure*>(&failure);
     if (audience == Audience::CommandLine && known && known->kind() == FailureKind::FileAccess)
-        RefuseAsNoArchive(ToQString(known->description()));
+        RefuseAsNoArchive(known->description());
     ReportAndEnd(failure);
 }
 
@@ -103,8 +103,7 @@ LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience
         EntryList entries = ReadContainer(name, inProgramDirectory, audience);
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) {
-            if (audience == Audience::CommandLine)
-                RefuseAsNoArchive(QStringLiteral("先頭のエントリのほかにブロックがありません。"));
+            if (audience == Audience::CommandLine) RefuseAsNoArchive(kNoBlockInArchive);
             RaiseOutOfRange();
         }
         return ReadEntries(std::move(entries), audience);

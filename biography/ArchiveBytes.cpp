@@ -8,8 +8,11 @@
 #include "common/Failure.h"
 #include "common/ProcName.h"
 
-RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number) {
-    RetBlock block;
+namespace {
+
+// ReadBlockEntry into a block of default records, so that a load builds each block in its place.
+void ReadBlockEntryInto(RetBlock& block, const std::shared_ptr<const Bytes>& entry,
+                        std::size_t number) {
     if (entry->size() < static_cast<std::size_t>(kBlockIndexSize))
         RefuseInput(u"ブロック " + DecimalText(number),
                     DecimalText(kBlockIndexSize) + u" バイトの索引より短いため読み込めません。");
@@ -28,6 +31,13 @@ RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t n
                         u"レコードを読み込めません。");
         }
     }
+}
+
+}  // namespace
+
+RetBlock ReadBlockEntry(const std::shared_ptr<const Bytes>& entry, std::size_t number) {
+    RetBlock block;
+    ReadBlockEntryInto(block, entry, number);
     return block;
 }
 
@@ -36,8 +46,8 @@ LoadedArchive ReadArchiveEntries(EntryList entries) {
     LoadedArchive archive;
     archive.blocks.reserve(entries.size() - 1);
     for (std::size_t k = 1; k < entries.size(); ++k)
-        archive.blocks.push_back(
-            ReadBlockEntry(std::make_shared<const Bytes>(std::move(entries[k])), k));
+        ReadBlockEntryInto(archive.blocks.emplace_back(),
+                           std::make_shared<const Bytes>(std::move(entries[k])), k);
     archive.headEntry = std::move(entries.front());
     return archive;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "biography/EditorMessages.h"
 #include "biography/ExchangeFileName.h"
 #include "biography/ModTorva.h"
 #include "common/Failure.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const QString kExtension = QStringLiteral(".qdx");
-const QString kInputErrorTitle = QStringLiteral("入力エラー");
 
 bool IsDotsOnly(const QString& name) {
     return std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; });
@@ -55,7 +55,7 @@ bool GSub_ImportDetail(const QString& path) {
         const QFileInfo file(path);
         if (!file.exists()) {
             GFnc_ShowMessage(QStringLiteral("指定されたファイルは存在しません。"), kIconExclamation,
-                             kInputErrorTitle);
+                             ToQString(kInputErrorTitle));
             return false;
         }
         if (!file.isFile()) RaiseFileFailure(u"ファイルではありません。");
@@ -64,8 +64,7 @@ bool GSub_ImportDetail(const QString& path) {
         SelectedRecord() = std::move(record);
         return true;
     } catch (const std::exception&) {
-        GFnc_ShowMessage(QStringLiteral("入力ファイルが不正です。"), kIconCritical,
-                         kInputErrorTitle);
+        GFnc_ShowMessage(ToQString(kInvalidInputFile), kIconCritical, ToQString(kInputErrorTitle));
         return false;
     }
 }

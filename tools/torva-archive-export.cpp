@@ -2,6 +2,7 @@
 #include "biography/table/RecordTable.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
+#include "common/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 
@@ -14,8 +15,7 @@ int RunExport(const QStringList& arguments) {
     const std::string table = ExportRecordTable(archive.blocks, *format);
     const ConcernedFile concerned(arguments[1]);
     GSub_SaveFile(Bytes(table.begin(), table.end()), arguments[1], false);
-    PrintLine(QStringLiteral("%1 件の記録を %2 に書き出しました。")
-                  .arg(archive.blocks.size() * kSlotsPerBlock)
-                  .arg(arguments[1]));
+    PrintLine(ToQString(
+        DescribeTableExport(archive.blocks.size() * kSlotsPerBlock, ViewOf(arguments[1]))));
     return 0;
 }

@@ -36,16 +36,10 @@ QString MostGrown(const TableImport& import, std::size_t block) {
         .arg(most->second);
 }
 
-// Every refusal of the table, one message each, up to kMostRefusalsShown, then how many more.
+// Every refusal of the table, one message each (RefusalMessages).
 void ShowRefusals(const std::vector<InputRefused>& refusals) {
-    constexpr std::size_t kMostRefusalsShown = 50;
-    const std::size_t shown = std::min(refusals.size(), kMostRefusalsShown);
-    for (std::size_t k = 0; k < shown; ++k)
-        GFnc_ShowMessage(ToQString(refusals[k].message()), kIconExclamation,
-                         QStringLiteral("入力エラー"));
-    if (refusals.size() > shown)
-        GFnc_ShowMessage(QStringLiteral("ほかに %1 件あります。").arg(refusals.size() - shown),
-                         kIconExclamation, QStringLiteral("入力エラー"));
+    for (const std::u16string& message : RefusalMessages(refusals))
+        GFnc_ShowMessage(ToQString(message), kIconExclamation, QStringLiteral("入力エラー"));
 }
 
 }  // namespace

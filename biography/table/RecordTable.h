@@ -131,6 +131,13 @@ std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
 // The line that tells what an import would change, when nothing was saved.
 std::u16string DescribeDryRun(const TableImportSummary& summary, TableFormat format);
 
+// The refusals of a table file as the user is told them, one message each in file order: the
+// first 50, then how many more there are.
+std::vector<std::u16string> RefusalMessages(const std::vector<InputRefused>& refusals);
+
+// The line that tells how many records an export wrote to the file of that name.
+std::u16string DescribeTableExport(std::size_t records, std::u16string_view writtenTo);
+
 // The line that tells what an import changed in an archive that is not saved yet (the editor's).
 std::u16string DescribeTableApplied(const TableImportSummary& summary, TableFormat format);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -160,4 +161,19 @@ std::u16string DescribeTableApplied(const TableImportSummary& summary, TableForm
                                           u" 件の記録を変更しました（" +
                                           ChangedFields(summary, format) + u"）。";
     return line + UnusedColumns(summary);
+}
+
+std::vector<std::u16string> RefusalMessages(const std::vector<InputRefused>& refusals) {
+    constexpr std::size_t kMostRefusalsShown = 50;
+    const std::size_t shown = std::min(refusals.size(), kMostRefusalsShown);
+    std::vector<std::u16string> messages;
+    for (std::size_t k = 0; k < shown; ++k) messages.push_back(refusals[k].message());
+    if (refusals.size() > shown)
+        messages.push_back(u"ほかに " + DecimalText(refusals.size() - shown) + u" 件あります。");
+    return messages;
+}
+
+std::u16string DescribeTableExport(std::size_t records, std::u16string_view writtenTo) {
+    return DecimalText(records) + u" 件の記録を " + std::u16string(writtenTo) +
+           u" に書き出しました。";
 }

@@ -218,14 +218,15 @@ function closeArchive() {
 
 async function openArchive(file, handle) {
     $('busy').hidden = false;
+    let notice;
     try {
-        const notice = session.open(await bytesOf(file), file.name);
-        if (notice.text) {
-            await showNotice(notice);
-            return;
-        }
+        notice = session.open(await bytesOf(file), file.name);
     } finally {
         $('busy').hidden = true;
+    }
+    if (notice.text) {
+        await showNotice(notice);
+        return;
     }
     opened = {name: file.name, handle: handle || null, backupKept: false};
     $('archiveName').textContent = file.name;
@@ -253,26 +254,32 @@ async function chooseArchive() {
     await openArchive(await handle.getFile(), handle);
 }
 
+// The archive's bytes go to the file it came from where the browser lets the page write there,
+// else to a download. The window takes no input while they are written, so that what is marked
+// as saved is what was written.
 async function save() {
     const out = session.save();
     if (!out.bytes) {
         await showNotice(out.notice);
         return;
     }
-    if (await mayWrite(opened.handle)) {
-        try {
+    $('page').inert = true;
+    try {
+        if (await mayWrite(opened.handle)) {
             if (!opened.backupKept) {
                 await keepBackup();
                 opened.backupKept = true;
             }
             await writeTo(opened.handle, out.bytes);
-        } catch (error) {
-            console.warn(error);
-            await showNotice(session.writeFailed(opened.name));
-            return;
+        } else {
+            download(out.bytes, 'bfile.qdt');
         }
-    } else {
-        download(out.bytes, 'bfile.qdt');
+    } catch (error) {
+        console.warn(error);
+        await showNotice(session.writeFailed(opened.name));
+        return;
+    } finally {
+        $('page').inert = false;
     }
     const done = session.markSaved();
     showModified();

@@ -1,6 +1,5 @@
 #include "web/session/EditorSession.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "biography/BlockLayout.h"
 #include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
+#include "biography/EditorMessages.h"
 #include "biography/ExchangeFileName.h"
 #include "biography/NameList.h"
 #include "biography/ShownCarriageReturn.h"
@@ -26,11 +26,10 @@ constexpr int kIconExclamation = 48;
 constexpr int kIconInformation = 64;
 constexpr int kMostLinesToRegister = 9999;  // registration only below this many lines
 constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
-constexpr std::size_t kMostRefusalsShown = 50;
 
-const std::u16string kInputError = u"入力エラー";
-const std::u16string kProcessError = u"処理エラー";
-const std::u16string kDone = u"完了";
+const std::u16string kInputError(kInputErrorTitle);
+const std::u16string kProcessError(kProcessErrorTitle);
+const std::u16string kDone(kDoneTitle);
 
 // The biography as its box shows it, and back: a stored CR shows as ␍; a line or paragraph
 // separator that the box may hold is a line break, stored as LF.
@@ -54,9 +53,8 @@ Notice UnstorableCharacter(const std::u16string& character) {
     return {kInputError, UnstorableCharacterMessage(character), kIconExclamation};
 }
 
-Notice NoArchive(std::u16string reason) {
-    return {kInputError, reason + u"武将列伝のアーカイブ (bfile.qdt) を指定してください。",
-            kIconCritical};
+Notice NoArchive(std::u16string_view reason) {
+    return {kInputError, NotAnArchiveMessage(reason), kIconCritical};
 }
 
 std::u16string StemOf(std::u16string_view fileName) {
@@ -67,22 +65,23 @@ std::u16string StemOf(std::u16string_view fileName) {
 
 }  // namespace
 
-Notice EditorSession::open(const Bytes& file, std::u16string_view fileName) {
+Notice EditorSession::open(Bytes file, std::u16string_view fileName) {
     LoadedArchive archive;
     try {
         archive = DecodeArchive(file);
     } catch (const InputRefused& refusal) {
-        return {kInputError, u"入力ファイルが不正です。\r\n" + refusal.message(), kIconCritical};
+        return {kInputError, std::u16string(kInvalidInputFile) + u"\r\n" + refusal.message(),
+                kIconCritical};
     } catch (const ls11::Failure& failure) {
         if (failure.fault() == ls11::Fault::OutOfMemory)
             return {kProcessError, DescribeFailure(std::bad_alloc()), kIconCritical};
-        return NoArchive(u"LS11 のアーカイブとして読めません。");
+        return NoArchive(kNotLs11Archive);
     } catch (const Failure&) {
-        return NoArchive(u"先頭のエントリのほかにブロックがありません。");
+        return NoArchive(kNoBlockInArchive);
     } catch (const std::bad_alloc& failure) {
         return {kProcessError, DescribeFailure(failure), kIconCritical};
     }
-    original_ = file;
+    original_ = std::move(file);
     fileName_ = fileName;
     archive_ = std::move(archive);
     selected_ = 0;
@@ -189,7 +188,7 @@ int EditorSession::search(std::u16string_view text) const {
 Notice EditorSession::registerBlock() {
     if (!isOpen()) return {};
     if (lineCount() >= kMostLinesToRegister)
-        return {kProcessError, u"これ以上登録できません。", kIconExclamation};
+        return {kProcessError, std::u16string(kCannotRegisterMore), kIconExclamation};
     appendBlock(NewRegisteredBlock());
     push(BlockStep{true, {}});
     return {};
@@ -198,7 +197,7 @@ Notice EditorSession::registerBlock() {
 Notice EditorSession::removeBlock() {
     if (!isOpen()) return {};
     if (lineCount() <= kFewestLinesToDelete)
-        return {kProcessError, u"これ以上削除できません。", kIconExclamation};
+        return {kProcessError, std::u16string(kCannotDeleteMore), kIconExclamation};
     push(BlockStep{false, removeLastBlock()});
     return {};
 }
@@ -282,7 +281,7 @@ FileOut EditorSession::exportRecord() const {
     std::int32_t textStart = 0;
     return {ExportFileName(selected.Name.text()),
             Fnc_PutRetData(selected, textStart),
-            {kDone, u"データを出力しました。", kIconInformation}};
+            {kDone, std::u16string(kRecordExported), kIconInformation}};
 }
 
 Notice EditorSession::importRecord(const Bytes& file) {
@@ -291,13 +290,13 @@ Notice EditorSession::importRecord(const Bytes& file) {
     try {
         imported = Fnc_ReadRetData(file, 0);
     } catch (const std::exception&) {
-        return {kInputError, u"入力ファイルが不正です。", kIconCritical};
+        return {kInputError, std::u16string(kInvalidInputFile), kIconCritical};
     }
     RetRecord before = record(selected_);
     record(selected_) = std::move(imported);
     if (!(record(selected_) == before))
         push(RecordStep{selected_, std::move(before), record(selected_)});
-    return {kDone, u"データを読込みました。", kIconInformation};
+    return {kDone, std::u16string(kRecordImported), kIconInformation};
 }
 
 FileOut EditorSession::exportTable(std::u16string_view format) const {
@@ -307,9 +306,7 @@ FileOut EditorSession::exportTable(std::u16string_view format) const {
     const std::string table = ExportRecordTable(archive_.blocks, *written);
     return {fileName,
             Bytes(table.begin(), table.end()),
-            {kDone,
-             DecimalText(archive_.blocks.size() * kSlotsPerBlock) + u" 件の記録を " + fileName +
-                 u" に書き出しました。",
+            {kDone, DescribeTableExport(archive_.blocks.size() * kSlotsPerBlock, fileName),
              kIconInformation}};
 }
 
@@ -324,10 +321,8 @@ Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileNam
                           *format, archive_.blocks);
     if (!import.refusals.empty()) {
         std::u16string text;
-        const std::size_t shown = std::min(import.refusals.size(), kMostRefusalsShown);
-        for (std::size_t k = 0; k < shown; ++k) text += import.refusals[k].message() + u"\n";
-        if (import.refusals.size() > shown)
-            text += u"ほかに " + DecimalText(import.refusals.size() - shown) + u" 件あります。\n";
+        for (const std::u16string& message : RefusalMessages(import.refusals))
+            text += message + u"\n";
         return {kInputError, text, kIconExclamation};
     }
     if (import.summary.changedRecords > 0) push(TableStep{std::move(before), archive_.blocks});
@@ -345,7 +340,7 @@ FileOut EditorSession::save() {
 
 Notice EditorSession::markSaved() {
     history_.setClean();
-    return {kDone, u"保存が完了しました。", kIconInformation};
+    return {kDone, std::u16string(kSaveDone), kIconInformation};
 }
 
 Notice EditorSession::writeFailed(std::u16string_view fileName) const {

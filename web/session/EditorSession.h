@@ -36,7 +36,7 @@ class EditorSession {
 public:
     // Opens the bytes of an archive named fileName: the list, line 0 selected, nothing to undo, no
     // modified mark. A file that is no archive keeps the archive open before (if any) as it was.
-    Notice open(const Bytes& file, std::u16string_view fileName);
+    Notice open(Bytes file, std::u16string_view fileName);
     void close();
     bool isOpen() const { return !archive_.blocks.empty(); }
 
