@@ -502,4 +502,3 @@ var Module = {
         $('btnOpen').disabled = false;
     },
 };
-$('btnOpen').disabled = true;
