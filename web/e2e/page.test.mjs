@@ -39,6 +39,8 @@ after(async () => {
 // A fresh page, its module ready; init runs in the page before the page's own script.
 async function newPage(init) {
     const page = await browser.newPage({acceptDownloads: true});
+    // Every wait is for something the page does at once; a wait that lasts means a fault.
+    page.setDefaultTimeout(10000);
     if (init) await page.addInitScript(init);
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(error.message));
