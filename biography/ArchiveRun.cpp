@@ -5,6 +5,7 @@
 
 #include "biography/Archive.h"
 #include "biography/ArchiveFingerprint.h"
+#include "biography/EditorMessages.h"
 #include "biography/LeftoverSaves.h"
 #include "common/ArchiveLock.h"
 #include "common/Backup.h"
@@ -41,11 +42,9 @@ bool MayHaveBeenRewritten() {
 }
 
 bool OverwriteConfirmed() {
-    return GFnc_ShowMessage(
-               QStringLiteral("bfile.qdt は読み込んだ後にほかのプログラムで書き換えられ"
-                              "ています。上書きしますか？"),
-               kButtonsYesNo | kIconExclamation | kDefaultSecondButton,
-               QStringLiteral("保存の確認")) == kAnswerYes;
+    return GFnc_ShowMessage(ToQString(kRewrittenSinceLoaded),
+                            kButtonsYesNo | kIconExclamation | kDefaultSecondButton,
+                            ToQString(kOverwriteQuestionTitle)) == kAnswerYes;
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ inline constexpr std::u16string_view kCannotDeleteMore = u"これ以上削除で
 inline constexpr std::u16string_view kRecordImported = u"データを読込みました。";
 inline constexpr std::u16string_view kRecordExported = u"データを出力しました。";
 inline constexpr std::u16string_view kSaveDone = u"保存が完了しました。";
+// The question before a save over an archive that another program has rewritten since it was
+// loaded or last saved; No is the default.
+inline constexpr std::u16string_view kOverwriteQuestionTitle = u"保存の確認";
+inline constexpr std::u16string_view kRewrittenSinceLoaded =
+    u"bfile.qdt は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？";
 // A .qdx file or an archive whose bytes are not what the editor reads.
 inline constexpr std::u16string_view kInvalidInputFile = u"入力ファイルが不正です。";
 

@@ -92,6 +92,10 @@ val MarkSaved(EditorSession& session) {
     return ObjectOf(session.markSaved());
 }
 
+val OverwriteQuestion(const EditorSession& session) {
+    return ObjectOf(session.overwriteQuestion());
+}
+
 val WriteFailed(const EditorSession& session, const std::u16string& fileName) {
     return ObjectOf(session.writeFailed(fileName));
 }
@@ -129,6 +133,7 @@ EMSCRIPTEN_BINDINGS(torva_editor_session) {
         .function("importTable", &ImportTable)
         .function("save", &Save)
         .function("markSaved", &MarkSaved)
+        .function("overwriteQuestion", &OverwriteQuestion)
         .function("writeFailed", &WriteFailed)
         .function("originalBytes", &OriginalBytes);
 }

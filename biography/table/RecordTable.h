@@ -80,8 +80,8 @@ std::string ExportRecordRows(const std::vector<RetBlock>& blocks, const std::vec
 struct TableImportSummary {
     int changedRecords = 0;
     std::array<int, kTextColumns.size()> changedFields{};
-    std::vector<std::u16string>
-        unusedColumns;  // headers of the file that name no column, which it ignored
+    // The headers of the file that name no column, which it ignored.
+    std::vector<std::u16string> unusedColumns;
 };
 
 // One field that a table changes: its record's number and name (the name it has afterwards), the

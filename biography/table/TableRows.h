@@ -26,8 +26,8 @@ struct TableRow {
 struct TableRows {
     std::list<std::u16string> texts;  // the file's text and the texts made of it
     std::vector<TableRow> rows;
-    std::vector<std::u16string> unusedColumns;  // the headers that name none of the columns, in
-                                                // file order
+    // The headers that name none of the columns, in file order.
+    std::vector<std::u16string> unusedColumns;
 };
 TableRows ReadTableRows(std::string_view file, TableFormat format, int recordCount);
 

@@ -355,31 +355,43 @@ describe('files', () => {
     });
 
     test('保存 writes in place through a file handle, keeping the backup first', async () => {
-        // A handle as the File System Access API gives it, on files the test reads back.
+        // Handles as the File System Access API gives them, on files the test reads back; a file
+        // keeps its time until it is written.
         const init = () => {
             const files = {};
+            const times = {};
             window.torvaWrites = [];
-            const handleOf = (name, bytes) => ({
-                kind: 'file',
-                name,
-                getFile: async () => new File([bytes], name),
-                queryPermission: async () => 'granted',
-                requestPermission: async () => 'granted',
-                createWritable: async () => {
-                    const parts = [];
-                    return {
-                        write: async (data) => parts.push(data),
-                        close: async () => {
-                            files[name] = new Uint8Array(await new Blob(parts).arrayBuffer());
-                            window.torvaWrites.push(name);
-                        },
-                        abort: async () => {},
-                    };
-                },
-            });
+            const handleOf = (name, bytes) => {
+                files[name] = new Uint8Array(bytes);
+                times[name] = 1000;
+                return {
+                    kind: 'file',
+                    name,
+                    getFile: async () => new File([files[name]], name, {lastModified: times[name]}),
+                    queryPermission: async () => 'granted',
+                    requestPermission: async () => 'granted',
+                    createWritable: async () => {
+                        const parts = [];
+                        return {
+                            write: async (data) => parts.push(data),
+                            close: async () => {
+                                files[name] = new Uint8Array(await new Blob(parts).arrayBuffer());
+                                times[name] += 1000;
+                                window.torvaWrites.push(name);
+                            },
+                            abort: async () => {},
+                        };
+                    },
+                };
+            };
             window.showOpenFilePicker = async () => {
                 const bytes = await (await fetch(`data:;base64,${window.torvaArchive}`)).arrayBuffer();
                 return [handleOf('bfile.qdt', bytes)];
+            };
+            window.showSaveFilePicker = async ({suggestedName}) => handleOf(suggestedName, []);
+            // Another program rewrites the file.
+            window.torvaTouch = (name) => {
+                times[name] += 1;
             };
             // Base64 of what was written under name, for the test to read back.
             window.torvaWrittenBase64 = (name) => {
@@ -387,12 +399,12 @@ describe('files', () => {
                 for (const byte of files[name]) text += String.fromCharCode(byte);
                 return btoa(text);
             };
-            window.showSaveFilePicker = async ({suggestedName}) => handleOf(suggestedName, []);
         };
         const page = await newPage(init);
         await page.evaluate((base64) => {
             window.torvaArchive = base64;
         }, readFileSync(sample).toString('base64'));
+        const writes = () => page.evaluate(() => window.torvaWrites);
         await page.click('#btnOpen');
         await page.waitForSelector('#lstName [role=option]');
         await rename(page, 1, '書き戻し');
@@ -400,12 +412,27 @@ describe('files', () => {
         assert.deepEqual(await takeMessage(page), {title: '完了', text: '保存が完了しました。'});
         await page.click('#btnSave');
         await takeMessage(page);
+        assert.deepEqual(await writes(), ['bfile.qdt.bak', 'bfile.qdt', 'bfile.qdt']);
         const written = async (name) =>
             Buffer.from(await page.evaluate((n) => window.torvaWrittenBase64(n), name), 'base64');
-        assert.deepEqual(await page.evaluate(() => window.torvaWrites),
-                         ['bfile.qdt.bak', 'bfile.qdt', 'bfile.qdt']);
         assert.ok((await written('bfile.qdt.bak')).equals(readFileSync(sample)));
         assert.ok((await written('bfile.qdt')).equals(desktopEdit('in-place', [[1, 'name', '書き戻し']])));
+
+        // A file rewritten by another program since is written over only when the user says so.
+        await page.evaluate(() => window.torvaTouch('bfile.qdt'));
+        await rename(page, 2, '上書き');
+        const question = page.locator('#questionBox[open]');
+        for (const [answer, more] of [['no', 0], ['yes', 1]]) {
+            await page.click('#btnSave');
+            await question.waitFor();
+            assert.equal(await question.locator('.title').textContent(), '保存の確認');
+            assert.equal(await question.locator('.prompt').textContent(),
+                         'bfile.qdt は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？');
+            await question.locator(`button[value=${answer}]`).click();
+            if (more) await takeMessage(page);
+            assert.equal((await writes()).length, 3 + more);
+            assert.equal(await caption(page), `Varnel Tessaro with Quorrin 列伝エディタ${more ? '' : '*'}`);
+        }
         await closePage(page);
     });
 });

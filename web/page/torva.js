@@ -26,21 +26,32 @@ const iconOf = {16: ['critical', '×'], 48: ['exclamation', '!'], 64: ['informat
 let boxQueue = Promise.resolve();
 
 // Shows a notice of the session (title, text, icon code) in a modal box, after any box still
-// open; resolves when it is closed. A notice without text shows nothing.
-function showNotice(notice) {
+// open; resolves with the value of the button that closed it. A notice without text shows nothing.
+function showBox(boxId, notice) {
     if (!notice || !notice.text) return boxQueue;
-    boxQueue = boxQueue.then(() => new Promise((resolve) => {
-        const box = $('messageBox');
+    const shown = boxQueue.then(() => new Promise((resolve) => {
+        const box = $(boxId);
         const [kind, glyph] = iconOf[notice.icon] || ['', ''];
         box.querySelector('.title').textContent = notice.title;
         box.querySelector('.prompt').textContent = notice.text.replace(/\r\n/g, '\n');
         const icon = box.querySelector('.icon');
         icon.className = `icon ${kind}`;
         icon.textContent = glyph;
-        box.addEventListener('close', () => resolve(), {once: true});
+        box.returnValue = '';
+        box.addEventListener('close', () => resolve(box.returnValue), {once: true});
         box.showModal();
     }));
-    return boxQueue;
+    boxQueue = shown.then(() => undefined);
+    return shown;
+}
+
+function showNotice(notice) {
+    return showBox('messageBox', notice).then(() => undefined);
+}
+
+// はい or いいえ, いいえ the default and the answer of Escape: true for はい.
+async function askYesNo(notice) {
+    return (await showBox('questionBox', notice)) === 'yes';
 }
 
 // The one-line input box: the answer, or null for キャンセル.
@@ -96,6 +107,21 @@ async function writeTo(handle, bytes) {
     }
 }
 
+// What tells whether the file was rewritten since: its size and time, or null when it is gone.
+async function stampOf(handle) {
+    try {
+        const file = await handle.getFile();
+        return {size: file.size, lastModified: file.lastModified};
+    } catch {
+        return null;
+    }
+}
+
+async function rewrittenSince(handle, stamp) {
+    const now = await stampOf(handle);
+    return !now || !stamp || now.size !== stamp.size || now.lastModified !== stamp.lastModified;
+}
+
 async function mayWrite(handle) {
     if (!handle || !handle.queryPermission) return false;
     const mode = {mode: 'readwrite'};
@@ -138,26 +164,36 @@ function enableArchiveControls(enabled) {
 const lineHeight = 16;
 const listRows = list.querySelector('.rows');
 
+// Lines that stay in view keep their elements, so that the two clicks of a double click on a
+// line that the first click selects land on the same element.
 function drawList() {
     const count = session && session.isOpen() ? session.lineCount() : 0;
     listRows.style.height = `${count * lineHeight}px`;
     const first = Math.floor(list.scrollTop / lineHeight);
     const end = Math.min(count, Math.ceil((list.scrollTop + list.clientHeight) / lineHeight) + 1);
     const selected = count ? session.selected() : -1;
-    const rows = [];
+    const drawn = new Map();
+    for (const option of [...listRows.children]) {
+        const row = Number(option.dataset.row);
+        if (row >= first && row < end) drawn.set(row, option);
+        else option.remove();
+    }
     for (let row = first; row < end; ++row) {
-        const option = document.createElement('div');
-        option.id = `line${row}`;
-        option.dataset.row = row;
-        option.setAttribute('role', 'option');
+        let option = drawn.get(row);
+        if (!option) {
+            option = document.createElement('div');
+            option.id = `line${row}`;
+            option.dataset.row = row;
+            option.setAttribute('role', 'option');
+            option.setAttribute('aria-posinset', row + 1);
+            option.style.top = `${row * lineHeight}px`;
+            listRows.append(option);
+        }
         option.setAttribute('aria-selected', String(row === selected));
         option.setAttribute('aria-setsize', count);
-        option.setAttribute('aria-posinset', row + 1);
-        option.style.top = `${row * lineHeight}px`;
-        option.textContent = session.line(row);
-        rows.push(option);
+        const line = session.line(row);
+        if (option.textContent !== line) option.textContent = line;
     }
-    listRows.replaceChildren(...rows);
     if (selected >= 0) list.setAttribute('aria-activedescendant', `line${selected}`);
     else list.removeAttribute('aria-activedescendant');
 }
@@ -218,16 +254,22 @@ function closeArchive() {
 
 async function openArchive(file, handle) {
     $('busy').hidden = false;
+    let notice;
     try {
-        const notice = session.open(await bytesOf(file), file.name);
-        if (notice.text) {
-            await showNotice(notice);
-            return;
-        }
+        notice = session.open(await bytesOf(file), file.name);
     } finally {
         $('busy').hidden = true;
     }
-    opened = {name: file.name, handle: handle || null, backupKept: false};
+    if (notice.text) {
+        await showNotice(notice);
+        return;
+    }
+    opened = {
+        name: file.name,
+        handle: handle || null,
+        backupKept: false,
+        stamp: {size: file.size, lastModified: file.lastModified},
+    };
     $('archiveName').textContent = file.name;
     enableArchiveControls(true);
     list.scrollTop = 0;
@@ -253,26 +295,36 @@ async function chooseArchive() {
     await openArchive(await handle.getFile(), handle);
 }
 
+// The archive's bytes go to the file it came from where the browser lets the page write there,
+// else to a download. The window takes no input while they are written, so that what is marked
+// as saved is what was written.
 async function save() {
     const out = session.save();
     if (!out.bytes) {
         await showNotice(out.notice);
         return;
     }
-    if (await mayWrite(opened.handle)) {
-        try {
+    $('page').inert = true;
+    try {
+        if (await mayWrite(opened.handle)) {
+            if ((await rewrittenSince(opened.handle, opened.stamp)) &&
+                !(await askYesNo(session.overwriteQuestion())))
+                return;
             if (!opened.backupKept) {
                 await keepBackup();
                 opened.backupKept = true;
             }
             await writeTo(opened.handle, out.bytes);
-        } catch (error) {
-            console.warn(error);
-            await showNotice(session.writeFailed(opened.name));
-            return;
+            opened.stamp = await stampOf(opened.handle);
+        } else {
+            download(out.bytes, 'bfile.qdt');
         }
-    } else {
-        download(out.bytes, 'bfile.qdt');
+    } catch (error) {
+        console.warn(error);
+        await showNotice(session.writeFailed(opened.name));
+        return;
+    } finally {
+        $('page').inert = false;
     }
     const done = session.markSaved();
     showModified();
@@ -495,4 +547,3 @@ var Module = {
         $('btnOpen').disabled = false;
     },
 };
-$('btnOpen').disabled = true;

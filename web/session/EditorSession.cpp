@@ -65,7 +65,7 @@ std::u16string StemOf(std::u16string_view fileName) {
 
 }  // namespace
 
-Notice EditorSession::open(const Bytes& file, std::u16string_view fileName) {
+Notice EditorSession::open(Bytes file, std::u16string_view fileName) {
     LoadedArchive archive;
     try {
         archive = DecodeArchive(file);
@@ -81,7 +81,7 @@ Notice EditorSession::open(const Bytes& file, std::u16string_view fileName) {
     } catch (const std::bad_alloc& failure) {
         return {kProcessError, DescribeFailure(failure), kIconCritical};
     }
-    original_ = file;
+    original_ = std::move(file);
     fileName_ = fileName;
     archive_ = std::move(archive);
     selected_ = 0;
@@ -341,6 +341,11 @@ FileOut EditorSession::save() {
 Notice EditorSession::markSaved() {
     history_.setClean();
     return {kDone, std::u16string(kSaveDone), kIconInformation};
+}
+
+Notice EditorSession::overwriteQuestion() const {
+    return {std::u16string(kOverwriteQuestionTitle), std::u16string(kRewrittenSinceLoaded),
+            kIconExclamation};
 }
 
 Notice EditorSession::writeFailed(std::u16string_view fileName) const {

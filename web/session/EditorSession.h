@@ -36,7 +36,7 @@ class EditorSession {
 public:
     // Opens the bytes of an archive named fileName: the list, line 0 selected, nothing to undo, no
     // modified mark. A file that is no archive keeps the archive open before (if any) as it was.
-    Notice open(const Bytes& file, std::u16string_view fileName);
+    Notice open(Bytes file, std::u16string_view fileName);
     void close();
     bool isOpen() const { return !archive_.blocks.empty(); }
 
@@ -83,6 +83,9 @@ public:
     // the notice why. markSaved() once the bytes are written gives the notice of completion.
     FileOut save();
     Notice markSaved();
+    // The question (Yes or No, No the default) before a save over the file that another program
+    // has rewritten since it was opened or last saved.
+    Notice overwriteQuestion() const;
     // The notice of a save whose bytes could not be written to the file.
     Notice writeFailed(std::u16string_view fileName) const;
     // The archive's bytes as they were opened.
