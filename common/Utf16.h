@@ -2,10 +2,10 @@
 
 // The surrogates of UTF-16: a character above U+FFFF is a high surrogate followed by a low one.
 constexpr bool IsHighSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
+    return (unit & 0xFFFF'FC00) == 0xD800;
 }
 constexpr bool IsLowSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
+    return (unit & 0xFFFF'FC00) == 0xDC00;
 }
 constexpr char32_t CharacterOfSurrogates(char32_t high, char32_t low) {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
