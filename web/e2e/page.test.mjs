@@ -149,6 +149,9 @@ describe('opening', () => {
     test('the sample by the file input lists every line as the desktop does', async () => {
         const page = await newPage();
         await openSample(page);
+        // The README's picture of the page: TORVA_PAGE_PICTURE=$PWD/docs/page.png.
+        if (process.env.TORVA_PAGE_PICTURE)
+            await page.locator('#page').screenshot({path: process.env.TORVA_PAGE_PICTURE});
         const listed = archiveTool('list', sample).trimEnd().split('\n');
         assert.equal(await lineCount(page), 10000);
         assert.equal(await line(page, 0), listed[0]);
