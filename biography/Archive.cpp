@@ -8,8 +8,6 @@
 #include "biography/BlockLayout.h"
 #include "biography/EditorMessages.h"
 #include "biography/ModTorva.h"
-#include "codec/Ls11Decoder.h"
-#include "codec/Ls11Failure.h"
 #include "common/ConsolePlatform.h"
 #include "common/DwordBytes.h"
 #include "common/Failure.h"
@@ -39,6 +37,12 @@ void ClearArchive() {
     EndProgramAtOnce();
 }
 
+// The failure when it is one of reading or writing a file.
+const Failure* FileAccessFailure(const std::exception& failure) {
+    const auto* known = dynamic_cast<const Failure*>(&failure);
+    return known && known->kind() == FailureKind::FileAccess ? known : nullptr;
+}
+
 // Who reads the input error: the editor's is the one fixed sentence, the command-line tool's
 // adds a line saying where the load broke.
 enum class Audience { Editor, CommandLine };
@@ -47,18 +51,15 @@ enum class Audience { Editor, CommandLine };
 // keep their bytes in them.
 LoadedArchive ReadEntries(EntryList entries, Audience audience) {
     gProcName = "Sub_ReadData";
-    QString prompt = ToQString(kInvalidInputFile);
     try {
-        try {
-            return ReadArchiveEntries(std::move(entries));
-        } catch (const InputRefused& refusal) {
-            if (audience == Audience::CommandLine)
-                prompt += QStringLiteral("\r\n") + ToQString(refusal.message());
-            throw;
-        }
+        return ReadArchiveEntries(std::move(entries));
     } catch (const std::bad_alloc& failure) {
         ReportAndEnd(failure);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        QString prompt = ToQString(kInvalidInputFile);
+        const auto* refusal = dynamic_cast<const InputRefused*>(&failure);
+        if (audience == Audience::CommandLine && refusal)
+            prompt += QStringLiteral("\r\n") + ToQString(refusal->message());
         GFnc_ShowMessage(prompt, kIconCritical, ToQString(kInputErrorTitle));
         EndProgramAtOnce();
     }
@@ -75,20 +76,15 @@ LoadedArchive ReadEntries(EntryList entries, Audience audience) {
 // that is not an archive, instead of the codec's report.
 EntryList DecodeEntries(const Bytes& file, Audience audience) {
     if (audience == Audience::Editor) return Codec().DecodeLS11(file);
-    try {
-        return ls11::Decode(file);
-    } catch (const ls11::Failure& failure) {
-        if (failure.fault() == ls11::Fault::OutOfMemory) throw;
-        RefuseAsNoArchive(kNotLs11Archive);
-    }
+    return Codec().DecodeLS11(file, [] { RefuseAsNoArchive(kNotLs11Archive); });
 }
 
 // What a failed load shows: a file that cannot be read is, for the command-line tool, one that
 // is no archive; anything else is the report.
 [[noreturn]] void EndFailedLoad(const std::exception& failure, Audience audience) {
-    const auto* known = dynamic_cast<const Failure*>(&failure);
-    if (audience == Audience::CommandLine && known && known->kind() == FailureKind::FileAccess)
-        RefuseAsNoArchive(known->description());
+    if (audience == Audience::CommandLine)
+        if (const Failure* access = FileAccessFailure(failure))
+            RefuseAsNoArchive(access->description());
     ReportAndEnd(failure);
 }
 
@@ -125,21 +121,17 @@ bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QS
         return true;
     } catch (const FailureReported&) {
         return false;
-    } catch (const BlockTooLong& tooLong) {
-        if (audience == Audience::CommandLine) throw;
-        ShowUnexpectedError(ToQString(tooLong.description()), gProcName);
-        return false;
-    } catch (const Failure& failure) {
-        if (audience == Audience::CommandLine && failure.kind() == FailureKind::FileAccess) {
-            GFnc_ShowMessage(ToQString(failure.description()) +
-                                 QStringLiteral("書き出し先のフォルダーがあり、書き込めるかを"
-                                                "確かめてください。"),
-                             kIconCritical, QStringLiteral("処理エラー"));
-            return false;
-        }
-        ShowUnexpectedError(ToQString(failure.description()), gProcName);
-        return false;
     } catch (const std::exception& failure) {
+        if (audience == Audience::CommandLine) {
+            if (dynamic_cast<const BlockTooLong*>(&failure)) throw;
+            if (const Failure* access = FileAccessFailure(failure)) {
+                GFnc_ShowMessage(ToQString(access->description()) +
+                                     QStringLiteral("書き出し先のフォルダーがあり、書き込めるかを"
+                                                    "確かめてください。"),
+                                 kIconCritical, ToQString(kProcessErrorTitle));
+                return false;
+            }
+        }
         ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
         return false;
     }

@@ -40,7 +40,7 @@ void Report(const std::exception& failure, const char*& procName) {
 
 clsLS11::clsLS11() : procName_(ls11::StepName(ls11::Step::InitEncWeyl)) {}
 
-EntryList clsLS11::DecodeLS11(const Bytes& container) {
+EntryList clsLS11::DecodeLS11(const Bytes& container, const std::function<void()>& undecodable) {
     try {
         EntryList entries = ls11::Decode(container, {.memoryLimit = AvailableMemory()});
         procName_ = ls11::StepName(ls11::Step::DecodeDictVal);
@@ -48,6 +48,9 @@ EntryList clsLS11::DecodeLS11(const Bytes& container) {
         // as that helper leaves it.
         gProcName = "GFnc_GetDword";
         return entries;
+    } catch (const ls11::Failure& failure) {
+        if (undecodable && failure.fault() != ls11::Fault::OutOfMemory) undecodable();
+        Report(failure, procName_);
     } catch (const std::exception& failure) {
         Report(failure, procName_);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "codec/Bytes.h"
 #include "codec/EntryList.h"
 
@@ -12,8 +14,11 @@ public:
     // Decodes a whole container into its entries. Entries that claim more in all than this
     // process can be given now (AvailableMemory) fail as an allocation does, before any memory is
     // given to them. Catch mode: any failure shows the unexpected-error report with ProcName() as
-    // its name line and ends the program at once.
-    EntryList DecodeLS11(const Bytes& container);
+    // its name line and ends the program at once, except that a container that does not decode
+    // for any fault but the lack of memory is handed to undecodable when one is given, which
+    // ends the program its own way.
+    EntryList DecodeLS11(const Bytes& container,
+                         const std::function<void()>& undecodable = nullptr);
 
     // Encodes entries (at least one, none empty) into a literal-only container. Catch mode: a
     // failure shows the unexpected-error report with ProcName() as its name line, then throws

@@ -4,10 +4,14 @@
 #include <QDir>
 
 #include "ArchiveFixture.h"
+#include "biography/EditorMessages.h"
 #include "biography/SampleArchive.h"
+#include "common/AvailableMemoryTesting.h"
 #include "common/QtText.h"
 #include "common/UnexpectedError.h"
 #include "support/BadArchives.h"
+#include "support/BitWriter.h"
+#include "tests/codec/ContainerBuilder.h"
 
 namespace {
 
@@ -121,6 +125,30 @@ TEST_P(BadArchiveTest, TheCommandLineLoadSaysWhichBlockAndRecordBroke) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, BadArchiveTest, testing::ValuesIn(kBadArchives));
+
+// The command-line load decodes as the editor's does: entries that claim more than can be had
+// end in the out-of-memory report, and one that does not decode is no archive.
+TEST_F(ArchiveTest, TheCommandLineLoadHasTheEditorsMemoryLimit) {
+    SetAvailableMemoryForTesting(64u << 20);
+    const Bytes one = BitWriter().weyl(1).bytes();
+    WriteBytes(archivePath(), ThreeEntries(one, 32u << 20, one, 32u << 20, one, 32u << 20));
+    EXPECT_THROW(LoadArchiveFrom(archivePath()), ProgramEnded);
+    SetAvailableMemoryForTesting(std::nullopt);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const QStringList lines = platform.messages[0].prompt.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], QStringLiteral("メモリが不足しています。"));
+    EXPECT_EQ(lines[2], QStringLiteral("Fnc_DecodeDictVal"));
+    EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
+
+    platform.messages.clear();
+    WriteBytes(archivePath(), Bytes{'n', 'o'});
+    EXPECT_THROW(LoadArchiveFrom(archivePath()), ProgramEnded);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              QString::fromStdU16String(NotAnArchiveMessage(kNotLs11Archive)));
+    EXPECT_EQ(platform.messages[0].title, kInputError);
+}
 
 TEST_F(ArchiveTest, ASingleEntryArchiveIsAnUnexpectedError) {
     writeArchive({NumberedBlock("A", true)});
