@@ -24,15 +24,11 @@ bool Taken(const QString& path) {
     RaiseFileFailure((description + QStringLiteral("\r\n") + kNothingSaved).toStdU16String());
 }
 
-QString CannotWrite(const QString& path) {
-    return QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path);
-}
-
 Bytes ContentOf(const QString& path, const QString& backup) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) RaiseNothingSaved(CannotWrite(backup));
+    if (!file.open(QIODevice::ReadOnly)) RaiseNothingSaved(CannotWriteMessage(backup));
     const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) RaiseNothingSaved(CannotWrite(backup));
+    if (file.error() != QFileDevice::NoError) RaiseNothingSaved(CannotWriteMessage(backup));
     return Bytes(content.begin(), content.end());
 }
 

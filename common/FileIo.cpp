@@ -23,8 +23,7 @@ QString Quoted(const QString& path) {
 }
 
 [[noreturn]] void RaiseCannotWrite(const QString& path) {
-    RaiseFileFailure(
-        QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path)).toStdU16String());
+    RaiseFileFailure(CannotWriteMessage(path).toStdU16String());
 }
 
 // A file is read-only when no one may write it; as root the access check alone says nothing.
@@ -35,6 +34,10 @@ bool IsReadOnly(const QFileInfo& file) {
 }
 
 }  // namespace
+
+QString CannotWriteMessage(const QString& path) {
+    return QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path));
+}
 
 Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     gProcName = "GFnc_ReadFile";

@@ -10,6 +10,9 @@
 // Failure to the caller.
 Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory);
 
+// "ファイル「PATH」に書き込めませんでした。", the message of a file that could not be written.
+QString CannotWriteMessage(const QString& path);
+
 // Whether a save may write through a link that stands at the file's name.
 enum class LinkAtName {
     Follow,  // the link's target is replaced and the link stays
