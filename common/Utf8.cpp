@@ -33,10 +33,46 @@ SecondByte SecondByteAfter(unsigned char lead) {
     }
 }
 
-// Decodes the whole characters of strict UTF-8 at the start of bytes into text, up to the first
-// sequence that is invalid or cut off by the end; gives how many bytes it decoded. Runs of ASCII
-// are taken eight bytes at a time.
-std::size_t DecodeValidPrefix(std::string_view bytes, std::u16string& text) {
+// How many bytes a sequence that is not UTF-8 takes at the start of bytes: its lead and the
+// continuation bytes that the lead asks for, as far as they are there; a byte that cannot lead
+// is one on its own.
+std::size_t BrokenSequenceLength(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const std::size_t more = lead >= 0xC2 && lead <= 0xDF   ? 1
+                             : lead >= 0xE0 && lead <= 0xEF ? 2
+                             : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                            : 0;
+    std::size_t length = 1;
+    while (length <= more && length < bytes.size() &&
+           IsContinuation(static_cast<unsigned char>(bytes[length])))
+        ++length;
+    return length;
+}
+
+// Appends the UTF-8 bytes of one character, at most four, at out; gives the end.
+char* PutCharacter(char32_t character, char* out) {
+    const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
+    if (character < 0x80) {
+        put(character);
+    } else if (character < 0x800) {
+        put(0xC0 | character >> 6);
+        put(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+        put(0xE0 | character >> 12);
+        put(0x80 | (character >> 6 & 0x3F));
+        put(0x80 | (character & 0x3F));
+    } else {
+        put(0xF0 | character >> 18);
+        put(0x80 | (character >> 12 & 0x3F));
+        put(0x80 | (character >> 6 & 0x3F));
+        put(0x80 | (character & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::size_t DecodeUtf8Prefix(std::string_view bytes, std::u16string& text) {
     const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = begin + bytes.size();
     const std::size_t start = text.size();
@@ -90,65 +126,21 @@ std::size_t DecodeValidPrefix(std::string_view bytes, std::u16string& text) {
     return static_cast<std::size_t>(at - begin);
 }
 
-// How many bytes a sequence that is not UTF-8 takes at the start of bytes: its lead and the
-// continuation bytes that the lead asks for, as far as they are there; a byte that cannot lead
-// is one on its own.
-std::size_t BrokenSequenceLength(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    const std::size_t more = lead >= 0xC2 && lead <= 0xDF   ? 1
-                             : lead >= 0xE0 && lead <= 0xEF ? 2
-                             : lead >= 0xF0 && lead <= 0xF4 ? 3
-                                                            : 0;
-    std::size_t length = 1;
-    while (length <= more && length < bytes.size() &&
-           IsContinuation(static_cast<unsigned char>(bytes[length])))
-        ++length;
-    return length;
-}
-
-// Appends the UTF-8 bytes of one character, at most four, at out; gives the end.
-char* PutCharacter(char32_t character, char* out) {
-    const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
-    if (character < 0x80) {
-        put(character);
-    } else if (character < 0x800) {
-        put(0xC0 | character >> 6);
-        put(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        put(0xE0 | character >> 12);
-        put(0x80 | (character >> 6 & 0x3F));
-        put(0x80 | (character & 0x3F));
-    } else {
-        put(0xF0 | character >> 18);
-        put(0x80 | (character >> 12 & 0x3F));
-        put(0x80 | (character >> 6 & 0x3F));
-        put(0x80 | (character & 0x3F));
-    }
-    return out;
-}
-
-}  // namespace
-
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
     std::u16string text;
-    if (DecodeValidPrefix(bytes, text) != bytes.size()) return std::nullopt;
+    if (DecodeUtf8Prefix(bytes, text) != bytes.size()) return std::nullopt;
     return text;
 }
 
 std::u16string DecodeUtf8Replacing(std::string_view bytes) {
     std::u16string text;
     while (!bytes.empty()) {
-        bytes.remove_prefix(DecodeValidPrefix(bytes, text));
+        bytes.remove_prefix(DecodeUtf8Prefix(bytes, text));
         if (bytes.empty()) break;
         text.push_back(0xFFFD);
         bytes.remove_prefix(BrokenSequenceLength(bytes));
     }
     return text;
-}
-
-std::size_t Utf8Prefix(std::string_view bytes) {
-    std::u16string text;
-    return DecodeValidPrefix(bytes, text);
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -16,8 +16,8 @@ constexpr char16_t kEllipsis = 0x2026;
 // and its offset in the file. The byte is the first of the sequence that cannot be completed,
 // which may begin before the byte that breaks it off.
 [[noreturn]] void RefuseInvalidUtf8(std::string_view bytes, std::size_t skipped) {
-    const std::size_t invalid = Utf8Prefix(bytes);
-    const std::u16string before = DecodeUtf8(bytes.substr(0, invalid)).value();
+    std::u16string before;
+    const std::size_t invalid = DecodeUtf8Prefix(bytes, before);
     std::u16string place = u"1 行目、1 列目";
     try {
         CsvReader reader(before, TableSeparator(before));
