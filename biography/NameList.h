@@ -15,6 +15,9 @@ class SearchText {
 public:
     explicit SearchText(std::u16string_view text);
     bool foundIn(std::u16string_view candidate) const;
+    // The text with its letter case folded, and fully folded (FoldForSearch).
+    const std::u16string& caseFolded() const { return text_; }
+    const std::u16string& folded() const { return folded_; }
 
 private:
     std::u16string text_;  // letter case folded

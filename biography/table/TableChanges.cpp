@@ -14,10 +14,10 @@ constexpr char16_t kEllipsis = 0x2026;
 
 // Where text lies in a field, as near as folding lets tell: where it is as typed, else where
 // the folded text lies in the folded field.
-std::size_t PlaceOf(std::u16string_view field, std::u16string_view text) {
-    const std::size_t typed = FoldCase(field).find(FoldCase(text));
+std::size_t PlaceOf(std::u16string_view field, const SearchText& text) {
+    const std::size_t typed = FoldCase(field).find(text.caseFolded());
     if (typed != std::u16string::npos) return typed;
-    const std::size_t folded = FoldForSearch(field).find(FoldForSearch(text));
+    const std::size_t folded = FoldForSearch(field).find(text.folded());
     return folded != std::u16string::npos ? folded : 0;
 }
 
@@ -74,7 +74,7 @@ std::vector<FoundText> FindInRecords(const std::vector<RetBlock>& blocks,
                 if (!search.foundIn(field)) continue;
                 found.push_back({static_cast<int>(b * kSlotsPerBlock + s),
                                  std::u16string(ColumnText(record, TableColumn::Name)), column,
-                                 ExcerptAround(field, PlaceOf(field, text))});
+                                 ExcerptAround(field, PlaceOf(field, search))});
             }
         }
     }
