@@ -99,7 +99,7 @@ std::string ExportJson(const RecordSelection& records) {
         row[ToUtf8(ColumnName(TableFormat::Json, TableColumn::Number))] = number;
         for (TableColumn column : kTextColumns)
             row[ToUtf8(ColumnName(TableFormat::Json, column))] =
-                ToUtf8(CellFromStored(ColumnText(record, column)));
+                ToUtf8(ShowCarriageReturns(ColumnText(record, column)));
         rows.push_back(std::move(row));
     });
     return rows.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
@@ -181,11 +181,6 @@ bool SetColumnText(RetRecord& record, TableColumn column, std::u16string_view te
     return WithColumnField(record, column, [&](auto& field) { return field.setText(text); });
 }
 
-std::u16string CellFromStored(std::u16string_view stored) {
-    std::u16string room;
-    return std::u16string(ShownCell(stored, room));
-}
-
 bool CellIsStored(std::u16string_view cell) {
     return !HoldsUnit(cell, u'\r', kShownCarriageReturn);
 }
@@ -202,9 +197,7 @@ std::u16string StoredFromCell(std::u16string_view cell) {
 }
 
 std::u16string TableNumber(int number) {
-    std::u16string digits = DecimalText(number);
-    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), u'0');
-    return digits;
+    return DecimalText(number, 4);
 }
 
 namespace {

@@ -48,10 +48,8 @@ std::u16string_view ColumnText(const RetRecord& record, TableColumn column);
 // bytes of untouched characters; true when its bytes changed.
 bool SetColumnText(RetRecord& record, TableColumn column, std::u16string_view text);
 
-// A stored text as a cell holds it, and back. Line breaks stay LF; a stored CR, which has no line
-// of its own, is the symbol ␍ (ShowCarriageReturns). A CR LF in a cell is a line break, stored
-// as LF.
-std::u16string CellFromStored(std::u16string_view stored);
+// A cell's text as stored, the way back from ShowCarriageReturns: line breaks stay LF, the symbol
+// ␍ is a CR, and a CR LF in a cell is a line break, stored as LF.
 std::u16string StoredFromCell(std::u16string_view cell);
 // Whether a cell is the same as its stored text: it holds neither CR nor ␍.
 bool CellIsStored(std::u16string_view cell);
