@@ -111,7 +111,6 @@ public:
         : place_(std::move(place)), reason_(std::move(reason)) {}
 
     const std::u16string& place() const { return place_; }
-    const std::u16string& reason() const { return reason_; }
     // 「PLACE: REASON」, one line.
     std::u16string message() const { return place_ + u": " + reason_; }
     const char* what() const noexcept override { return "input refused"; }

@@ -36,8 +36,6 @@ public:
 
     // The next row, or nullopt after the last.
     std::optional<CsvRow> next();
-    // Whether every row has been read.
-    bool atEnd() const { return at_ == text_.size(); }
     // The names by which a malformed field is named from now on, one per field: the header row.
     void nameFields(std::vector<std::u16string_view> names) { names_ = std::move(names); }
 
