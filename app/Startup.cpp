@@ -37,8 +37,7 @@ void Main() {
     try {
         gCodec = std::make_unique<clsLS11>();
         HoldArchiveForRun();
-        Sub_ReadBfile([] { EnsureEditorForm().Sub_AddLstName(); });
-        RememberLoadedArchive();
+        RememberLoadedArchive(Sub_ReadBfile([] { EnsureEditorForm().Sub_AddLstName(); }));
         EnsureEditorForm().show();
     } catch (const std::exception& failure) {
         const QString report = UnexpectedErrorTextWithoutName(ToQString(DescribeFailure(failure)));

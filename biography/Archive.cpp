@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "biography/BlockLayout.h"
 #include "biography/EditorMessages.h"
@@ -93,10 +94,13 @@ EntryList ReadContainer(const QString& name, bool inProgramDirectory, Audience a
     return DecodeEntries(file, audience);
 }
 
-LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience audience) {
+// file: the bytes read, as they are in the file.
+LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience audience,
+                          Bytes& file) {
     gProcName = "Sub_ReadBfile";
     try {
-        EntryList entries = ReadContainer(name, inProgramDirectory, audience);
+        file = GFnc_ReadFile(name, inProgramDirectory);
+        EntryList entries = DecodeEntries(file, audience);
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) {
             if (audience == Audience::CommandLine) RefuseAsNoArchive(kNoBlockInArchive);
@@ -108,8 +112,9 @@ LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience
     }
 }
 
-bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QString& name,
-                 bool inProgramDirectory, Audience audience) {
+// The container written, none when the save failed.
+std::optional<Bytes> SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks,
+                                 const QString& name, bool inProgramDirectory, Audience audience) {
     gProcName = "GSub_SaveBfile";
     try {
         Bytes container;
@@ -118,9 +123,9 @@ bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QS
             container = Codec().EncodeLS11(entries);
         }
         GSub_SaveFile(container, name, inProgramDirectory);
-        return true;
+        return container;
     } catch (const FailureReported&) {
-        return false;
+        return std::nullopt;
     } catch (const std::exception& failure) {
         if (audience == Audience::CommandLine) {
             if (dynamic_cast<const BlockTooLong*>(&failure)) throw;
@@ -129,11 +134,11 @@ bool SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks, const QS
                                      QStringLiteral("書き出し先のフォルダーがあり、書き込めるかを"
                                                     "確かめてください。"),
                                  kIconCritical, ToQString(kProcessErrorTitle));
-                return false;
+                return std::nullopt;
             }
         }
         ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -146,15 +151,17 @@ void Adopt(LoadedArchive archive) {
 }  // namespace
 
 // Both empty the editor's state first, so that a load that fails leaves nothing behind.
-void Sub_ReadBfile(const std::function<void()>& addLstName) {
+Bytes Sub_ReadBfile(const std::function<void()>& addLstName) {
     ClearArchive();
-    Adopt(LoadArchive(kArchiveName, true, Audience::Editor));
+    Bytes file;
+    Adopt(LoadArchive(kArchiveName, true, Audience::Editor, file));
     try {
         if (addLstName) addLstName();
     } catch (const std::exception& failure) {
         ClearArchive();
         ReportAndEnd(failure);
     }
+    return file;
 }
 
 void Sub_ReadData(const EntryList& entries) {
@@ -166,13 +173,14 @@ EntryList Fnc_PutData() {
     return PutArchiveEntries(gHeadEntry, gRetBlocks);
 }
 
-bool GSub_SaveBfile() {
+std::optional<Bytes> GSub_SaveBfile() {
     return SaveArchive(gHeadEntry, gRetBlocks, kArchiveName, true, Audience::Editor);
 }
 
 LoadedArchive LoadArchiveFrom(const QString& path) {
     const ConcernedFile concerned(path);
-    return LoadArchive(path, false, Audience::CommandLine);
+    Bytes file;
+    return LoadArchive(path, false, Audience::CommandLine, file);
 }
 
 EntryList LoadEntriesFrom(const QString& path) {
@@ -187,5 +195,6 @@ EntryList LoadEntriesFrom(const QString& path) {
 
 bool SaveArchiveTo(LoadedArchive& archive, const QString& path) {
     const ConcernedFile concerned(path);
-    return SaveArchive(archive.headEntry, archive.blocks, path, false, Audience::CommandLine);
+    return SaveArchive(archive.headEntry, archive.blocks, path, false, Audience::CommandLine)
+        .has_value();
 }

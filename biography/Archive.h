@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "biography/ArchiveBytes.h"
@@ -24,11 +25,11 @@ EntryList LoadEntriesFrom(const QString& path);
 bool SaveArchiveTo(LoadedArchive& archive, const QString& path);
 
 // Loads bfile.qdt from the program directory into gHeadEntry and gRetBlocks, then calls
-// addLstName (the window's list filling). Catch mode: a failure shows the unexpected-error report
-// with gProcName and ends the program at once; a failure while the blocks are parsed shows
-// "入力ファイルが不正です。" (16, "入力エラー") and ends it. The state is filled completely or not
-// at all.
-void Sub_ReadBfile(const std::function<void()>& addLstName);
+// addLstName (the window's list filling), and gives the file's bytes as read. Catch mode: a failure
+// shows the unexpected-error report with gProcName and ends the program at once; a failure while
+// the blocks are parsed shows "入力ファイルが不正です。" (16, "入力エラー") and ends it. The state
+// is filled completely or not at all.
+Bytes Sub_ReadBfile(const std::function<void()>& addLstName);
 
 // Fills gHeadEntry and gRetBlocks from the entries; when a block does not parse, both are left
 // empty.
@@ -36,8 +37,8 @@ void Sub_ReadData(const EntryList& entries);
 
 // Rebuilds every block, encodes the archive and replaces bfile.qdt. A failure shows the
 // unexpected-error report, leaves the file and every edit in memory as they were, and gives
-// false; true when the file was written.
-bool GSub_SaveBfile();
+// none; the container written when the file was written.
+std::optional<Bytes> GSub_SaveBfile();
 
 // One entry per block behind a fresh index, entry 0 from gHeadEntry, one 0x00 after the last
 // block; updates every offset pair. An offset above 65535 is an overflow Failure.

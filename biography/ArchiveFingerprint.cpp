@@ -5,12 +5,17 @@
 #include <QFileInfo>
 #include <QHash>
 
-std::optional<ArchiveFingerprint> FingerprintOf(const QString& path) {
+std::optional<ArchiveFingerprint> FingerprintOf(const QString& path, const Bytes& bytes) {
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    return ArchiveFingerprint{info.size(), info.lastModified().toMSecsSinceEpoch(),
+                              qHashBits(bytes.data(), bytes.size())};
+}
+
+std::optional<Bytes> ReadIfThere(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
-    const QFileInfo info(file);
-    return ArchiveFingerprint{info.size(), info.lastModified().toMSecsSinceEpoch(),
-                              qHashBits(bytes.constData(), static_cast<std::size_t>(bytes.size()))};
+    return Bytes(content.begin(), content.end());
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "common/Bytes.h"
+
 // What tells one state of an archive file from another: its size, its modification time and a
 // hash of its bytes. Any difference means that the file was written since. Fingerprints are
 // compared only within one run, and nobody gains by forging one, so the hash is Qt's fast one.
@@ -15,6 +17,10 @@ struct ArchiveFingerprint {
     bool operator==(const ArchiveFingerprint&) const = default;
 };
 
-// The fingerprint of the file at path as it is now, links followed; nullopt when there is no
-// file there or it cannot be read.
-std::optional<ArchiveFingerprint> FingerprintOf(const QString& path);
+// The fingerprint of the file at path, links followed, that holds bytes: its size and time as
+// they are now, the hash of bytes; nullopt when there is no file there.
+std::optional<ArchiveFingerprint> FingerprintOf(const QString& path, const Bytes& bytes);
+
+// The bytes of the file at path, links followed; nullopt when there is no file there or it
+// cannot be read.
+std::optional<Bytes> ReadIfThere(const QString& path);

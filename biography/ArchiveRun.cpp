@@ -35,10 +35,9 @@ QString ArchivePath() {
     return PathInProgramDirectory(QStringLiteral("bfile.qdt"));
 }
 
-bool MayHaveBeenRewritten() {
-    if (TheRun().sharedSinceLoad) return true;
-    const std::optional<ArchiveFingerprint> now = FingerprintOf(ArchivePath());
-    return !now || now != TheRun().onDisk;
+// now: the archive's bytes as just read, none when another writer may have had it.
+bool MayHaveBeenRewritten(const std::optional<Bytes>& now) {
+    return !now || FingerprintOf(ArchivePath(), *now) != TheRun().onDisk;
 }
 
 bool OverwriteConfirmed() {
@@ -55,22 +54,27 @@ void HoldArchiveForRun() {
     if (TheRun().lock->held()) RemoveLeftoverSaves();
 }
 
-void RememberLoadedArchive() {
-    TheRun().onDisk = FingerprintOf(ArchivePath());
+void RememberLoadedArchive(const Bytes& loaded) {
+    TheRun().onDisk = FingerprintOf(ArchivePath(), loaded);
 }
 
 bool SaveArchiveOfRun() {
-    if (MayHaveBeenRewritten() && !OverwriteConfirmed()) return false;
+    const std::optional<Bytes> now =
+        TheRun().sharedSinceLoad ? std::nullopt : ReadIfThere(ArchivePath());
+    const bool asked = MayHaveBeenRewritten(now);
+    if (asked && !OverwriteConfirmed()) return false;
     try {
-        TheRun().backups.keepBefore(ArchivePath());
+        // The bytes checked are the backup's unless the question gave others time to write.
+        TheRun().backups.keepBefore(ArchivePath(), asked ? nullptr : &*now);
     } catch (const std::exception& failure) {
         ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
         return false;
     }
-    if (!GSub_SaveBfile()) return false;
+    const std::optional<Bytes> written = GSub_SaveBfile();
+    if (!written) return false;
     TheRun().backups.saved();
     TheRun().sharedSinceLoad = false;
-    TheRun().onDisk = FingerprintOf(ArchivePath());
+    TheRun().onDisk = FingerprintOf(ArchivePath(), *written);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Bytes.h"
+
 // The editor's hold on bfile.qdt for its run.
 
 // Start-up, before the archive is loaded: takes the archive's lock (ArchiveLock) for the rest of
@@ -7,8 +9,9 @@
 // another writer holds is opened all the same. Shows nothing and never fails.
 void HoldArchiveForRun();
 
-// Start-up, once the archive is loaded: remembers bfile.qdt as it is on disk.
-void RememberLoadedArchive();
+// Start-up, once the archive is loaded: remembers bfile.qdt as it is on disk, loaded holding
+// the bytes that the load read (Sub_ReadBfile).
+void RememberLoadedArchive(const Bytes& loaded);
 
 // 保存. When bfile.qdt is no longer the file loaded or last saved (rewritten, gone or
 // unreadable), or when another writer held it at start-up and this run has not saved yet, asks

@@ -42,7 +42,7 @@ void WriteCopy(const QString& original, const Bytes& content, const QString& bac
 
 }  // namespace
 
-QStringList ArchiveBackups::keepBefore(const QString& path) {
+QStringList ArchiveBackups::keepBefore(const QString& path, const Bytes* content) {
     const QString target = SaveTargetOf(path);
     if (target.isEmpty() || !QFileInfo(target).isFile()) return {};
     // Named as the user knows the archive, in the folder of the file that is replaced.
@@ -54,7 +54,7 @@ QStringList ArchiveBackups::keepBefore(const QString& path) {
     if (!bakKept_) due << named + QStringLiteral(".bak");
     if (!Taken(named + QStringLiteral(".orig"))) due << named + QStringLiteral(".orig");
     if (due.isEmpty()) return {};
-    const Bytes content = ContentOf(target, due.front());
-    for (const QString& backup : due) WriteCopy(target, content, backup);
+    const Bytes read = content ? Bytes() : ContentOf(target, due.front());
+    for (const QString& backup : due) WriteCopy(target, content ? *content : read, backup);
     return due;
 }

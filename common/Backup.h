@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "common/Bytes.h"
+
 // The copies that saves of an archive keep of the file they replace, beside that file (the end
 // of the links at the archive's name), named after the archive's own name (bfile.qdt.bak for a
 // bfile.qdt that links to game.qdt):
@@ -15,8 +17,9 @@ public:
     // file, with the permissions of the file it copies; nothing when there is no ordinary file
     // there yet. A copy that cannot be written (or a link at its name) is a Failure that names
     // it and says that nothing was saved: the save must stop there, before anything is
-    // replaced. Returns the paths written, .bak first.
-    QStringList keepBefore(const QString& path);
+    // replaced. Returns the paths written, .bak first. content, when given, is what the caller
+    // has just read from the file, which is then not read again.
+    QStringList keepBefore(const QString& path, const Bytes* content = nullptr);
 
     // Called once a save that keepBefore prepared has written the file: the run's later saves
     // keep the .bak as it is.
