@@ -163,10 +163,10 @@ int RefuseUnknownVerb(const QString& name) {
 
 // Every verb runs with the one codec object of the run, created first, as the editor's start-up
 // creates it.
-int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
+int RunVerb(const ArchiveVerb& verb, const QStringList& operands, const QStringList& flags) {
     gCodec = std::make_unique<clsLS11>();
     try {
-        return verb.run(arguments);
+        return verb.run(operands, flags);
     } catch (const FailureReported&) {
         return FailureStatus();
     } catch (const BlockTooLong& tooLong) {
@@ -194,7 +194,7 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
 }
 
 // Parses the verb's flags and operands, anywhere in the arguments and up to a "--", and runs
-// it: run gets the operands in order, then the flags given.
+// it with the operands in order and the flags given.
 int ParseAndRun(const ArchiveVerb& verb, const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -224,7 +224,7 @@ int ParseAndRun(const ArchiveVerb& verb, const QStringList& arguments) {
     for (const QString& flag : flags) {
         if (parser.isSet(flag.mid(2))) given << flag;
     }
-    return RunVerb(verb, operands + given);
+    return RunVerb(verb, operands, given);
 }
 
 }  // namespace
