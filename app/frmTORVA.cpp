@@ -455,8 +455,7 @@ void frmTORVA::btnImport_Click() {
         return;
     RetRecord before = SelectedRecord();
     if (!GSub_ImportDetail(path)) return;
-    names_->recordChanged(gCurIndex);
-    lstName_Click();
+    showChanged(gCurIndex);
     if (!(SelectedRecord() == before))
         history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
     GFnc_ShowMessage(ToQString(kRecordImported), kIconInformation, ToQString(kDoneTitle));
