@@ -305,8 +305,10 @@ RetBlock frmTORVA::removeLastBlock() {
 }
 
 void frmTORVA::storeTyped(int box, TypingStep::Field field, const QString& text) {
-    RecordText before = SelectedRecord().*field;
-    if (!(SelectedRecord().*field).setText(ViewOf(text))) return;
+    RecordText& stored = SelectedRecord().*field;
+    if (stored.text() == ViewOf(text)) return;
+    RecordText before = stored;
+    if (!stored.setText(ViewOf(text))) return;
     const bool continues = typingBox_ == box;
     typingBox_ = box;
     history_->push(new TypingStep(*this, box, gCurIndex, field, std::move(before), continues));
