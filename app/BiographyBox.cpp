@@ -8,13 +8,5 @@ QString BiographyForBox(const QString& storedText) {
 }
 
 QString BiographyFromBox(const QString& rawBoxText) {
-    QString stored = rawBoxText;
-    for (QChar& c : stored) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            c = QLatin1Char('\n');
-        } else if (c == kShownCarriageReturn) {
-            c = QLatin1Char('\r');
-        }
-    }
-    return stored;
+    return ToQString(StoreShownText(ViewOf(rawBoxText)));
 }

@@ -41,8 +41,6 @@
 namespace {
 constexpr int kClientWidthTwips = 7215;
 constexpr int kClientHeightTwips = 4500;
-constexpr int kMostLinesToRegister = 9999;  // registration only below this many lines
-constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
 constexpr int kEnterKey = 13;
 constexpr int kBiographyBox = 2;  // the typing steps' number of the box after txtRetData 0 and 1
 
@@ -399,7 +397,7 @@ std::optional<QString> frmTORVA::askNewName() {
             ShowInputBox(QStringLiteral("武将の名前を入力してください。"),
                          QStringLiteral("武将名変更"), offered);
         if (!answer || IsBlank(ViewOf(*answer)) || *answer == current) return std::nullopt;
-        if (!RefuseControlCharacterInName(*answer) && !RefuseUnstorableText(*answer)) return answer;
+        if (!RefuseName(*answer)) return answer;
         offered = *answer;
     }
 }

@@ -23,3 +23,7 @@ struct RetBlock {
 // A block of 50 new records with their placeholder texts (登録１…登録５０, ﾄｳﾛｸ1…ﾄｳﾛｸ50,
 // "????～????", "未入力") and all offset pairs 0.
 RetBlock NewRegisteredBlock();
+
+// 登録 adds a block only below this many lines, 削除 takes one away only above this many.
+constexpr int kMostLinesToRegister = 9999;
+constexpr int kFewestLinesToDelete = 50;

@@ -14,3 +14,17 @@ inline std::u16string ShowCarriageReturns(std::u16string_view stored) {
     std::replace(shown.begin(), shown.end(), u'\r', kShownCarriageReturn);
     return shown;
 }
+
+// The text of such a box as it is stored: ␍ is a CR again, and a line or paragraph separator
+// (U+2028, U+2029) that the box may hold is a line break, stored as LF.
+inline std::u16string StoreShownText(std::u16string_view shown) {
+    std::u16string stored(shown);
+    for (char16_t& c : stored) {
+        if (c == u'\u2028' || c == u'\u2029') {
+            c = u'\n';
+        } else if (c == kShownCarriageReturn) {
+            c = u'\r';
+        }
+    }
+    return stored;
+}

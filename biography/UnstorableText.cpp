@@ -1,25 +1,27 @@
 #include "biography/UnstorableText.h"
 
-#include "biography/ControlCharacters.h"
-#include "biography/Cp932.h"
+#include <optional>
+#include <string>
+
 #include "biography/UnstorableCharacter.h"
 #include "common/MessageBox.h"
 #include "common/QtText.h"
 
-void ShowUnstorableCharacter(const QString& character) {
-    GFnc_ShowMessage(ToQString(UnstorableCharacterMessage(character.toStdU16String())),
-                     kIconExclamation, QStringLiteral("入力エラー"));
-}
+namespace {
 
-bool RefuseUnstorableText(const QString& text) {
-    const std::optional<std::u16string> character = FirstUnstorableCharacter(text.toStdU16String());
-    if (character) ShowUnstorableCharacter(ToQString(*character));
-    return character.has_value();
-}
-
-bool RefuseControlCharacterInName(const QString& name) {
-    const std::optional<std::u16string> refusal = ControlCharacterRefusal(name.toStdU16String());
+// Shows refusal, when there is one, as an input error; gives whether it did.
+bool ShowRefusal(const std::optional<std::u16string>& refusal) {
     if (refusal)
         GFnc_ShowMessage(ToQString(*refusal), kIconExclamation, QStringLiteral("入力エラー"));
     return refusal.has_value();
+}
+
+}  // namespace
+
+void ShowUnstorableCharacter(const QString& character) {
+    ShowRefusal(UnstorableCharacterMessage(ViewOf(character)));
+}
+
+bool RefuseName(const QString& name) {
+    return ShowRefusal(NameRefusal(ViewOf(name)));
 }

@@ -6,12 +6,7 @@
 // 「X」は保存できない文字です。 (48, "入力エラー"), X the character.
 void ShowUnstorableCharacter(const QString& character);
 
-// Shows that message for the first character of text that code page 932 cannot store
-// (FirstUnstorableCharacter) and gives true; gives false, showing nothing, when every character
-// of text can be stored.
-bool RefuseUnstorableText(const QString& text);
-
-// Shows 制御文字 (U+0009) は名前に使えません。 (48, "入力エラー") for the first control character
-// of name (ControlCharacterRefusal) and gives true; gives false, showing nothing, when it holds
-// none.
-bool RefuseControlCharacterInName(const QString& name);
+// Shows why name is refused (NameRefusal: 制御文字 (U+0009) は名前に使えません。 for its first
+// control character, else the message above for its first character that cannot be stored; 48,
+// "入力エラー") and gives true; gives false, showing nothing, when the name can be stored.
+bool RefuseName(const QString& name);

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-// Message-box codes, added together: the buttons (one OK button unless kButtonsYesNo), the icon,
-// and which button is the default.
+#include "common/MessageIcons.h"
+
+// Message-box codes, added together: the buttons (one OK button unless kButtonsYesNo), the icon
+// (MessageIcons.h), and which button is the default.
 constexpr int kButtonsYesNo = 4;
-constexpr int kIconCritical = 16;
-constexpr int kIconExclamation = 48;
-constexpr int kIconInformation = 64;
 constexpr int kDefaultSecondButton = 256;
 
 // The codes of the buttons that close a box.

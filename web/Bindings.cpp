@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "biography/table/RecordTable.h"
 #include "web/session/EditorSession.h"
 
 using emscripten::val;
@@ -104,9 +105,15 @@ val OriginalBytes(const EditorSession& session) {
     return ArrayOf(session.originalBytes());
 }
 
+// Whether a file of that name is a table that 取込 reads.
+bool IsTableName(const std::u16string& name) {
+    return ReadTableFormatOfPath(name).has_value();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(torva_editor_session) {
+    emscripten::function("isTableName", &IsTableName);
     emscripten::class_<EditorSession>("EditorSession")
         .constructor<>()
         .function("open", &Open)

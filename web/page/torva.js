@@ -13,7 +13,6 @@ const archiveControls = [
     'btnTableExportJson', 'btnTableImport',
 ].map($);
 const caption = $('caption').textContent;
-const tableExtensions = ['.csv', '.tsv', '.txt', '.json'];
 
 let session = null;
 // The archive's file: its name, the handle to write it back through where the browser gives one,
@@ -133,17 +132,18 @@ async function mayWrite(handle) {
 // there, else as a download.
 async function keepBackup() {
     const backupName = `${opened.name}.bak`;
+    const original = session.originalBytes();
     if (window.showSaveFilePicker) {
         try {
             const handle =
                 await window.showSaveFilePicker({suggestedName: backupName, startIn: opened.handle});
-            await writeTo(handle, session.originalBytes());
+            await writeTo(handle, original);
             return;
         } catch (error) {
             if (error.name !== 'AbortError') console.warn(error);
         }
     }
-    download(session.originalBytes(), backupName);
+    download(original, backupName);
 }
 
 // The window -------------------------------------------------------------------------------------
@@ -508,10 +508,6 @@ $('btnTableImport').addEventListener('click', () => $('fileTable').click());
 onFileChosen($('fileTable'), importTable);
 
 // Dropping a file anywhere on the page: an archive opens, a .qdx or a table is taken in.
-function endsWithOne(name, extensions) {
-    const lower = name.toLowerCase();
-    return extensions.some((extension) => lower.endsWith(extension));
-}
 
 document.addEventListener('dragover', (event) => {
     event.preventDefault();
@@ -526,9 +522,9 @@ document.addEventListener('drop', async (event) => {
     // The handle is asked for while the drop lasts; it lets 保存 write the archive in place.
     const handlePromise = item.getAsFileSystemHandle ? item.getAsFileSystemHandle() : null;
     const file = item.getAsFile();
-    if (endsWithOne(file.name, ['.qdx'])) {
+    if (file.name.toLowerCase().endsWith('.qdx')) {
         if (session.isOpen()) await importQdx(file);
-    } else if (endsWithOne(file.name, tableExtensions)) {
+    } else if (Module.isTableName(file.name)) {
         if (session.isOpen()) await importTable(file);
     } else {
         const handle = handlePromise ? await handlePromise.catch(() => null) : null;

@@ -6,8 +6,6 @@
 
 #include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
-#include "biography/ControlCharacters.h"
-#include "biography/Cp932.h"
 #include "biography/EditorMessages.h"
 #include "biography/ExchangeFileName.h"
 #include "biography/NameList.h"
@@ -18,39 +16,29 @@
 #include "common/BlankText.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"
+#include "common/MessageIcons.h"
 
 namespace {
-
-constexpr int kIconCritical = 16;
-constexpr int kIconExclamation = 48;
-constexpr int kIconInformation = 64;
-constexpr int kMostLinesToRegister = 9999;  // registration only below this many lines
-constexpr int kFewestLinesToDelete = 50;    // deletion only above this many lines
 
 const std::u16string kInputError(kInputErrorTitle);
 const std::u16string kProcessError(kProcessErrorTitle);
 const std::u16string kDone(kDoneTitle);
 
-// The biography as its box shows it, and back: a stored CR shows as ␍; a line or paragraph
-// separator that the box may hold is a line break, stored as LF.
-std::u16string BiographyForBox(std::u16string_view stored) {
-    return ShowCarriageReturns(stored);
-}
-
-std::u16string BiographyFromBox(std::u16string_view shown) {
-    std::u16string stored(shown);
-    for (char16_t& c : stored) {
-        if (c == u'\u2028' || c == u'\u2029') {
-            c = u'\n';
-        } else if (c == kShownCarriageReturn) {
-            c = u'\r';
-        }
+// The field of a record that the box shows.
+RecordText RetRecord::*FieldOf(SessionBox box) {
+    switch (box) {
+        case SessionBox::Furigana:
+            return &RetRecord::Furigana;
+        case SessionBox::BirthYear:
+            return &RetRecord::BirthYear;
+        case SessionBox::Biography:
+            break;
     }
-    return stored;
+    return &RetRecord::Text;
 }
 
-Notice UnstorableCharacter(const std::u16string& character) {
-    return {kInputError, UnstorableCharacterMessage(character), kIconExclamation};
+Notice Refused(const std::optional<std::u16string>& refusal) {
+    return refusal ? Notice{kInputError, *refusal, kIconExclamation} : Notice{};
 }
 
 Notice NoArchive(std::u16string_view reason) {
@@ -81,12 +69,10 @@ Notice EditorSession::open(Bytes file, std::u16string_view fileName) {
     } catch (const std::bad_alloc& failure) {
         return {kProcessError, DescribeFailure(failure), kIconCritical};
     }
+    close();
     original_ = std::move(file);
     fileName_ = fileName;
     archive_ = std::move(archive);
-    selected_ = 0;
-    typingBox_ = -1;
-    history_.clear();
     return {};
 }
 
@@ -122,30 +108,13 @@ const RetRecord& EditorSession::record(int row) const {
 }
 
 RecordText& EditorSession::field(SessionBox box) {
-    RetRecord& selected = record(selected_);
-    switch (box) {
-        case SessionBox::Furigana:
-            return selected.Furigana;
-        case SessionBox::BirthYear:
-            return selected.BirthYear;
-        case SessionBox::Biography:
-            break;
-    }
-    return selected.Text;
+    return record(selected_).*FieldOf(box);
 }
 
 std::u16string EditorSession::boxText(SessionBox box) const {
     if (!isOpen()) return {};
-    const RetRecord& selected = record(selected_);
-    switch (box) {
-        case SessionBox::Furigana:
-            return selected.Furigana.text();
-        case SessionBox::BirthYear:
-            return selected.BirthYear.text();
-        case SessionBox::Biography:
-            break;
-    }
-    return BiographyForBox(selected.Text.text());
+    const std::u16string& text = (record(selected_).*FieldOf(box)).text();
+    return box == SessionBox::Biography ? ShowCarriageReturns(text) : text;
 }
 
 std::u16string EditorSession::name() const {
@@ -155,9 +124,9 @@ std::u16string EditorSession::name() const {
 Notice EditorSession::type(SessionBox box, std::u16string_view shown) {
     if (!isOpen()) return {};
     const std::u16string text =
-        box == SessionBox::Biography ? BiographyFromBox(shown) : std::u16string(shown);
-    if (const std::optional<std::u16string> refused = FirstUnstorableCharacter(text))
-        return UnstorableCharacter(*refused);
+        box == SessionBox::Biography ? StoreShownText(shown) : std::u16string(shown);
+    if (const std::optional<std::u16string> refusal = UnstorableTextRefusal(text))
+        return Refused(refusal);
     RecordText before = field(box);
     if (!field(box).setText(text)) return {};
     const bool continues = typingBox_ == static_cast<int>(box);
@@ -168,10 +137,7 @@ Notice EditorSession::type(SessionBox box, std::u16string_view shown) {
 
 Notice EditorSession::rename(std::u16string_view answer) {
     if (!isOpen() || IsBlank(answer) || answer == record(selected_).Name.text()) return {};
-    if (const std::optional<std::u16string> refusal = ControlCharacterRefusal(answer))
-        return {kInputError, *refusal, kIconExclamation};
-    if (const std::optional<std::u16string> refused = FirstUnstorableCharacter(answer))
-        return UnstorableCharacter(*refused);
+    if (const std::optional<std::u16string> refusal = NameRefusal(answer)) return Refused(refusal);
     RetRecord before = record(selected_);
     if (record(selected_).Name.setText(answer))
         push(RecordStep{selected_, std::move(before), record(selected_)});
@@ -215,12 +181,12 @@ RetBlock EditorSession::removeLastBlock() {
 }
 
 void EditorSession::push(Step step) {
-    auto joins = [](Step& previous, const Step& next) {
+    auto joins = [](Step& previous, Step& next) {
         if (auto* typing = std::get_if<TypingStep>(&previous)) {
-            const auto* more = std::get_if<TypingStep>(&next);
+            auto* more = std::get_if<TypingStep>(&next);
             if (!more || more->box != typing->box || more->row != typing->row || !more->continues)
                 return false;
-            typing->after = more->after;
+            typing->after = std::move(more->after);
             return true;
         }
         // Removing the block just registered takes both away: the archive is as before.
@@ -241,11 +207,7 @@ void EditorSession::walk(Step& step, bool forward) {
         [&](auto& change) {
             using Change = std::decay_t<decltype(change)>;
             if constexpr (std::is_same_v<Change, TypingStep>) {
-                RetRecord& changed = record(change.row);
-                RecordText& text = change.box == SessionBox::Furigana    ? changed.Furigana
-                                   : change.box == SessionBox::BirthYear ? changed.BirthYear
-                                                                         : changed.Text;
-                text = forward ? change.after : change.before;
+                record(change.row).*FieldOf(change.box) = forward ? change.after : change.before;
                 selected_ = change.row;
             } else if constexpr (std::is_same_v<Change, RecordStep>) {
                 record(change.row) = forward ? change.after : change.before;
@@ -257,7 +219,7 @@ void EditorSession::walk(Step& step, bool forward) {
                     change.block = removeLastBlock();
                 }
             } else {
-                archive_.blocks = forward ? change.after : change.before;
+                std::swap(archive_.blocks, change.other);
             }
         },
         step);
@@ -325,7 +287,7 @@ Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileNam
             text += message + u"\n";
         return {kInputError, text, kIconExclamation};
     }
-    if (import.summary.changedRecords > 0) push(TableStep{std::move(before), archive_.blocks});
+    if (import.summary.changedRecords > 0) push(TableStep{std::move(before)});
     return {kDone, DescribeTableApplied(import.summary, *format), kIconInformation};
 }
 

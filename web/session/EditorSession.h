@@ -108,9 +108,10 @@ private:
         bool registered;  // else removed, with the block kept in block
         RetBlock block;
     };
+    // The blocks that walking the step swaps with the archive's: before the import while it is
+    // done, after it while it is undone.
     struct TableStep {
-        std::vector<RetBlock> before;
-        std::vector<RetBlock> after;
+        std::vector<RetBlock> other;
     };
     using Step = std::variant<TypingStep, RecordStep, BlockStep, TableStep>;
 
