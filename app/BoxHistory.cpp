@@ -91,15 +91,14 @@ private:
     void showMenu(const QContextMenuEvent* event) {
         QMenu* menu = nullptr;
         if (auto* line = qobject_cast<QLineEdit*>(box_)) {
-            menu = line->createStandardContextMenu();
-            OfferPasteOnlyForText(menu);
+            menu = TextOnlyContextMenu(line);
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(box_)) {
             menu = text->createStandardContextMenu(event->pos());
+            menu->setAttribute(Qt::WA_DeleteOnClose);
         }
         if (!menu) return;
         ReplaceEntry(menu, "edit-undo"_L1, QKeySequence::Undo, history_.undo, history_.canUndo());
         ReplaceEntry(menu, "edit-redo"_L1, QKeySequence::Redo, history_.redo, history_.canRedo());
-        menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
 

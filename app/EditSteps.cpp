@@ -3,12 +3,12 @@
 #include <utility>
 
 void EditStep::undo() {
-    revert(archive_);
+    walk(archive_, false);
 }
 
 void EditStep::redo() {
     if (pushed_) {
-        apply(archive_);
+        walk(archive_, true);
     } else {
         pushed_ = true;
     }
@@ -32,26 +32,16 @@ bool TypingStep::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-void TypingStep::revert(EditedArchive& archive) {
-    archive.record(row_).*field_ = before_;
-    archive.showChanged(row_);
-}
-
-void TypingStep::apply(EditedArchive& archive) {
-    archive.record(row_).*field_ = after_;
+void TypingStep::walk(EditedArchive& archive, bool forward) {
+    archive.record(row_).*field_ = forward ? after_ : before_;
     archive.showChanged(row_);
 }
 
 RecordStep::RecordStep(EditedArchive& archive, int row, RetRecord before)
     : EditStep(archive), row_(row), before_(std::move(before)), after_(archive.record(row)) {}
 
-void RecordStep::revert(EditedArchive& archive) {
-    archive.record(row_) = before_;
-    archive.showChanged(row_);
-}
-
-void RecordStep::apply(EditedArchive& archive) {
-    archive.record(row_) = after_;
+void RecordStep::walk(EditedArchive& archive, bool forward) {
+    archive.record(row_) = forward ? after_ : before_;
     archive.showChanged(row_);
 }
 
@@ -65,16 +55,8 @@ bool BlockStep::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-void BlockStep::revert(EditedArchive& archive) {
-    if (kind_ == Kind::Registered) {
-        remove(archive);
-    } else {
-        add(archive);
-    }
-}
-
-void BlockStep::apply(EditedArchive& archive) {
-    if (kind_ == Kind::Registered) {
+void BlockStep::walk(EditedArchive& archive, bool forward) {
+    if ((kind_ == Kind::Registered) == forward) {
         add(archive);
     } else {
         remove(archive);

@@ -29,8 +29,8 @@ public:
     void redo() final;
 
 protected:
-    virtual void revert(EditedArchive& archive) = 0;
-    virtual void apply(EditedArchive& archive) = 0;
+    // Undoes the change, or with forward makes it again.
+    virtual void walk(EditedArchive& archive, bool forward) = 0;
 
 private:
     EditedArchive& archive_;
@@ -50,8 +50,7 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    void revert(EditedArchive& archive) override;
-    void apply(EditedArchive& archive) override;
+    void walk(EditedArchive& archive, bool forward) override;
 
     int box_;
     int row_;
@@ -67,8 +66,7 @@ public:
     RecordStep(EditedArchive& archive, int row, RetRecord before);
 
 private:
-    void revert(EditedArchive& archive) override;
-    void apply(EditedArchive& archive) override;
+    void walk(EditedArchive& archive, bool forward) override;
 
     int row_;
     RetRecord before_;
@@ -87,8 +85,7 @@ public:
 private:
     static constexpr int kBlockStepId = 100;  // apart from the typing steps' box numbers
 
-    void revert(EditedArchive& archive) override;
-    void apply(EditedArchive& archive) override;
+    void walk(EditedArchive& archive, bool forward) override;
     void add(EditedArchive& archive);
     void remove(EditedArchive& archive);
 

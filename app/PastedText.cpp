@@ -25,13 +25,6 @@ QClipboard::Mode PastedFrom(const QKeyEvent* key) {
     return fromSelection ? QClipboard::Selection : QClipboard::Clipboard;
 }
 
-void ShowStandardMenu(QLineEdit* box, const QPoint& at) {
-    QMenu* menu = box->createStandardContextMenu();
-    OfferPasteOnlyForText(menu);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(at);
-}
-
 class TextOnlyPaste : public QObject {
 public:
     using QObject::QObject;
@@ -57,7 +50,8 @@ protected:
                 return true;
             }
             case QEvent::ContextMenu:
-                ShowStandardMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos());
+                TextOnlyContextMenu(box)->popup(
+                    static_cast<QContextMenuEvent*>(event)->globalPos());
                 return true;
             default:
                 return false;
@@ -71,9 +65,12 @@ bool HoldsText(const QMimeData* data) {
     return data && data->hasFormat(QStringLiteral("text/plain"));
 }
 
-void OfferPasteOnlyForText(QMenu* menu) {
+QMenu* TextOnlyContextMenu(QLineEdit* box) {
+    QMenu* menu = box->createStandardContextMenu();
     if (QAction* paste = StandardEntry(menu, QLatin1StringView("edit-paste"), QKeySequence::Paste))
         paste->setEnabled(paste->isEnabled() && ClipboardHoldsText(QClipboard::Clipboard));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    return menu;
 }
 
 void PasteOnlyText(QLineEdit* box) {

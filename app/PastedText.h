@@ -11,8 +11,9 @@ class QMimeData;
 // Whether data offered by a paste or a drop holds plain text of its own; null holds none.
 bool HoldsText(const QMimeData* data);
 
-// Disables 貼り付け of a box's standard context menu while the clipboard holds no text.
-void OfferPasteOnlyForText(QMenu* menu);
+// A one-line box's standard context menu, deleted when it closes, with 貼り付け disabled while the
+// clipboard holds no text.
+QMenu* TextOnlyContextMenu(QLineEdit* box);
 
 // Makes a one-line box ignore a paste (keys, middle click, context menu) or a drop of what holds
 // no text.

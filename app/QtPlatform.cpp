@@ -69,15 +69,17 @@ QtPlatform::QtPlatform() {
 int QtPlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
     QString text = prompt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!HasYesNo(buttons)) {
-        QMessageBox box(IconOf(buttons), title, text, QMessageBox::Ok, BoxParent());
-        box.setTextFormat(Qt::PlainText);
+    const bool yesNo = HasYesNo(buttons);
+    QMessageBox box(
+        IconOf(buttons), title, text,
+        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok),
+        BoxParent());
+    box.setTextFormat(Qt::PlainText);
+    if (!yesNo) {
         box.setEscapeButton(QMessageBox::Ok);
         box.exec();
         return kAnswerOk;
     }
-    QMessageBox box(IconOf(buttons), title, text, QMessageBox::Yes | QMessageBox::No, BoxParent());
-    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(DefaultAnswerOf(buttons) == kAnswerNo ? QMessageBox::No
                                                                : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);

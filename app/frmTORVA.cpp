@@ -303,8 +303,10 @@ RetBlock frmTORVA::removeLastBlock() {
 }
 
 void frmTORVA::storeTyped(int box, TypingStep::Field field, const QString& text) {
-    RecordText before = SelectedRecord().*field;
-    if (!(SelectedRecord().*field).setText(ViewOf(text))) return;
+    RecordText& stored = SelectedRecord().*field;
+    if (stored.text() == ViewOf(text)) return;
+    RecordText before = stored;
+    if (!stored.setText(ViewOf(text))) return;
     const bool continues = typingBox_ == box;
     typingBox_ = box;
     history_->push(new TypingStep(*this, box, gCurIndex, field, std::move(before), continues));
@@ -453,8 +455,7 @@ void frmTORVA::btnImport_Click() {
         return;
     RetRecord before = SelectedRecord();
     if (!GSub_ImportDetail(path)) return;
-    names_->recordChanged(gCurIndex);
-    lstName_Click();
+    showChanged(gCurIndex);
     if (!(SelectedRecord() == before))
         history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
     GFnc_ShowMessage(ToQString(kRecordImported), kIconInformation, ToQString(kDoneTitle));

@@ -4,9 +4,9 @@
 #include "common/Failure.h"
 #include "common/MessageBox.h"
 
-ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& arguments)
-    : out_(out), backup_(!arguments.contains(QStringLiteral("--no-backup"))), lock_(out) {
-    if (!lock_.heldElsewhere() || arguments.contains(QStringLiteral("--force"))) return;
+ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
+    : out_(out), backup_(!flags.contains(QStringLiteral("--no-backup"))), lock_(out) {
+    if (!lock_.heldElsewhere() || flags.contains(QStringLiteral("--force"))) return;
     const ConcernedFile concerned(out);
     GFnc_ShowMessage(
         QStringLiteral("このアーカイブはエディターかほかの torva-archive が使っています。"

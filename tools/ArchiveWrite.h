@@ -13,9 +13,9 @@ public:
     // Takes the lock on OUT (ArchiveLock) for as long as the object lives, before anything is
     // read. While an editor or another torva-archive holds it, shows 「このアーカイブは…」
     // (48, "処理エラー") after the name line of OUT and throws FailureReported, so that the verb
-    // ends with status 1 and nothing written; with --force in arguments it goes on regardless.
+    // ends with status 1 and nothing written; with --force in flags it goes on regardless.
     // --no-backup keeps no backup.
-    ArchiveWrite(const QString& out, const QStringList& arguments);
+    ArchiveWrite(const QString& out, const QStringList& flags);
 
     // Keeps the backups of OUT right before the save replaces it; a backup that cannot be
     // written is a Failure, and the verb stops with nothing replaced.

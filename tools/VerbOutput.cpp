@@ -1,16 +1,14 @@
 #include "tools/VerbOutput.h"
 
-#include <cstdio>
-
 #include "biography/RetBlock.h"
 #include "common/ConsolePlatform.h"
 #include "common/FileIo.h"
 #include "common/MessageBox.h"
 #include "common/QtText.h"
 
-void PrintText(const QString& text) {
+void PrintText(const QString& text, std::FILE* to) {
     const QByteArray utf8 = text.toUtf8();
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), to);
 }
 
 void PrintLine(const QString& line) {

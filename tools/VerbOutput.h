@@ -2,14 +2,15 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 
 #include "biography/table/RecordTable.h"
 
 // What the verbs print besides the platform's messages.
 
-// Writes text to standard output as UTF-8, as it is.
-void PrintText(const QString& text);
+// Writes text to the stream as UTF-8, as it is.
+void PrintText(const QString& text, std::FILE* to = stdout);
 
 // The one line a verb prints on success.
 void PrintLine(const QString& line);

@@ -24,17 +24,17 @@ void PrintUnmatched(std::size_t oldBlocks, std::size_t newBlocks) {
 // Lists the fields that differ between the records of OLD and NEW that share a number, and with
 // OUT writes NEW's rows of those records as a table that import takes. Status 0 when the
 // archives hold the same records, 1 when they differ, 2 on an error.
-int RunDiff(const QStringList& arguments) {
+int RunDiff(const QStringList& operands, const QStringList&) {
     SetFailureStatus(2);
     std::optional<TableFormat> format;
-    if (arguments.size() > 2) {
-        format = TableFormatArgument(arguments[2], TableUse::Written);
-        if (!format || RefuseOutputOverInput(arguments[2], arguments[0], QStringLiteral("OLD")) ||
-            RefuseOutputOverInput(arguments[2], arguments[1], QStringLiteral("NEW")))
+    if (operands.size() > 2) {
+        format = TableFormatArgument(operands[2], TableUse::Written);
+        if (!format || RefuseOutputOverInput(operands[2], operands[0], QStringLiteral("OLD")) ||
+            RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("NEW")))
             return 2;
     }
-    const LoadedArchive before = LoadArchiveFrom(arguments[0]);
-    const LoadedArchive after = LoadArchiveFrom(arguments[1]);
+    const LoadedArchive before = LoadArchiveFrom(operands[0]);
+    const LoadedArchive after = LoadArchiveFrom(operands[1]);
     const std::vector<TableChange> changes = CompareRecords(before.blocks, after.blocks);
     for (const TableChange& change : changes)
         PrintLine(ToQString(DescribeChange(change, TableFormat::Csv)));
@@ -46,11 +46,11 @@ int RunDiff(const QStringList& arguments) {
                 numbers.push_back(change.number);
         }
         const std::string table = ExportRecordRows(after.blocks, numbers, *format);
-        const ConcernedFile concerned(arguments[2]);
-        GSub_SaveFile(Bytes(table.begin(), table.end()), arguments[2], false);
+        const ConcernedFile concerned(operands[2]);
+        GSub_SaveFile(Bytes(table.begin(), table.end()), operands[2], false);
         PrintLine(QStringLiteral("違う %1 件の記録を %2 に書き出しました。")
                       .arg(numbers.size())
-                      .arg(arguments[2]));
+                      .arg(operands[2]));
     }
     return changes.empty() && before.blocks.size() == after.blocks.size() ? 0 : 1;
 }

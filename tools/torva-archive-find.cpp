@@ -6,9 +6,9 @@
 
 // Lists every field of the archive's records that holds TEXT, as the editor's search finds it:
 // 「0003 森鴎外 列伝: …excerpt…」. Status 0 when something is found, 1 when nothing is.
-int RunFind(const QStringList& arguments) {
-    const LoadedArchive archive = LoadArchiveFrom(arguments[1]);
-    const std::vector<FoundText> found = FindInRecords(archive.blocks, ViewOf(arguments[0]));
+int RunFind(const QStringList& operands, const QStringList&) {
+    const LoadedArchive archive = LoadArchiveFrom(operands[1]);
+    const std::vector<FoundText> found = FindInRecords(archive.blocks, ViewOf(operands[0]));
     for (const FoundText& text : found)
         PrintLine(QStringLiteral("%1 %2 %3: %4")
                       .arg(ToQString(TableNumber(text.number)), ToQString(CellExcerpt(text.name)),
@@ -16,6 +16,6 @@ int RunFind(const QStringList& arguments) {
                            ToQString(text.excerpt)));
     if (found.empty())
         PrintLine(QStringLiteral("「%1」を含む記録はありません。")
-                      .arg(ToQString(CellExcerpt(ViewOf(arguments[0])))));
+                      .arg(ToQString(CellExcerpt(ViewOf(operands[0])))));
     return found.empty() ? 1 : 0;
 }

@@ -46,12 +46,8 @@ void ShowRefusals(const std::vector<InputRefused>& refusals) {
 
 // Applies a CSV, TSV or JSON table to the archive and saves it to OUT as the editor saves; a
 // refused table writes nothing. With --dry-run it writes nothing at all and lists the changes.
-int RunImport(const QStringList& arguments) {
-    const bool dryRun = arguments.contains(QStringLiteral("--dry-run"));
-    QStringList operands;
-    for (const QString& argument : arguments) {
-        if (!argument.startsWith(QStringLiteral("--"))) operands << argument;
-    }
+int RunImport(const QStringList& operands, const QStringList& flags) {
+    const bool dryRun = flags.contains(QStringLiteral("--dry-run"));
     if (operands.size() < 3 && !dryRun) {
         GFnc_ShowMessage(QStringLiteral("保存先の OUT を指定してください（--dry-run のときだけ"
                                         "省けます）。"),
@@ -64,7 +60,7 @@ int RunImport(const QStringList& arguments) {
         RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("取り込む表")))
         return 2;
     std::optional<ArchiveWrite> write;
-    if (!dryRun) write.emplace(operands[2], arguments);
+    if (!dryRun) write.emplace(operands[2], flags);
     LoadedArchive archive = LoadArchiveFrom(operands[0]);
     TableImport import;
     {

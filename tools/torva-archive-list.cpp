@@ -7,8 +7,8 @@
 
 // The lines of the editor's name list, one per record; a control character of a name is shown
 // as its escape, so that a name can neither steer the terminal nor look like two lines.
-int RunList(const QStringList& arguments) {
-    const LoadedArchive archive = LoadArchiveFrom(arguments[0]);
+int RunList(const QStringList& operands, const QStringList&) {
+    const LoadedArchive archive = LoadArchiveFrom(operands[0]);
     QString lines;
     int number = 0;
     for (const RetBlock& block : archive.blocks) {

@@ -47,16 +47,16 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
 // Reads every .bin file of the directory in name order (plain code-unit order, whatever the
 // locale), checks unless --raw is given that the archive loads as the editor loads it, and writes
 // it only once it is complete.
-int RunPack(const QStringList& arguments) {
-    const bool raw = arguments.contains(QStringLiteral("--raw"));
-    ArchiveWrite write(arguments[1], arguments);
-    const QDir directory(arguments[0]);
+int RunPack(const QStringList& operands, const QStringList& flags) {
+    const bool raw = flags.contains(QStringLiteral("--raw"));
+    ArchiveWrite write(operands[1], flags);
+    const QDir directory(operands[0]);
     QStringList names = directory.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::NoSort);
     std::sort(names.begin(), names.end());
     if (names.isEmpty()) {
-        const ConcernedFile concerned(arguments[0]);
+        const ConcernedFile concerned(operands[0]);
         GFnc_ShowMessage(
-            QStringLiteral("フォルダー「%1」に .bin ファイルがありません。").arg(arguments[0]),
+            QStringLiteral("フォルダー「%1」に .bin ファイルがありません。").arg(operands[0]),
             kIconExclamation, kInputError);
         EndProgramAtOnce();
     }
@@ -68,15 +68,15 @@ int RunPack(const QStringList& arguments) {
         const ConcernedFile concerned(files.back());
         entries.push_back(GFnc_ReadFile(files.back(), false));
     }
-    const ConcernedFile concerned(arguments[1]);
+    const ConcernedFile concerned(operands[1]);
     clsLS11 codec;
     const Bytes container = codec.EncodeLS11(entries);
     if (!raw && !LoadsAsTheEditorLoads(codec.DecodeLS11(container), files)) return 1;
     write.keepBackups();
-    GSub_SaveFile(container, arguments[1], false);
+    GSub_SaveFile(container, operands[1], false);
     PrintLine(write.successLine(raw ? QStringLiteral("%1 エントリを %2 に保存しました。")
                                           .arg(entries.size())
-                                          .arg(arguments[1])
-                                    : SavedBlocksLine(entries.size() - 1, arguments[1])));
+                                          .arg(operands[1])
+                                    : SavedBlocksLine(entries.size() - 1, operands[1])));
     return 0;
 }

@@ -4,11 +4,11 @@
 #include "tools/VerbOutput.h"
 
 // Loads and saves exactly as the editor does without edits; OUT is written only on success.
-int RunResave(const QStringList& arguments) {
-    ArchiveWrite write(arguments[1], arguments);
-    LoadedArchive archive = LoadArchiveFrom(arguments[0]);
+int RunResave(const QStringList& operands, const QStringList& flags) {
+    ArchiveWrite write(operands[1], flags);
+    LoadedArchive archive = LoadArchiveFrom(operands[0]);
     write.keepBackups();
-    if (!SaveArchiveTo(archive, arguments[1])) return 1;
-    PrintLine(write.successLine(SavedBlocksLine(archive.blocks.size(), arguments[1])));
+    if (!SaveArchiveTo(archive, operands[1])) return 1;
+    PrintLine(write.successLine(SavedBlocksLine(archive.blocks.size(), operands[1])));
     return 0;
 }

@@ -43,10 +43,10 @@ QStringList MissingFolders(const QString& path) {
 // refused unless --force is given, and so is a link at the name of any entry, before the first
 // entry is written: an entry is never written through a link. A failure removes the files and
 // folders that this run created, and only those.
-int RunUnpack(const QStringList& arguments) {
-    const QString& target = arguments[1];
-    const bool force = arguments.contains(QStringLiteral("--force"));
-    const EntryList entries = LoadEntriesFrom(arguments[0]);
+int RunUnpack(const QStringList& operands, const QStringList& flags) {
+    const QString& target = operands[1];
+    const bool force = flags.contains(QStringLiteral("--force"));
+    const EntryList entries = LoadEntriesFrom(operands[0]);
 
     const ConcernedFile concerned(target);
     const QDir directory(target);

@@ -62,14 +62,9 @@ const ArchiveVerb kVerbs[] = {
 };
 // clang-format on
 
-void Print(std::FILE* to, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), to);
-}
-
 // A mistake in the command line: one line on standard error, status 2.
 int RefuseCommandLine(const QString& text) {
-    Print(stderr, QStringLiteral("入力エラー: %1\n").arg(text));
+    PrintText(QStringLiteral("入力エラー: %1\n").arg(text), stderr);
     return 2;
 }
 
@@ -163,10 +158,10 @@ int RefuseUnknownVerb(const QString& name) {
 
 // Every verb runs with the one codec object of the run, created first, as the editor's start-up
 // creates it.
-int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
+int RunVerb(const ArchiveVerb& verb, const QStringList& operands, const QStringList& flags) {
     gCodec = std::make_unique<clsLS11>();
     try {
-        return verb.run(arguments);
+        return verb.run(operands, flags);
     } catch (const FailureReported&) {
         return FailureStatus();
     } catch (const BlockTooLong& tooLong) {
@@ -194,7 +189,7 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& arguments) {
 }
 
 // Parses the verb's flags and operands, anywhere in the arguments and up to a "--", and runs
-// it: run gets the operands in order, then the flags given.
+// it with the operands in order and the flags given.
 int ParseAndRun(const ArchiveVerb& verb, const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -212,7 +207,7 @@ int ParseAndRun(const ArchiveVerb& verb, const QStringList& arguments) {
         return RefuseCommandLine(named + UsageLine(verb));
     }
     if (parser.isSet(help)) {
-        Print(stdout, VerbHelp(verb));
+        PrintText(VerbHelp(verb));
         return 0;
     }
     const QStringList operands = parser.positionalArguments();
@@ -224,7 +219,7 @@ int ParseAndRun(const ArchiveVerb& verb, const QStringList& arguments) {
     for (const QString& flag : flags) {
         if (parser.isSet(flag.mid(2))) given << flag;
     }
-    return RunVerb(verb, operands + given);
+    return RunVerb(verb, operands, given);
 }
 
 }  // namespace
@@ -234,18 +229,17 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TORVA_VERSION));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
-        Print(stderr, Help());
+        PrintText(Help(), stderr);
         return 2;
     }
     const QString name = arguments.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         (name == QLatin1String("help") && arguments.isEmpty())) {
-        Print(stdout, Help());
+        PrintText(Help());
         return 0;
     }
     if (name == QLatin1String("--version")) {
-        Print(stdout,
-              QStringLiteral("torva-archive %1\n").arg(QCoreApplication::applicationVersion()));
+        PrintText(QStringLiteral("torva-archive %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     if (name == QLatin1String("help")) {
@@ -254,7 +248,7 @@ int main(int argc, char** argv) {
                 "help の引数の数が合いません。使い方: torva-archive help [コマンド]"));
         const ArchiveVerb* verb = VerbNamed(arguments.front());
         if (!verb) return RefuseUnknownVerb(arguments.front());
-        Print(stdout, VerbHelp(*verb));
+        PrintText(VerbHelp(*verb));
         return 0;
     }
     if (const ArchiveVerb* verb = VerbNamed(name)) return ParseAndRun(*verb, arguments);

@@ -336,6 +336,17 @@ TEST_F(EditorSessionTest, ATableChangesTheArchiveAsOneStep) {
     ASSERT_TRUE(session.undo());
     EXPECT_NE(session.line(2), u"0002 - 表の名");
     EXPECT_FALSE(session.modified());
+    // The step holds the state it is not showing: redo and undo trade it back and forth.
+    const std::u16string before = session.line(3);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(session.redo());
+        EXPECT_EQ(session.line(2), u"0002 - 表の名");
+        EXPECT_EQ(session.line(3), u"0003 - 別の名");
+        EXPECT_TRUE(session.modified());
+        ASSERT_TRUE(session.undo());
+        EXPECT_EQ(session.line(3), before);
+        EXPECT_FALSE(session.modified());
+    }
 }
 
 TEST_F(EditorSessionTest, ARefusedTableListsItsRefusalsAndChangesNothing) {
