@@ -10,6 +10,7 @@ import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
+import {isDeepStrictEqual} from 'node:util';
 
 import {launchBrowser} from './browser.mjs';
 
@@ -74,8 +75,21 @@ const lineCount = async (page) =>
 const selectedLine = async (page) =>
     Number((await page.getAttribute('#lstName', 'aria-activedescendant')).slice(4));
 const caption = (page) => page.textContent('#caption');
+const marked = async (page) => (await caption(page)).endsWith('*');
 const boxValues = (page) =>
     page.$$eval('#txtRetData0, #txtRetData1, #txtRetText', (boxes) => boxes.map((b) => b.value));
+
+// Waits until read() gives what is expected, as a person waits to see it on the page, and fails
+// with what it gave last; never for the order in which the browser runs its tasks.
+async function sees(read, expected) {
+    const end = Date.now() + 10000;
+    for (;;) {
+        const seen = await read();
+        if (isDeepStrictEqual(seen, expected)) return;
+        if (Date.now() > end) assert.deepEqual(seen, expected);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
 
 async function selectLine(page, row) {
     await (await lineInView(page, row)).click();
@@ -107,6 +121,7 @@ async function rename(page, row, answer) {
     assert.equal(await box.locator('.prompt').textContent(), '武将の名前を入力してください。');
     await box.locator('.answer').fill(answer);
     await box.locator('button[value=ok]').click();
+    await page.locator('#inputBox[open]').waitFor({state: 'detached'});
 }
 
 // Drops a file of the given name and bytes on the page, as a file manager would.
@@ -153,18 +168,18 @@ describe('opening', () => {
         if (process.env.TORVA_PAGE_PICTURE)
             await page.locator('#page').screenshot({path: process.env.TORVA_PAGE_PICTURE});
         const listed = archiveTool('list', sample).trimEnd().split('\n');
-        assert.equal(await lineCount(page), 10000);
-        assert.equal(await line(page, 0), listed[0]);
-        assert.equal(await line(page, 9999), listed[9999]);
-        assert.equal(await selectedLine(page), 0);
+        await sees(() => lineCount(page), 10000);
+        await sees(() => line(page, 0), listed[0]);
+        await sees(() => line(page, 9999), listed[9999]);
+        await sees(() => selectedLine(page), 0);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'txtSearch');
         await page.focus('#lstName');
         await page.keyboard.press('End');
-        assert.equal(await selectedLine(page), 9999);
+        await sees(() => selectedLine(page), 9999);
         assert.equal(await page.textContent('#line9999'), listed[9999]);
         await page.keyboard.press('ArrowUp');
-        assert.equal(await selectedLine(page), 9998);
-        assert.equal(await caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ');
+        await sees(() => selectedLine(page), 9998);
+        await sees(() => caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ');
         await closePage(page);
     });
 
@@ -178,7 +193,7 @@ describe('opening', () => {
             title: '入力エラー',
             text: 'LS11 のアーカイブとして読めません。武将列伝のアーカイブ (bfile.qdt) を指定してください。',
         });
-        assert.equal(await lineCount(page), 10000);
+        await sees(() => lineCount(page), 10000);
         await closePage(page);
     });
 });
@@ -201,24 +216,24 @@ describe('editing', () => {
         assert.ok(biography.endsWith('追記\n二行目'), biography);
 
         await rename(page, 12, '新名前');
-        assert.equal(await line(page, 12), '0012 - 新名前');
+        await sees(() => line(page, 12), '0012 - 新名前');
 
         await page.click('#btnRegist');
         assert.deepEqual(await takeMessage(page),
                          {title: '処理エラー', text: 'これ以上登録できません。'});
         await page.click('#btnDelete');
-        assert.equal(await lineCount(page), 9950);
-        assert.equal(await selectedLine(page), 9949);
+        await sees(() => lineCount(page), 9950);
+        await sees(() => selectedLine(page), 9949);
         await page.click('#btnRegist');
-        assert.equal(await lineCount(page), 10000);
-        assert.equal(await line(page, 9999), '9999 - 登録５０');
-        assert.equal(await selectedLine(page), 9999);
-        assert.equal(await caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ*');
+        await sees(() => lineCount(page), 10000);
+        await sees(() => line(page, 9999), '9999 - 登録５０');
+        await sees(() => selectedLine(page), 9999);
+        await sees(() => caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ*');
 
         const saved = await download(page, () => page.click('#btnSave'));
         assert.deepEqual(await takeMessage(page), {title: '完了', text: '保存が完了しました。'});
         assert.equal(saved.name, 'bfile.qdt');
-        assert.equal(await caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ');
+        await sees(() => caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ');
 
         const edits = [[7, 'biography', biography], [12, 'name', '新名前']];
         for (let slot = 0; slot < 50; ++slot) {
@@ -232,6 +247,20 @@ describe('editing', () => {
         await closePage(page);
     });
 
+    test('a key typed right after the rename box\'s Return goes to the list, after the rename', async () => {
+        const page = await newPage();
+        await openSample(page);
+        await (await lineInView(page, 12)).dblclick();
+        await page.locator('#inputBox[open] .answer').fill('新名前');
+        // Return and Down as one burst, as a fast typist gives them.
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('ArrowDown');
+        await sees(() => line(page, 12), '0012 - 新名前');
+        await sees(() => selectedLine(page), 13);
+        await sees(() => line(page, 13), archiveTool('list', sample).split('\n')[13]);
+        await closePage(page);
+    });
+
     test('undo and redo walk typing, a rename and a block, with the modified mark', async () => {
         const page = await newPage();
         await openSample(page);
@@ -239,10 +268,10 @@ describe('editing', () => {
         await page.click('#txtRetData1');
         await page.keyboard.press('End');
         await page.keyboard.type('年');
-        assert.equal((await boxValues(page))[1], `${before[1]}年`);
+        await sees(async () => (await boxValues(page))[1], `${before[1]}年`);
         await rename(page, 3, '改名');
         await page.click('#btnDelete');
-        assert.match(await caption(page), /\*$/);
+        await sees(() => marked(page), true);
 
         const steps = [
             [async () => (await lineCount(page)) === 10000, 9999],
@@ -251,14 +280,14 @@ describe('editing', () => {
         ];
         for (const [holds, row] of steps) {
             await page.keyboard.press('Control+Z');
-            assert.equal(await selectedLine(page), row);
-            assert.ok(await holds());
+            await sees(() => selectedLine(page), row);
+            await sees(holds, true);
         }
-        assert.doesNotMatch(await caption(page), /\*$/);
+        await sees(() => marked(page), false);
         await page.focus('#txtSearch');
         await page.keyboard.press('Control+Y');
-        assert.equal((await boxValues(page))[1], `${before[1]}年`);
-        assert.match(await caption(page), /\*$/);
+        await sees(async () => (await boxValues(page))[1], `${before[1]}年`);
+        await sees(() => marked(page), true);
         await closePage(page);
     });
 
@@ -270,9 +299,9 @@ describe('editing', () => {
         await selectLine(page, 10);
         await page.fill('#txtSearch', 'zz');
         await page.press('#txtSearch', 'Enter');
-        assert.equal(await selectedLine(page), 20);
+        await sees(() => selectedLine(page), 20);
         await page.click('#btnSearch');
-        assert.equal(await selectedLine(page), 5);
+        await sees(() => selectedLine(page), 5);
         await closePage(page);
     });
 });
@@ -292,7 +321,7 @@ describe('files', () => {
         writeFileSync(qdx, exported.bytes);
         await page.setInputFiles('#fileQdx', qdx);
         assert.deepEqual(await takeMessage(page), {title: '完了', text: 'データを読込みました。'});
-        assert.equal(await line(page, 4), `0004 - ${name}`);
+        await sees(() => line(page, 4), `0004 - ${name}`);
         const again = await download(page, () => page.click('#btnExport'));
         await takeMessage(page);
         assert.ok(again.bytes.equals(exported.bytes));
@@ -327,16 +356,16 @@ describe('files', () => {
         const shownLines = message.text.trimEnd().split('\n');
         assert.equal(shownLines.length, desktopLines.length);
         shownLines.forEach((line, k) => assert.ok(desktopLines[k].endsWith(line), `${line} / ${desktopLines[k]}`));
-        assert.doesNotMatch(await caption(page), /\*$/);
+        await sees(() => marked(page), false);
 
         await page.setInputFiles('#fileTable', editedTable('edited', [[2, 'name', '表の名前']]));
         const done = await takeMessage(page);
         assert.equal(done.title, '完了');
         assert.match(done.text, /^1 件の記録を変更しました/);
-        assert.equal(await line(page, 2), '0002 - 表の名前');
-        assert.match(await caption(page), /\*$/);
+        await sees(() => line(page, 2), '0002 - 表の名前');
+        await sees(() => marked(page), true);
         await page.keyboard.press('Control+Z');
-        assert.notEqual(await line(page, 2), '0002 - 表の名前');
+        await sees(async () => (await line(page, 2)) !== '0002 - 表の名前', true);
         await closePage(page);
     });
 
@@ -344,18 +373,19 @@ describe('files', () => {
         const page = await newPage();
         await dropFile(page, 'bfile.qdt', readFileSync(sample));
         await page.waitForSelector('#lstName [role=option]');
-        assert.equal(await lineCount(page), 10000);
+        await sees(() => lineCount(page), 10000);
         await selectLine(page, 1);
         const exported = await download(page, () => page.click('#btnExport'));
         await takeMessage(page);
         await selectLine(page, 6);
         await dropFile(page, exported.name, exported.bytes);
         assert.deepEqual(await takeMessage(page), {title: '完了', text: 'データを読込みました。'});
-        assert.equal((await line(page, 6)).slice(7), (await line(page, 1)).slice(7));
+        const name1 = (await line(page, 1)).slice(7);
+        await sees(async () => (await line(page, 6)).slice(7), name1);
         const dropped = editedTable('dropped', [[8, 'name', '落とした名']]);
         await dropFile(page, 'dropped.json', readFileSync(dropped));
         assert.equal((await takeMessage(page)).title, '完了');
-        assert.equal(await line(page, 8), '0008 - 落とした名');
+        await sees(() => line(page, 8), '0008 - 落とした名');
         await closePage(page);
     });
 
@@ -436,7 +466,7 @@ describe('files', () => {
             await question.locator(`button[value=${answer}]`).click();
             if (more) await takeMessage(page);
             assert.equal((await writes()).length, 3 + more);
-            assert.equal(await caption(page), `Varnel Tessaro with Quorrin 列伝エディタ${more ? '' : '*'}`);
+            await sees(() => caption(page), `Varnel Tessaro with Quorrin 列伝エディタ${more ? '' : '*'}`);
         }
         await closePage(page);
     });

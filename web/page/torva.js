@@ -24,6 +24,26 @@ let opened = null;
 const iconOf = {16: ['critical', '×'], 48: ['exclamation', '!'], 64: ['information', 'i']};
 let boxQueue = Promise.resolve();
 
+// The value of the button that closes a box, '' for Escape. The box is closed here, as the button
+// or the key acts, and not left to the browser: the close event comes as a queued task, so a key
+// typed right after Return would reach the page before the answer did.
+function answered(box) {
+    return new Promise((resolve) => {
+        const form = box.querySelector('form');
+        const done = (event, value) => {
+            event.preventDefault();
+            form.removeEventListener('submit', onSubmit);
+            box.removeEventListener('cancel', onCancel);
+            box.close(value);
+            resolve(value);
+        };
+        const onSubmit = (event) => done(event, event.submitter ? event.submitter.value : '');
+        const onCancel = (event) => done(event, '');
+        form.addEventListener('submit', onSubmit);
+        box.addEventListener('cancel', onCancel);
+    });
+}
+
 // Shows a notice of the session (title, text, icon code) in a modal box, after any box still
 // open; resolves with the value of the button that closed it. A notice without text shows nothing.
 function showBox(boxId, notice) {
@@ -36,8 +56,7 @@ function showBox(boxId, notice) {
         const icon = box.querySelector('.icon');
         icon.className = `icon ${kind}`;
         icon.textContent = glyph;
-        box.returnValue = '';
-        box.addEventListener('close', () => resolve(box.returnValue), {once: true});
+        answered(box).then(resolve);
         box.showModal();
     }));
     boxQueue = shown.then(() => undefined);
@@ -61,9 +80,7 @@ function askInput(prompt, title, answer) {
         box.querySelector('.title').textContent = title;
         box.querySelector('.prompt').textContent = prompt;
         field.value = answer;
-        box.returnValue = '';
-        box.addEventListener('close', () => resolve(box.returnValue === 'ok' ? field.value : null),
-                             {once: true});
+        answered(box).then((button) => resolve(button === 'ok' ? field.value : null));
         box.showModal();
         field.select();
     });
