@@ -1,7 +1,7 @@
 #include "app/BiographyBox.h"
 
 #include "biography/ShownCarriageReturn.h"
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 
 QString BiographyForBox(const QString& storedText) {
     return ToQString(ShowCarriageReturns(ViewOf(storedText)));

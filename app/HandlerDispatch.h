@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "common/Failure.h"
-#include "common/MessageBox.h"
-#include "common/QtText.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 // Runs one event handler of the window. No handler catches failures; one that passes out of a
 // handler (in practice a refused export name) is shown here and the editor goes on. Each signal

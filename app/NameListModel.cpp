@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "biography/NameList.h"
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 // Line n of the list is slot n % 50 of block n / 50.

@@ -13,8 +13,8 @@
 
 #include "app/PastedText.h"
 #include "app/Startup.h"
-#include "common/MessageBox.h"
-#include "common/ProgramDirectory.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/ProgramDirectory.h"
 
 namespace {
 // A box opens over an open modal, else centred on the editor window once that is visible; a

@@ -1,6 +1,6 @@
 #include "app/Shutdown.h"
 
-#include "biography/ModTorva.h"
+#include "biography/desktop/ModTorva.h"
 #include "common/ProcName.h"
 
 void GSub_End() {

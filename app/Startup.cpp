@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "app/frmTORVA.h"
-#include "biography/Archive.h"
-#include "biography/ArchiveRun.h"
-#include "biography/ModTorva.h"
-#include "biography/clsLS11.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/ArchiveRun.h"
+#include "biography/desktop/ModTorva.h"
+#include "biography/desktop/clsLS11.h"
 #include "common/Failure.h"
-#include "common/MessageBox.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
-#include "common/QtText.h"
-#include "common/UnexpectedError.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/QtText.h"
+#include "common/desktop/UnexpectedError.h"
 
 namespace {
 QPointer<frmTORVA> editor;

@@ -10,8 +10,8 @@
 #include "app/BiographyBox.h"
 #include "app/PastedText.h"
 #include "biography/Cp932.h"
-#include "biography/UnstorableText.h"
-#include "common/QtText.h"
+#include "biography/desktop/UnstorableText.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "biography/Archive.h"
 #include "biography/Cp932.h"
-#include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "biography/clsLS11.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/ModTorva.h"
+#include "biography/desktop/clsLS11.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
 

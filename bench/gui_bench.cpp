@@ -8,11 +8,11 @@
 
 #include "app/Startup.h"
 #include "app/frmTORVA.h"
-#include "biography/Archive.h"
-#include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "biography/clsLS11.h"
-#include "common/ProgramDirectory.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/ModTorva.h"
+#include "biography/desktop/clsLS11.h"
+#include "common/desktop/ProgramDirectory.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 

@@ -2,10 +2,10 @@
 // bytes, so that time per block can be compared across N.
 #include <benchmark/benchmark.h>
 
-#include "biography/Archive.h"
-#include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "biography/clsLS11.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/ModTorva.h"
+#include "biography/desktop/clsLS11.h"
 
 namespace {
 

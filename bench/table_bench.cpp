@@ -2,10 +2,10 @@
 // the import the save) that the command-line verbs run, against BM_Resave in the same run.
 #include <benchmark/benchmark.h>
 
-#include "biography/Archive.h"
-#include "biography/ModTorva.h"
 #include "biography/SampleArchive.h"
-#include "biography/clsLS11.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/ModTorva.h"
+#include "biography/desktop/clsLS11.h"
 #include "biography/table/RecordTable.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "biography/Archive.h"
-#include "biography/ModTorva.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/ModTorva.h"
 #include "fuzz/FuzzLimits.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"

@@ -1,8 +1,8 @@
 #include "tools/ArchiveWrite.h"
 
-#include "common/ConsolePlatform.h"
 #include "common/Failure.h"
-#include "common/MessageBox.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/MessageBox.h"
 
 ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
     : out_(out), backup_(!flags.contains(QStringLiteral("--no-backup"))), lock_(out) {

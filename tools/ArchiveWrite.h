@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "common/ArchiveLock.h"
-#include "common/Backup.h"
+#include "common/desktop/ArchiveLock.h"
+#include "common/desktop/Backup.h"
 
 // What a verb that replaces an archive (import, pack, resave) does around its save of OUT.
 class ArchiveWrite {

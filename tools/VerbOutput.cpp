@@ -1,10 +1,10 @@
 #include "tools/VerbOutput.h"
 
 #include "biography/RetBlock.h"
-#include "common/ConsolePlatform.h"
-#include "common/FileIo.h"
-#include "common/MessageBox.h"
-#include "common/QtText.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 void PrintText(const QString& text, std::FILE* to) {
     const QByteArray utf8 = text.toUtf8();

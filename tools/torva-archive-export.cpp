@@ -1,8 +1,8 @@
-#include "biography/Archive.h"
+#include "biography/desktop/Archive.h"
 #include "biography/table/RecordTable.h"
-#include "common/ConsolePlatform.h"
-#include "common/FileIo.h"
-#include "common/QtText.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 

@@ -1,6 +1,6 @@
-#include "biography/Archive.h"
+#include "biography/desktop/Archive.h"
 #include "biography/table/RecordTable.h"
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 

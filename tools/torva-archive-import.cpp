@@ -1,14 +1,14 @@
 #include <algorithm>
 #include <map>
 
-#include "biography/Archive.h"
 #include "biography/BlockLayout.h"
 #include "biography/ControlCharacters.h"
+#include "biography/desktop/Archive.h"
 #include "biography/table/RecordTable.h"
-#include "common/ConsolePlatform.h"
-#include "common/FileIo.h"
-#include "common/MessageBox.h"
-#include "common/QtText.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"

@@ -1,7 +1,7 @@
-#include "biography/Archive.h"
 #include "biography/ControlCharacters.h"
 #include "biography/NameList.h"
-#include "common/QtText.h"
+#include "biography/desktop/Archive.h"
+#include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "biography/Archive.h"
-#include "biography/clsLS11.h"
-#include "common/ConsolePlatform.h"
-#include "common/FileIo.h"
-#include "common/MessageBox.h"
-#include "common/Platform.h"
-#include "common/QtText.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/clsLS11.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"

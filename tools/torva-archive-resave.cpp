@@ -1,4 +1,4 @@
-#include "biography/Archive.h"
+#include "biography/desktop/Archive.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/ArchiveWrite.h"
 #include "tools/VerbOutput.h"

@@ -1,7 +1,7 @@
 #include "biography/SampleArchive.h"
-#include "common/ConsolePlatform.h"
-#include "common/FileIo.h"
-#include "common/MessageBox.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "biography/Archive.h"
-#include "common/ConsolePlatform.h"
+#include "biography/desktop/Archive.h"
 #include "common/Failure.h"
-#include "common/FileIo.h"
-#include "common/MessageBox.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/MessageBox.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 

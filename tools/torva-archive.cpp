@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "biography/BlockLayout.h"
-#include "biography/ModTorva.h"
-#include "common/ConsolePlatform.h"
+#include "biography/desktop/ModTorva.h"
 #include "common/Failure.h"
-#include "common/MessageBox.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
-#include "common/QtText.h"
-#include "common/UnexpectedError.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/QtText.h"
+#include "common/desktop/UnexpectedError.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "biography/editor/EditorSession.h"
 #include "biography/table/RecordTable.h"
-#include "web/session/EditorSession.h"
 
 using emscripten::val;
 

@@ -12,7 +12,7 @@
 #include "app/QtPlatform.h"
 #include "app/QtTranslations.h"
 #include "app/Startup.h"
-#include "common/ProgramDirectory.h"
+#include "common/desktop/ProgramDirectory.h"
 
 namespace {
 constexpr int kTwipsPerInch = 1440;

@@ -107,5 +107,5 @@ void EditorBlocks::limits() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorBlocks)
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tst_EditorBlocks.moc"

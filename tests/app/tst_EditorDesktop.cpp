@@ -209,5 +209,5 @@ void EditorDesktop::startUpBoxesHaveNoWindow() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorDesktop)
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tst_EditorDesktop.moc"

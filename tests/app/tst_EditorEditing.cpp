@@ -377,5 +377,5 @@ void EditorEditing::failedSaveKeepsEdits() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorEditing)
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tst_EditorEditing.moc"

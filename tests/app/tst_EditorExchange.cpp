@@ -121,5 +121,5 @@ void EditorExchange::refusedExportNameIsReported() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorExchange)
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tst_EditorExchange.moc"

@@ -168,5 +168,5 @@ void EditorInput::refusedRenameReopensWithTheNameAsTyped() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorInput)
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tst_EditorInput.moc"

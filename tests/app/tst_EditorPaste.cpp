@@ -264,5 +264,5 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tst_EditorPaste.moc"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "EditorFixture.h"
-#include "common/ArchiveLock.h"
-#include "common/MessageBox.h"
+#include "common/desktop/ArchiveLock.h"
+#include "common/desktop/MessageBox.h"
 #include "support/ArchiveBuilder.h"
 
 using fixture::Editor;
@@ -151,5 +151,5 @@ void EditorSaves::holdsItsArchiveForTheWholeRun() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorSaves)
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tst_EditorSaves.moc"

@@ -328,5 +328,5 @@ void EditorUndo::oneLineBoxesOfferPasteOnlyForText() {
 }
 
 TORVA_GUI_TEST_MAIN(EditorUndo)
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 #include "tst_EditorUndo.moc"

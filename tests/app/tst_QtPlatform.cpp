@@ -21,7 +21,7 @@
 
 #include "app/QtPlatform.h"
 #include "app/WindowIcon.h"
-#include "common/MessageBox.h"
+#include "common/desktop/MessageBox.h"
 #include "support/ModalDriver.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "biography/ModTorva.h"
+#include "biography/desktop/ModTorva.h"
 #include "support/ArchiveBuilder.h"
 #include "support/FileBytes.h"
 #include "support/ProgramStateGuard.h"

@@ -1,14 +1,14 @@
-#include "biography/Archive.h"
 #include "biography/BlockLayout.h"
+#include "biography/desktop/Archive.h"
 
 #include <QDir>
 
 #include "ArchiveFixture.h"
 #include "biography/EditorMessages.h"
 #include "biography/SampleArchive.h"
-#include "common/AvailableMemoryTesting.h"
-#include "common/QtText.h"
-#include "common/UnexpectedError.h"
+#include "common/desktop/AvailableMemoryTesting.h"
+#include "common/desktop/QtText.h"
+#include "common/desktop/UnexpectedError.h"
 #include "support/BadArchives.h"
 #include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"

@@ -6,6 +6,7 @@ set(torva_core_biography_test_files
     ControlCharactersTest.cpp
     Cp932Test.cpp
     CsvTest.cpp
+    EditorSessionTest.cpp
     NameListTest.cpp
     RecordTableTest.cpp
     RegistrationTest.cpp

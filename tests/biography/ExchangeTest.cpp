@@ -1,11 +1,11 @@
-#include "biography/Exchange.h"
+#include "biography/desktop/Exchange.h"
 
 #include <QDir>
 
 #include "ArchiveFixture.h"
 #include "biography/ExchangeFileName.h"
 #include "common/Failure.h"
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "biography/LeftoverSaves.h"
+#include "biography/desktop/LeftoverSaves.h"
 
 #include <QDir>
 #include <QFile>
 
 #include "ArchiveFixture.h"
-#include "biography/ArchiveRun.h"
-#include "common/ArchiveLock.h"
-#include "common/FileIo.h"
-#include "common/FileIoTesting.h"
+#include "biography/desktop/ArchiveRun.h"
+#include "common/desktop/ArchiveLock.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/FileIoTesting.h"
 
 namespace {
 

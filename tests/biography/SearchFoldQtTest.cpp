@@ -9,7 +9,7 @@
 
 #include "biography/NameList.h"
 #include "biography/SearchFoldTable.h"
-#include "common/QtText.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 

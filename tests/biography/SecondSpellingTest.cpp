@@ -1,9 +1,9 @@
 // Records that hold codes with a second spelling: shown as Windows shows them, written back as
 // they were stored.
 #include "ArchiveFixture.h"
-#include "biography/Archive.h"
-#include "biography/Exchange.h"
-#include "common/QtText.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/Exchange.h"
+#include "common/desktop/QtText.h"
 #include "support/SecondSpellings.h"
 
 namespace {

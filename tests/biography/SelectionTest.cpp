@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "biography/ModTorva.h"
+#include "biography/desktop/ModTorva.h"
 #include "support/ProgramStateGuard.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The program's adapter to the codec: the steps it names and the report of a failure.
-#include "biography/clsLS11.h"
+#include "biography/desktop/clsLS11.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include <QStringList>
 
-#include "common/AvailableMemoryTesting.h"
 #include "common/ProcName.h"
-#include "common/UnexpectedError.h"
+#include "common/desktop/AvailableMemoryTesting.h"
+#include "common/desktop/UnexpectedError.h"
 #include "support/BitWriter.h"
 #include "support/RecordingPlatform.h"
 #include "tests/codec/ContainerBuilder.h"

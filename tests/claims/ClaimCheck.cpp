@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "biography/clsLS11.h"
+#include "biography/desktop/clsLS11.h"
 #include "support/RecordingPlatform.h"
 
 namespace {

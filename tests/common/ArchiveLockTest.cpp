@@ -1,4 +1,4 @@
-#include "common/ArchiveLock.h"
+#include "common/desktop/ArchiveLock.h"
 
 #include <gtest/gtest.h>
 

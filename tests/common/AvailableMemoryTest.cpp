@@ -1,4 +1,4 @@
-#include "common/AvailableMemory.h"
+#include "common/desktop/AvailableMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/Backup.h"
+#include "common/desktop/Backup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "common/Failure.h"
-#include "common/FileIoTesting.h"
-#include "common/QtText.h"
+#include "common/desktop/FileIoTesting.h"
+#include "common/desktop/QtText.h"
 #include "support/ProgramStateGuard.h"
 
 namespace {

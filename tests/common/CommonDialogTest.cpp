@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "common/CommonDialog.h"
 #include "common/ProcName.h"
+#include "common/desktop/CommonDialog.h"
 #include "support/RecordingPlatform.h"
 
 namespace {

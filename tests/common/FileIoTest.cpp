@@ -14,11 +14,11 @@
 #include <climits>
 
 #include "common/Failure.h"
-#include "common/FileIo.h"
-#include "common/FileIoTesting.h"
 #include "common/ProcName.h"
-#include "common/QtText.h"
-#include "common/ReplaceFile.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/FileIoTesting.h"
+#include "common/desktop/QtText.h"
+#include "common/desktop/ReplaceFile.h"
 #include "support/ProgramStateGuard.h"
 #include "support/RecordingPlatform.h"
 

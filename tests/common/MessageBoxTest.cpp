@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/MessageBox.h"
-#include "common/UnexpectedError.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/UnexpectedError.h"
 #include "support/RecordingPlatform.h"
 
 TEST(ShowMessage, BlankPromptShowsNothing) {

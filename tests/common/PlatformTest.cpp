@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/MessageBox.h"
-#include "common/Platform.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/Platform.h"
 #include "support/RecordingPlatform.h"
 
 // A platform made inside another's lifetime hands the messages back to the outer one when it

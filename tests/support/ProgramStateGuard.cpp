@@ -1,12 +1,12 @@
 #include "support/ProgramStateGuard.h"
 
-#include "biography/ArchiveRun.h"
-#include "biography/ModTorva.h"
-#include "common/ConsolePlatform.h"
-#include "common/FileIoTesting.h"
-#include "common/Platform.h"
+#include "biography/desktop/ArchiveRun.h"
+#include "biography/desktop/ModTorva.h"
 #include "common/ProcName.h"
-#include "common/ProgramDirectory.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileIoTesting.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/ProgramDirectory.h"
 
 namespace {
 void ResetProgramState() {

@@ -1,6 +1,6 @@
 #include "support/RecordingPlatform.h"
 
-#include "common/MessageBox.h"
+#include "common/desktop/MessageBox.h"
 
 RecordingPlatform::RecordingPlatform() : previous_(InstallPlatform(this)) {}
 

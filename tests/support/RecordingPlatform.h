@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/Platform.h"
+#include "common/desktop/Platform.h"
 
 // Thrown by RecordingPlatform::endProgram so that a test sees the program end "at once". It
 // must not derive from std::exception: every catch (const std::exception&) of the program

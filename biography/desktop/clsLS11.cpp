@@ -1,16 +1,16 @@
-#include "biography/clsLS11.h"
+#include "biography/desktop/clsLS11.h"
 
 #include <exception>
 
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
 #include "codec/Ls11Failure.h"
-#include "common/AvailableMemory.h"
 #include "common/Failure.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
-#include "common/QtText.h"
-#include "common/UnexpectedError.h"
+#include "common/desktop/AvailableMemory.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/QtText.h"
+#include "common/desktop/UnexpectedError.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "biography/ArchiveFingerprint.h"
+#include "biography/desktop/ArchiveFingerprint.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "biography/Exchange.h"
+#include "biography/desktop/Exchange.h"
 
 #include <unistd.h>
 #include <QFileInfo>
@@ -7,13 +7,13 @@
 
 #include "biography/EditorMessages.h"
 #include "biography/ExchangeFileName.h"
-#include "biography/ModTorva.h"
+#include "biography/desktop/ModTorva.h"
 #include "common/Failure.h"
-#include "common/FileIo.h"
-#include "common/MessageBox.h"
 #include "common/ProcName.h"
-#include "common/ProgramDirectory.h"
-#include "common/QtText.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/AvailableMemory.h"
+#include "common/desktop/AvailableMemory.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/AvailableMemoryTesting.h"
+#include "common/desktop/AvailableMemoryTesting.h"
 
 namespace {
 

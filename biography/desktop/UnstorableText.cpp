@@ -1,11 +1,11 @@
-#include "biography/UnstorableText.h"
+#include "biography/desktop/UnstorableText.h"
 
 #include <optional>
 #include <string>
 
 #include "biography/UnstorableCharacter.h"
-#include "common/MessageBox.h"
-#include "common/QtText.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "common/UnexpectedError.h"
+#include "common/desktop/UnexpectedError.h"
 
-#include "common/MessageBox.h"
+#include "common/desktop/MessageBox.h"
 
 namespace {
 const QString kFirstLine = QStringLiteral("予期せぬエラーが発生しました。");

@@ -1,4 +1,4 @@
-#include "common/FileIo.h"
+#include "common/desktop/FileIo.h"
 
 #include <sys/stat.h>
 
@@ -6,11 +6,11 @@
 #include <QFileInfo>
 
 #include "common/Failure.h"
-#include "common/MessageBox.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
-#include "common/ProgramDirectory.h"
-#include "common/ReplaceFile.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/ReplaceFile.h"
 
 namespace {
 

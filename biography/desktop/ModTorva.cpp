@@ -1,4 +1,4 @@
-#include "biography/ModTorva.h"
+#include "biography/desktop/ModTorva.h"
 
 #include "common/Failure.h"
 

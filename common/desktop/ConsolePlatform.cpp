@@ -1,11 +1,11 @@
-#include "common/ConsolePlatform.h"
+#include "common/desktop/ConsolePlatform.h"
 
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
-#include "common/MessageBox.h"
+#include "common/desktop/MessageBox.h"
 
 namespace {
 QString concernedFile;

@@ -1,4 +1,4 @@
-#include "common/Backup.h"
+#include "common/desktop/Backup.h"
 
 #include <sys/stat.h>
 
@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 #include "common/Failure.h"
-#include "common/FileIo.h"
-#include "common/QtText.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 

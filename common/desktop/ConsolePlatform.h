@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Platform.h"
+#include "common/desktop/Platform.h"
 
 #include <QString>
 

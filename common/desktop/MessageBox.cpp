@@ -1,9 +1,9 @@
-#include "common/MessageBox.h"
+#include "common/desktop/MessageBox.h"
 
 #include "common/BlankText.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
-#include "common/QtText.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/QtText.h"
 
 int GFnc_ShowMessage(const QString& prompt, int buttons, const QString& title) {
     gProcName = "GFnc_ShowMessage";

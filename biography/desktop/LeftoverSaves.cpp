@@ -1,12 +1,12 @@
-#include "biography/LeftoverSaves.h"
+#include "biography/desktop/LeftoverSaves.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "common/FileIo.h"
-#include "common/ProgramDirectory.h"
-#include "common/ReplaceFile.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/ReplaceFile.h"
 
 void RemoveLeftoverSaves() {
     const QString target = SaveTargetOf(PathInProgramDirectory(QStringLiteral("bfile.qdt")));

@@ -1,4 +1,4 @@
-#include "common/ReplaceFile.h"
+#include "common/desktop/ReplaceFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +18,7 @@
 #include <optional>
 #include <utility>
 
-#include "common/FileIoTesting.h"
+#include "common/desktop/FileIoTesting.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/ArchiveLock.h"
+#include "common/desktop/ArchiveLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include "common/FileIo.h"
+#include "common/desktop/FileIo.h"
 
 ArchiveLock::ArchiveLock(const QString& archivePath) {
     const QString target = SaveTargetOf(archivePath);

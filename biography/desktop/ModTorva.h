@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "biography/RetBlock.h"
-#include "biography/clsLS11.h"
+#include "biography/desktop/clsLS11.h"
 #include "common/Bytes.h"
 
 // The loaded archive, alive from the end of loading until shutdown. Block k of the archive

@@ -1,9 +1,9 @@
-#include "common/Platform.h"
+#include "common/desktop/Platform.h"
 
 #include <cstdlib>
 #include <utility>
 
-#include "common/ConsolePlatform.h"
+#include "common/desktop/ConsolePlatform.h"
 
 namespace {
 Platform* installedPlatform = nullptr;

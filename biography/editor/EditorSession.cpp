@@ -1,4 +1,4 @@
-#include "web/session/EditorSession.h"
+#include "biography/editor/EditorSession.h"
 
 #include <memory>
 #include <new>

@@ -1,20 +1,20 @@
-#include "biography/ArchiveRun.h"
+#include "biography/desktop/ArchiveRun.h"
 
 #include <exception>
 #include <optional>
 
-#include "biography/Archive.h"
-#include "biography/ArchiveFingerprint.h"
 #include "biography/EditorMessages.h"
-#include "biography/LeftoverSaves.h"
-#include "common/ArchiveLock.h"
-#include "common/Backup.h"
+#include "biography/desktop/Archive.h"
+#include "biography/desktop/ArchiveFingerprint.h"
+#include "biography/desktop/LeftoverSaves.h"
 #include "common/Failure.h"
-#include "common/MessageBox.h"
 #include "common/ProcName.h"
-#include "common/ProgramDirectory.h"
-#include "common/QtText.h"
-#include "common/UnexpectedError.h"
+#include "common/desktop/ArchiveLock.h"
+#include "common/desktop/Backup.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/QtText.h"
+#include "common/desktop/UnexpectedError.h"
 
 namespace {
 

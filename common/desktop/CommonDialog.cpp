@@ -1,14 +1,14 @@
-#include "common/CommonDialog.h"
+#include "common/desktop/CommonDialog.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
 
 #include "common/Failure.h"
-#include "common/MessageBox.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
-#include "common/QtText.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 const QString kDialogTitle = QStringLiteral("ファイル選択");

@@ -1,6 +1,6 @@
-#include "common/InputBox.h"
+#include "common/desktop/InputBox.h"
 
-#include "common/Platform.h"
+#include "common/desktop/Platform.h"
 
 std::optional<QString> ShowInputBox(const QString& prompt, const QString& title,
                                     const QString& defaultAnswer) {

@@ -1,4 +1,4 @@
-#include "common/ProgramDirectory.h"
+#include "common/desktop/ProgramDirectory.h"
 
 #include <QCoreApplication>
 #include <QDir>

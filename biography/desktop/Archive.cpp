@@ -1,4 +1,4 @@
-#include "biography/Archive.h"
+#include "biography/desktop/Archive.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,16 +8,16 @@
 
 #include "biography/BlockLayout.h"
 #include "biography/EditorMessages.h"
-#include "biography/ModTorva.h"
-#include "common/ConsolePlatform.h"
+#include "biography/desktop/ModTorva.h"
 #include "common/DwordBytes.h"
 #include "common/Failure.h"
-#include "common/FileIo.h"
-#include "common/MessageBox.h"
-#include "common/Platform.h"
 #include "common/ProcName.h"
-#include "common/QtText.h"
-#include "common/UnexpectedError.h"
+#include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/Platform.h"
+#include "common/desktop/QtText.h"
+#include "common/desktop/UnexpectedError.h"
 
 namespace {
 

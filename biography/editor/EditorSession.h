@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "biography/ArchiveBytes.h"
+#include "biography/editor/EditHistory.h"
 #include "common/Bytes.h"
-#include "web/session/EditHistory.h"
 
 // A message for the user as the editor's message boxes show it: title, text and icon code (16,
 // 48 or 64). A notice without text shows nothing.

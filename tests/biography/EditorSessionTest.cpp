@@ -3,9 +3,9 @@
 #include <string>
 
 #include "biography/SampleArchive.h"
+#include "biography/editor/EditorSession.h"
 #include "codec/Ls11Encoder.h"
 #include "common/Utf8.h"
-#include "web/session/EditorSession.h"
 
 namespace {
 
