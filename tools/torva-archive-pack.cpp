@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "biography/desktop/Archive.h"
-#include "biography/desktop/clsLS11.h"
+#include "biography/desktop/ModTorva.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
@@ -69,9 +69,8 @@ int RunPack(const QStringList& operands, const QStringList& flags) {
         entries.push_back(GFnc_ReadFile(files.back(), false));
     }
     const ConcernedFile concerned(operands[1]);
-    clsLS11 codec;
-    const Bytes container = codec.EncodeLS11(entries);
-    if (!raw && !LoadsAsTheEditorLoads(codec.DecodeLS11(container), files)) return 1;
+    const Bytes container = gCodec->EncodeLS11(entries);
+    if (!raw && !LoadsAsTheEditorLoads(gCodec->DecodeLS11(container), files)) return 1;
     write.keepBackups();
     GSub_SaveFile(container, operands[1], false);
     PrintLine(write.successLine(raw ? QStringLiteral("%1 エントリを %2 に保存しました。")
