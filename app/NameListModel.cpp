@@ -5,15 +5,6 @@
 #include "biography/NameList.h"
 #include "common/desktop/QtText.h"
 
-namespace {
-// Line n of the list is slot n % 50 of block n / 50.
-template <class Blocks>
-auto& RecordOfRow(Blocks& blocks, int row) {
-    return blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
-}
-}  // namespace
-
 NameListModel::NameListModel(std::vector<RetBlock>& blocks, QObject* parent)
     : QAbstractListModel(parent), blocks_(blocks) {}
 
@@ -24,14 +15,14 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
     // Written straight into the QString: the list asks for a line each time it shows it.
-    const std::u16string& name = RecordOfRow(std::as_const(blocks_), index.row()).Name.text();
+    const std::u16string& name = RecordOfLine(std::as_const(blocks_), index.row()).Name.text();
     QString line(static_cast<qsizetype>(NameLineLength(index.row(), name)), Qt::Uninitialized);
     WriteNameLine(index.row(), name, reinterpret_cast<char16_t*>(line.data()));
     return line;
 }
 
 RetRecord& NameListModel::record(int row) {
-    return RecordOfRow(blocks_, row);
+    return RecordOfLine(blocks_, row);
 }
 
 void NameListModel::reload() {
@@ -63,6 +54,6 @@ void NameListModel::recordChanged(int row) {
 
 int NameListModel::findNextName(int selected, const QString& text) const {
     return FindNextName(rows_, selected, ViewOf(text), [this](int row) -> const std::u16string& {
-        return RecordOfRow(std::as_const(blocks_), row).Name.text();
+        return RecordOfLine(std::as_const(blocks_), row).Name.text();
     });
 }

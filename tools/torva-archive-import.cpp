@@ -20,7 +20,7 @@ namespace {
 QString MostGrown(const TableImport& import, std::size_t block) {
     std::map<int, std::int64_t> growth;
     for (const TableChange& change : import.changes) {
-        if (static_cast<std::size_t>(change.number / kSlotsPerBlock) + 1 == block)
+        if (static_cast<std::size_t>(BlockOfLine(change.number)) == block)
             growth[change.number] += static_cast<std::int64_t>(change.after.size()) -
                                      static_cast<std::int64_t>(change.before.size());
     }

@@ -19,8 +19,8 @@ RetRecord& SelectedRecord() {
 
 void SelectIndex(std::int32_t index) {
     gCurIndex = index;
-    gCurBlock = index / kSlotsPerBlock + 1;
-    gCurSlot = index % kSlotsPerBlock;
+    gCurBlock = BlockOfLine(index);
+    gCurSlot = SlotOfLine(index);
 }
 
 void ResetModuleState() {

@@ -98,13 +98,11 @@ void EditorSession::select(int row) {
 }
 
 RetRecord& EditorSession::record(int row) {
-    return archive_.blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
+    return RecordOfLine(archive_.blocks, row);
 }
 
 const RetRecord& EditorSession::record(int row) const {
-    return archive_.blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
+    return RecordOfLine(archive_.blocks, row);
 }
 
 RecordText& EditorSession::field(SessionBox box) {

@@ -66,8 +66,7 @@ std::optional<RecordEdit> EditOfRow(RetRecord& record, const TableRow& row, Tabl
 }
 
 RetRecord& RecordNumbered(std::vector<RetBlock>& blocks, int number) {
-    return blocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
+    return RecordOfLine(blocks, number);
 }
 
 }  // namespace

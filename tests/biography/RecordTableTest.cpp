@@ -86,10 +86,7 @@ protected:
             messages.push_back(Utf8Of(MessageOf(refusal)));
         return messages;
     }
-    RetRecord& record(int number) {
-        return archive.blocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
-            .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
-    }
+    RetRecord& record(int number) { return RecordOfLine(archive.blocks, number); }
 
     LoadedArchive archive;
 };
