@@ -14,11 +14,8 @@ int NameListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
-    // Written straight into the QString: the list asks for a line each time it shows it.
-    const std::u16string& name = RecordOfLine(std::as_const(blocks_), index.row()).Name.text();
-    QString line(static_cast<qsizetype>(NameLineLength(index.row(), name)), Qt::Uninitialized);
-    WriteNameLine(index.row(), name, reinterpret_cast<char16_t*>(line.data()));
-    return line;
+    return ToQString(
+        FormatNameLine(index.row(), RecordOfLine(std::as_const(blocks_), index.row()).Name.text()));
 }
 
 RetRecord& NameListModel::record(int row) {
