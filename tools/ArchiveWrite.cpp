@@ -1,8 +1,10 @@
 #include "tools/ArchiveWrite.h"
 
 #include "common/Failure.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
     : out_(out), backup_(!flags.contains(QStringLiteral("--no-backup"))), lock_(out) {
@@ -11,7 +13,7 @@ ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
     GFnc_ShowMessage(
         QStringLiteral("このアーカイブはエディターかほかの torva-archive が使っています。"
                        "終わってからやり直してください。"),
-        kIconExclamation, QStringLiteral("処理エラー"));
+        kIconExclamation, ToQString(kProcessErrorTitle));
     throw FailureReported();
 }
 

@@ -1,6 +1,7 @@
 #include "tools/VerbOutput.h"
 
 #include "biography/RetBlock.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
@@ -32,7 +33,7 @@ std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use
         read ? ReadTableFormatOfPath(ViewOf(path)) : TableFormatOfPath(ViewOf(path));
     if (!format)
         GFnc_ShowMessage(ToQString(UnknownTableFormatMessage(ViewOf(path), use)), kIconExclamation,
-                         QStringLiteral("入力エラー"));
+                         ToQString(kInputErrorTitle));
     return format;
 }
 
@@ -43,7 +44,7 @@ bool RefuseOutputOverInput(const QString& out, const QString& in, const QString&
         QStringLiteral(
             "「%1」は%2と同じファイルです。書き出し先には別のファイルを指定してください。")
             .arg(out, inWords),
-        kIconExclamation, QStringLiteral("入力エラー"));
+        kIconExclamation, ToQString(kInputErrorTitle));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "biography/ControlCharacters.h"
 #include "biography/desktop/Archive.h"
 #include "biography/table/RecordTable.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
@@ -39,7 +40,7 @@ QString MostGrown(const TableImport& import, std::size_t block) {
 // Every refusal of the table, one message each (RefusalMessages).
 void ShowRefusals(const std::vector<InputRefused>& refusals) {
     for (const std::u16string& message : RefusalMessages(refusals))
-        GFnc_ShowMessage(ToQString(message), kIconExclamation, QStringLiteral("入力エラー"));
+        GFnc_ShowMessage(ToQString(message), kIconExclamation, ToQString(kInputErrorTitle));
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
     if (operands.size() < 3 && !dryRun) {
         GFnc_ShowMessage(QStringLiteral("保存先の OUT を指定してください（--dry-run のときだけ"
                                         "省けます）。"),
-                         kIconExclamation, QStringLiteral("入力エラー"));
+                         kIconExclamation, ToQString(kInputErrorTitle));
         return 2;
     }
     const std::optional<TableFormat> format = TableFormatArgument(operands[1], TableUse::Read);
@@ -85,7 +86,7 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
         if (!SaveArchiveTo(archive, operands[2])) return 1;
     } catch (const BlockTooLong& tooLong) {
         GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block(), MostGrown(import, tooLong.block())),
-                         kIconExclamation, QStringLiteral("入力エラー"));
+                         kIconExclamation, ToQString(kInputErrorTitle));
         return 1;
     }
     PrintLine(write->successLine(

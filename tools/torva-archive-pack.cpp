@@ -4,6 +4,7 @@
 
 #include "biography/desktop/Archive.h"
 #include "biography/desktop/ModTorva.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString kInputError = QStringLiteral("入力エラー");
 const QString kRawHint = QStringLiteral("確かめずにまとめるには --raw を付けてください。");
 
 // Whether the entries load as the editor loads an archive: a head and at least one block, each
@@ -25,7 +25,7 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
         GFnc_ShowMessage(QStringLiteral("エディターで読み込むには、先頭のエントリのほかにブロックが"
                                         "1 つ以上要ります。\r\n") +
                              kRawHint,
-                         kIconExclamation, kInputError);
+                         kIconExclamation, ToQString(kInputErrorTitle));
         return false;
     }
     for (std::size_t k = 1; k < entries.size(); ++k) {
@@ -35,7 +35,7 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
         } catch (const InputRefused& refusal) {
             GFnc_ShowMessage(QStringLiteral("エディターで読み込めないブロックです。\r\n") +
                                  ToQString(refusal.message()) + QStringLiteral("\r\n") + kRawHint,
-                             kIconExclamation, kInputError);
+                             kIconExclamation, ToQString(kInputErrorTitle));
             return false;
         }
     }
@@ -57,7 +57,7 @@ int RunPack(const QStringList& operands, const QStringList& flags) {
         const ConcernedFile concerned(operands[0]);
         GFnc_ShowMessage(
             QStringLiteral("フォルダー「%1」に .bin ファイルがありません。").arg(operands[0]),
-            kIconExclamation, kInputError);
+            kIconExclamation, ToQString(kInputErrorTitle));
         EndProgramAtOnce();
     }
     QStringList files;

@@ -11,6 +11,7 @@
 #include "biography/BlockLayout.h"
 #include "biography/desktop/ModTorva.h"
 #include "common/Failure.h"
+#include "common/MessageTitles.h"
 #include "common/ProcName.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/MessageBox.h"
@@ -166,11 +167,11 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& operands, const QStringL
         return FailureStatus();
     } catch (const BlockTooLong& tooLong) {
         GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block()), kIconExclamation,
-                         QStringLiteral("入力エラー"));
+                         ToQString(kInputErrorTitle));
         return FailureStatus();
     } catch (const InputRefused& refusal) {
         GFnc_ShowMessage(ToQString(refusal.message()), kIconExclamation,
-                         QStringLiteral("入力エラー"));
+                         ToQString(kInputErrorTitle));
         return FailureStatus();
     } catch (const Failure& failure) {
         // A file that cannot be read or written says so itself; the name of the procedure
@@ -180,7 +181,7 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& operands, const QStringL
             EndProgramAtOnce();
         }
         GFnc_ShowMessage(ToQString(failure.description()), kIconCritical,
-                         QStringLiteral("処理エラー"));
+                         ToQString(kProcessErrorTitle));
         return FailureStatus();
     } catch (const std::exception& failure) {
         ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 
 #include "common/Failure.h"
+#include "common/MessageTitles.h"
 #include "common/ProcName.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/Platform.h"
 #include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/QtText.h"
 #include "common/desktop/ReplaceFile.h"
 
 namespace {
@@ -44,7 +46,7 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     const QString path = FormPath(name, inProgramDirectory);
     if (!QFileInfo(path).isFile()) {
         GFnc_ShowMessage(QStringLiteral("指定されたファイルは存在しません。"), kIconExclamation,
-                         QStringLiteral("入力エラー"));
+                         ToQString(kInputErrorTitle));
         EndProgramAtOnce();
     }
     QFile file(path);
