@@ -8,7 +8,7 @@
 #include "bench/BenchText.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
-#include "support/BackReferenceWriter.h"
+#include "tests/support/BackReferenceWriter.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "biography/desktop/ModTorva.h"
 #include "biography/desktop/clsLS11.h"
 #include "common/desktop/ProgramDirectory.h"
-#include "support/ProgramStateGuard.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/ProgramStateGuard.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "biography/RetRecord.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableRows.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/support/ArchiveBuilder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "EditorFixture.h"
-#include "support/SecondSpellings.h"
+#include "tests/app/EditorFixture.h"
+#include "tests/support/SecondSpellings.h"
 
 using fixture::Editor;
 

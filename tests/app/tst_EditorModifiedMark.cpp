@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "EditorFixture.h"
+#include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
 

@@ -2,10 +2,10 @@
 #include <QTest>
 #include <optional>
 
-#include "EditorFixture.h"
 #include "common/desktop/ArchiveLock.h"
 #include "common/desktop/MessageBox.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/app/EditorFixture.h"
+#include "tests/support/ArchiveBuilder.h"
 
 using fixture::Editor;
 

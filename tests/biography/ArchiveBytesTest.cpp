@@ -5,7 +5,7 @@
 #include "biography/SampleArchive.h"
 #include "codec/Ls11Failure.h"
 #include "common/Failure.h"
-#include "support/BadArchives.h"
+#include "tests/support/BadArchives.h"
 
 namespace {
 

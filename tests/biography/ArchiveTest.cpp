@@ -3,15 +3,15 @@
 
 #include <QDir>
 
-#include "ArchiveFixture.h"
 #include "biography/EditorMessages.h"
 #include "biography/SampleArchive.h"
 #include "common/desktop/AvailableMemoryTesting.h"
 #include "common/desktop/QtText.h"
 #include "common/desktop/UnexpectedError.h"
-#include "support/BadArchives.h"
-#include "support/BitWriter.h"
+#include "tests/biography/ArchiveFixture.h"
 #include "tests/codec/ContainerBuilder.h"
+#include "tests/support/BadArchives.h"
+#include "tests/support/BitWriter.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "TableTestText.h"
 #include "biography/ArchiveBytes.h"
 #include "biography/Cp932.h"
 #include "biography/SampleArchive.h"
 #include "biography/table/Csv.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/biography/TableTestText.h"
+#include "tests/support/ArchiveBuilder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "TableTestText.h"
 #include "biography/table/RecordTable.h"
+#include "tests/biography/TableTestText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "codec/Ls11Decoder.h"
-#include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
+#include "tests/support/BitWriter.h"
 
 namespace {
 
