@@ -55,7 +55,8 @@ struct DecodeTables {
     Character next(const std::uint8_t* data, const std::uint8_t* end) const {
         const std::uint8_t byte = *data;
         if (const char32_t single = singles[byte]; single != kLead) return {single, 1};
-        const char32_t pair = data + 1 != end ? pairs[byte << 8 | data[1]] : 0;
+        const char32_t pair =
+            data + 1 != end ? pairs[static_cast<std::size_t>(byte << 8 | data[1])] : 0;
         if (pair) return {pair, 2};
         return {kEscapeBase + byte, 1};
     }

@@ -31,7 +31,7 @@ Bytes ReferenceDecode(const Bytes& packed, std::size_t unpackedSize,
         value += (std::uint64_t{1} << n) - 2;
         if (pending != 0) {
             for (std::uint64_t i = 0; i < value + 3; ++i)
-                indices.push_back(indices[indices.size() - pending]);
+                indices.push_back(indices[indices.size() - static_cast<std::size_t>(pending)]);
             pending = 0;
         } else if (value >= 256) {
             pending = value - 256;
