@@ -1,56 +1,46 @@
 #include "app/NameListModel.h"
 
-#include <utility>
-
-#include "biography/NameList.h"
+#include "biography/editor/EditorSession.h"
 #include "common/desktop/QtText.h"
 
-NameListModel::NameListModel(std::vector<RetBlock>& blocks, QObject* parent)
-    : QAbstractListModel(parent), blocks_(blocks) {}
+NameListModel::NameListModel(const EditorSession& session, QObject* parent)
+    : QAbstractListModel(parent), session_(session) {}
 
 int NameListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
-    return ToQString(
-        FormatNameLine(index.row(), RecordOfLine(std::as_const(blocks_), index.row()).Name.text()));
-}
-
-RetRecord& NameListModel::record(int row) {
-    return RecordOfLine(blocks_, row);
+    // While lines go, the list may ask for one that the session no longer has.
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= session_.lineCount())
+        return {};
+    return ToQString(session_.line(index.row()));
 }
 
 void NameListModel::reload() {
     beginResetModel();
-    rows_ = static_cast<int>(blocks_.size()) * kSlotsPerBlock;
+    rows_ = session_.lineCount();
     endResetModel();
 }
 
-void NameListModel::appendBlock(RetBlock block) {
-    beginInsertRows({}, rows_, rows_ + kSlotsPerBlock - 1);
-    blocks_.push_back(std::move(block));
-    rows_ += kSlotsPerBlock;
-    endInsertRows();
+void NameListModel::sync() {
+    const int lines = session_.lineCount();
+    if (lines > rows_) {
+        beginInsertRows({}, rows_, lines - 1);
+        rows_ = lines;
+        endInsertRows();
+    } else if (lines < rows_) {
+        beginRemoveRows({}, lines, rows_ - 1);
+        rows_ = lines;
+        endRemoveRows();
+    }
 }
 
-RetBlock NameListModel::takeLastBlock() {
-    beginRemoveRows({}, rows_ - kSlotsPerBlock, rows_ - 1);
-    RetBlock last = std::move(blocks_.back());
-    blocks_.pop_back();
-    rows_ -= kSlotsPerBlock;
-    endRemoveRows();
-    return last;
+void NameListModel::redrawAll() {
+    if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1), {Qt::DisplayRole});
 }
 
 void NameListModel::recordChanged(int row) {
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
-}
-
-int NameListModel::findNextName(int selected, const QString& text) const {
-    return FindNextName(rows_, selected, ViewOf(text), [this](int row) -> const std::u16string& {
-        return RecordOfLine(std::as_const(blocks_), row).Name.text();
-    });
 }

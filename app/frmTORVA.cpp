@@ -9,13 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QUndoStack>
 #include <limits>
 
-#include "app/BiographyBox.h"
 #include "app/BoxHistory.h"
 #include "app/CutLineToolTip.h"
-#include "app/EditSteps.h"
 #include "app/EditorFonts.h"
 #include "app/HandlerDispatch.h"
 #include "app/NameListModel.h"
@@ -25,13 +22,10 @@
 #include "app/TextFit.h"
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
-#include "biography/EditorMessages.h"
 #include "biography/desktop/Archive.h"
 #include "biography/desktop/ArchiveRun.h"
 #include "biography/desktop/Exchange.h"
 #include "biography/desktop/ModTorva.h"
-#include "biography/desktop/UnstorableText.h"
-#include "common/BlankText.h"
 #include "common/ProcName.h"
 #include "common/desktop/CommonDialog.h"
 #include "common/desktop/InputBox.h"
@@ -42,7 +36,6 @@ namespace {
 constexpr int kClientWidthTwips = 7215;
 constexpr int kClientHeightTwips = 4500;
 constexpr int kEnterKey = 13;
-constexpr int kBiographyBox = 2;  // the typing steps' number of the box after txtRetData 0 and 1
 
 // Texts that their boxes show whole, whatever the font: a birth year of four digits, a full-width
 // tilde and four digits, and a reading of eight half-width kana.
@@ -85,8 +78,7 @@ frmTORVA::frmTORVA(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      names_(new NameListModel(gRetBlocks, this)),
-      history_(new QUndoStack(this)) {
+      names_(new NameListModel(TheSession(), this)) {
     setObjectName(QStringLiteral("frmTORVA"));
     setWindowTitle(QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ[*]"));
     setWindowIcon(TorvaWindowIcon());
@@ -101,9 +93,8 @@ frmTORVA::frmTORVA(QWidget* parent)
 frmTORVA::~frmTORVA() {
     // The controls outlive this object's own part; their signals while they are torn down (the
     // list losing its model, the biography box its document) must not reach the handlers.
-    for (QObject* sender :
-         std::initializer_list<QObject*>{lstName->selectionModel(), lstName, txtRetText,
-                                         txtRetData[0], txtRetData[1], history_}) {
+    for (QObject* sender : std::initializer_list<QObject*>{
+             lstName->selectionModel(), lstName, txtRetText, txtRetData[0], txtRetData[1]}) {
         sender->disconnect(this);
     }
     // Nor may a box's events on its way out (losing the focus) reach the history.
@@ -170,7 +161,7 @@ void frmTORVA::buildControls() {
     txtRetText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtRetText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtRetText->setTabChangesFocus(true);
-    // Its changes are steps of the window's history; the box keeps none of its own.
+    // Its changes are steps of the session's history; the box keeps none of its own.
     txtRetText->setUndoRedoEnabled(false);
     txtRetText->setInputMethodHints(Qt::ImhMultiLine);
     place(txtRetText, 900, 300, 3615, 1665);
@@ -228,12 +219,10 @@ void frmTORVA::connectHandlers() {
 }
 
 void frmTORVA::connectHistory() {
-    connect(history_, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setWindowModified(!clean); });
-    const BoxHistory routed{[this] { RunHandler([this] { Form_Undo(); }); },
-                            [this] { RunHandler([this] { Form_Redo(); }); },
-                            [this] { return history_->canUndo(); },
-                            [this] { return history_->canRedo(); }, [this] { typingBox_ = -1; }};
+    const BoxHistory routed{
+        [this] { RunHandler([this] { Form_Undo(); }); },
+        [this] { RunHandler([this] { Form_Redo(); }); }, [] { return TheSession().canUndo(); },
+        [] { return TheSession().canRedo(); }, [] { TheSession().breakTyping(); }};
     for (QWidget* box :
          std::initializer_list<QWidget*>{txtSearch, txtRetData[0], txtRetData[1], txtRetText}) {
         boxRouting_.push_back(RouteBoxHistory(box, routed));
@@ -273,43 +262,23 @@ QString frmTORVA::line(int row) const {
     return names_->index(row).data().toString();
 }
 
-void frmTORVA::markSaved() {
-    history_->setClean();
+void frmTORVA::tell(const Notice& notice) {
+    if (notice.shows())
+        GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
 }
 
-RetRecord& frmTORVA::record(int row) {
-    return names_->record(row);
-}
-
-void frmTORVA::showChanged(int row) {
-    names_->recordChanged(row);
+void frmTORVA::showSession(bool everyLine) {
+    const int row = TheSession().selected();
+    // A line that goes is left before the list loses it.
+    if (TheSession().lineCount() < lineCount()) selectLine(row);
+    names_->sync();
+    if (everyLine) names_->redrawAll();
     if (selectedLine() == row) {
         lstName_Click();
     } else {
         selectLine(row);
     }
-}
-
-void frmTORVA::appendBlock(RetBlock block) {
-    names_->appendBlock(std::move(block));
-    selectLine(lineCount() - 1);
-}
-
-RetBlock frmTORVA::removeLastBlock() {
-    // The line that will be last is selected while the block still exists, then the block's lines
-    // go in one step: the same end as removing them one at a time, without showing 50 records.
-    selectLine(lineCount() - 1 - kSlotsPerBlock);
-    return names_->takeLastBlock();
-}
-
-void frmTORVA::storeTyped(int box, TypingStep::Field field, const QString& text) {
-    RecordText& stored = SelectedRecord().*field;
-    if (stored.text() == ViewOf(text)) return;
-    RecordText before = stored;
-    if (!stored.setText(ViewOf(text))) return;
-    const bool continues = typingBox_ == box;
-    typingBox_ = box;
-    history_->push(new TypingStep(*this, box, gCurIndex, field, std::move(before), continues));
+    setWindowModified(TheSession().modified());
 }
 
 int frmTORVA::selectedLine() const {
@@ -325,29 +294,29 @@ void frmTORVA::selectLine(int row) {
 void frmTORVA::Sub_AddLstName() {
     gProcName = "Sub_AddLstName";
     names_->reload();
-    history_->clear();
     selectLine(0);
+    setWindowModified(TheSession().modified());
 }
 
 void frmTORVA::GSub_OutDetail() {
     gProcName = "GSub_OutDetail";
-    txtRetData[0]->setText(ToQString(SelectedRecord().Furigana.text()));
-    txtRetData[1]->setText(ToQString(SelectedRecord().BirthYear.text()));
+    txtRetData[0]->setText(ToQString(TheSession().boxText(SessionBox::Furigana)));
+    txtRetData[1]->setText(ToQString(TheSession().boxText(SessionBox::BirthYear)));
     // A shown record reads from its first character, not scrolled to its end.
     for (QLineEdit* box : txtRetData) box->setCursorPosition(0);
-    txtRetText->setPlainText(BiographyForBox(ToQString(SelectedRecord().Text.text())));
+    txtRetText->setPlainText(ToQString(TheSession().boxText(SessionBox::Biography)));
 }
 
 void frmTORVA::GSub_AddDetail() {
     gProcName = "GSub_AddDetail";
-    appendBlock(NewRegisteredBlock());
-    history_->push(new BlockStep(*this, BlockStep::Kind::Registered));
+    tell(TheSession().registerBlock());
+    showSession();
 }
 
 void frmTORVA::GSub_DeleteDetail() {
     gProcName = "GSub_DeleteDetail";
-    RetBlock removed = removeLastBlock();
-    history_->push(new BlockStep(*this, BlockStep::Kind::Removed, std::move(removed)));
+    tell(TheSession().removeBlock());
+    showSession();
 }
 
 void frmTORVA::Form_Load() {
@@ -361,14 +330,12 @@ void frmTORVA::Form_Unload() {
 
 void frmTORVA::Form_Undo() {
     gProcName = "Form_Undo";
-    typingBox_ = -1;
-    history_->undo();
+    if (TheSession().undo()) showSession(true);
 }
 
 void frmTORVA::Form_Redo() {
     gProcName = "Form_Redo";
-    typingBox_ = -1;
-    history_->redo();
+    if (TheSession().redo()) showSession(true);
 }
 
 void frmTORVA::lstName_Click() {
@@ -381,38 +348,43 @@ void frmTORVA::lstName_Click() {
 
 void frmTORVA::lstName_DblClick() {
     gProcName = "lstName_DblClick";
-    const std::optional<QString> answer = askNewName();
-    if (!answer) return;
-    RetRecord before = SelectedRecord();
-    if (!SelectedRecord().Name.setText(ViewOf(*answer))) return;
-    names_->recordChanged(gCurIndex);
-    history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
-}
-
-std::optional<QString> frmTORVA::askNewName() {
-    const QString current = ToQString(SelectedRecord().Name.text());
-    QString offered = current;
+    QString offered = ToQString(TheSession().name());
     for (;;) {
         const std::optional<QString> answer =
             ShowInputBox(QStringLiteral("武将の名前を入力してください。"),
                          QStringLiteral("武将名変更"), offered);
-        if (!answer || IsBlank(ViewOf(*answer)) || *answer == current) return std::nullopt;
-        if (!RefuseName(*answer)) return answer;
+        if (!answer) return;
+        const Notice refusal = TheSession().rename(ViewOf(*answer));
+        if (!refusal.shows()) break;
+        tell(refusal);
         offered = *answer;
     }
+    names_->recordChanged(gCurIndex);
+    setWindowModified(TheSession().modified());
 }
 
 void frmTORVA::txtRetData_Change(int index) {
     gProcName = "txtRetData_Change";
     if (index != 0 && index != 1) return;
-    storeTyped(index, index == 0 ? &RetRecord::Furigana : &RetRecord::BirthYear,
-               txtRetData[static_cast<std::size_t>(index)]->text());
+    const Notice refusal =
+        TheSession().type(index == 0 ? SessionBox::Furigana : SessionBox::BirthYear,
+                          ViewOf(txtRetData[static_cast<std::size_t>(index)]->text()));
+    setWindowModified(TheSession().modified());
+    if (refusal.shows()) {
+        tell(refusal);
+        GSub_OutDetail();
+    }
 }
 
 void frmTORVA::txtRetText_Change() {
     gProcName = "txtRetText_Change";
-    storeTyped(kBiographyBox, &RetRecord::Text,
-               BiographyFromBox(txtRetText->document()->toRawText()));
+    const Notice refusal =
+        TheSession().type(SessionBox::Biography, ViewOf(txtRetText->document()->toRawText()));
+    setWindowModified(TheSession().modified());
+    if (refusal.shows()) {
+        tell(refusal);
+        GSub_OutDetail();
+    }
 }
 
 void frmTORVA::txtSearch_KeyPress(int keyAscii) {
@@ -422,30 +394,18 @@ void frmTORVA::txtSearch_KeyPress(int keyAscii) {
 
 void frmTORVA::btnSearch_Click() {
     gProcName = "btnSearch_Click";
-    const QString text = txtSearch->text();
-    if (text.isEmpty()) return;
-    const int found = names_->findNextName(selectedLine(), text);
+    const int found = TheSession().search(ViewOf(txtSearch->text()));
     if (found >= 0) selectLine(found);
 }
 
 void frmTORVA::btnRegist_Click() {
     gProcName = "btnRegist_Click";
-    if (lineCount() < kMostLinesToRegister) {
-        GSub_AddDetail();
-    } else {
-        GFnc_ShowMessage(ToQString(kCannotRegisterMore), kIconExclamation,
-                         ToQString(kProcessErrorTitle));
-    }
+    GSub_AddDetail();
 }
 
 void frmTORVA::btnDelete_Click() {
     gProcName = "btnDelete_Click";
-    if (lineCount() > kFewestLinesToDelete) {
-        GSub_DeleteDetail();
-    } else {
-        GFnc_ShowMessage(ToQString(kCannotDeleteMore), kIconExclamation,
-                         ToQString(kProcessErrorTitle));
-    }
+    GSub_DeleteDetail();
 }
 
 void frmTORVA::btnImport_Click() {
@@ -453,25 +413,24 @@ void frmTORVA::btnImport_Click() {
     QString path;
     if (!GFnc_LoadCommonDialog(path, QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx")))
         return;
-    RetRecord before = SelectedRecord();
-    if (!GSub_ImportDetail(path)) return;
-    showChanged(gCurIndex);
-    if (!(SelectedRecord() == before))
-        history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
-    GFnc_ShowMessage(ToQString(kRecordImported), kIconInformation, ToQString(kDoneTitle));
+    const std::optional<Notice> imported = GSub_ImportDetail(path);
+    if (!imported) return;
+    names_->recordChanged(gCurIndex);
+    showSession();
+    tell(*imported);
 }
 
 void frmTORVA::btnExport_Click() {
     gProcName = "btnExport_Click";
-    GSub_ExportDetail();
-    GFnc_ShowMessage(ToQString(kRecordExported), kIconInformation, ToQString(kDoneTitle));
+    tell(GSub_ExportDetail());
 }
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
     if (SaveArchiveOfRun()) {
-        markSaved();
-        GFnc_ShowMessage(ToQString(kSaveDone), kIconInformation, ToQString(kDoneTitle));
+        const Notice done = TheSession().markSaved();
+        setWindowModified(TheSession().modified());
+        tell(done);
     }
 }
 

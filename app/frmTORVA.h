@@ -2,10 +2,7 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 #include <vector>
-
-#include "app/EditSteps.h"
 
 class NameListModel;
 class QGroupBox;
@@ -14,13 +11,14 @@ class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
-class QUndoStack;
+struct Notice;
 
-// The editor window: the name list, the three boxes of the selected record and the buttons.
-// Every handler stores its own name in gProcName first and lets failures pass. Every change of
-// the archive is a step of the window's one history, which Ctrl+Z and Ctrl+Y walk; the caption
-// carries the modified mark while the archive differs from what was last saved.
-class frmTORVA : public QWidget, private EditedArchive {
+// The editor window: the name list, the three boxes of the selected record and the buttons, a
+// face of the run's editor session (TheSession). Every handler stores its own name in gProcName
+// first, reads its controls, hands the session the action and shows what it answers; failures
+// pass. Ctrl+Z and Ctrl+Y walk the session's history; the caption carries the modified mark
+// while the archive differs from what was last saved.
+class frmTORVA : public QWidget {
     Q_OBJECT
 
 public:
@@ -68,25 +66,14 @@ private:
     void connectHistory();
     void selectLine(int row);
     int selectedLine() const;
-    // The archive is as saved: the modified mark goes until the next change, or until undo or
-    // redo leave this state.
-    void markSaved();
-    // The new name for the selected record from the rename box; nullopt when it is cancelled,
-    // blank or the name as it is. A refused name opens the box again with the name as typed.
-    std::optional<QString> askNewName();
-    // Stores the text typed in a box into the selected record's field, as a step of the history.
-    void storeTyped(int box, TypingStep::Field field, const QString& text);
-
-    RetRecord& record(int row) override;
-    void showChanged(int row) override;
-    void appendBlock(RetBlock block) override;
-    RetBlock removeLastBlock() override;
+    // After the session changed the archive: the list with the session's lines (with everyLine,
+    // every line redrawn), its selected line selected and shown, and the modified mark.
+    void showSession(bool everyLine = false);
+    // Shows a notice of the session, when it has words.
+    static void tell(const Notice& notice);
 
     NameListModel* names_;
-    QUndoStack* history_;
     std::vector<QObject*> boxRouting_;
-    // The box whose typing goes on without a move of its caret; -1 when none.
-    int typingBox_ = -1;
     QLineEdit* txtSearch;
     QPushButton* btnSearch;
     QPushButton* btnImport;

@@ -47,14 +47,3 @@ bool RefuseOutputOverInput(const QString& out, const QString& in, const QString&
         kIconExclamation, ToQString(kInputErrorTitle));
     return true;
 }
-
-QString DescribeBlockTooLong(std::size_t block, const QString& hint) {
-    const int first = static_cast<int>(block - 1) * kSlotsPerBlock;
-    return QStringLiteral(
-               "ブロック %1 (番号 %2 から %3) の記録が %4 バイトを超えるため保存できません。"
-               "%5このブロックの列伝などを短くしてください。")
-        .arg(block)
-        .arg(ToQString(TableNumber(first)), ToQString(TableNumber(first + kSlotsPerBlock - 1)))
-        .arg(kLargestOffset)
-        .arg(hint);
-}

@@ -28,6 +28,3 @@ std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use
 // when it is, shows 「OUT」はinWordsと同じファイルです。 and that another file is needed (48,
 // "入力エラー"), after the name line of out.
 bool RefuseOutputOverInput(const QString& out, const QString& in, const QString& inWords);
-
-// Why a block too long cannot be saved: the block and its records' numbers, then hint.
-QString DescribeBlockTooLong(std::size_t block, const QString& hint = {});

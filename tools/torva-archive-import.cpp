@@ -1,8 +1,5 @@
-#include <algorithm>
-#include <map>
 
 #include "biography/BlockLayout.h"
-#include "biography/ControlCharacters.h"
 #include "biography/desktop/Archive.h"
 #include "biography/table/RecordTable.h"
 #include "common/MessageTitles.h"
@@ -15,27 +12,6 @@
 #include "tools/VerbOutput.h"
 
 namespace {
-
-// Which record of the block the table made longest, as a sentence, or nothing when it lengthened
-// none.
-QString MostGrown(const TableImport& import, std::size_t block) {
-    std::map<int, std::int64_t> growth;
-    for (const TableChange& change : import.changes) {
-        if (static_cast<std::size_t>(BlockOfLine(change.number)) == block)
-            growth[change.number] += static_cast<std::int64_t>(change.after.size()) -
-                                     static_cast<std::int64_t>(change.before.size());
-    }
-    const auto most =
-        std::ranges::max_element(growth, {}, &std::pair<const int, std::int64_t>::second);
-    if (most == growth.end() || most->second <= 0) return {};
-    std::u16string name;
-    for (const TableChange& change : import.changes) {
-        if (change.number == most->first) name = change.name;
-    }
-    return QStringLiteral("最も長くなったのは番号 %1 %2 (%3 文字増) です。")
-        .arg(ToQString(TableNumber(most->first)), ToQString(EscapeControlCharacters(name)))
-        .arg(most->second);
-}
 
 // Every refusal of the table, one message each (RefusalMessages).
 void ShowRefusals(const std::vector<InputRefused>& refusals) {
@@ -63,6 +39,7 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
     std::optional<ArchiveWrite> write;
     if (!dryRun) write.emplace(operands[2], flags);
     LoadedArchive archive = LoadArchiveFrom(operands[0]);
+    const std::vector<RetBlock> before = archive.blocks;
     TableImport import;
     {
         const ConcernedFile concerned(operands[1]);
@@ -84,10 +61,9 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
     write->keepBackups();
     try {
         if (!SaveArchiveTo(archive, operands[2])) return 1;
-    } catch (const BlockTooLong& tooLong) {
-        GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block(), MostGrown(import, tooLong.block())),
-                         kIconExclamation, ToQString(kInputErrorTitle));
-        return 1;
+    } catch (BlockTooLong& tooLong) {
+        tooLong.setMostGrown(MostGrownRecord(archive.blocks, before, tooLong.block()));
+        throw;
     }
     PrintLine(write->successLine(
         ToQString(DescribeTableImport(import.summary, *format, ViewOf(operands[2])))));

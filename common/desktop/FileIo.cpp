@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "common/Failure.h"
+#include "common/FileMessages.h"
 #include "common/MessageTitles.h"
 #include "common/ProcName.h"
 #include "common/desktop/MessageBox.h"
@@ -54,8 +55,7 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
         RaiseFileFailure(
             QStringLiteral("ファイル%1を開けませんでした。").arg(Quoted(path)).toStdU16String());
     const qint64 length = file.size();
-    if (length == 0)
-        RaiseFileFailure(QStringLiteral("ファイル%1は空です。").arg(Quoted(path)).toStdU16String());
+    if (length == 0) RaiseFileFailure(EmptyFileMessage(ViewOf(path)));
     Bytes bytes(static_cast<std::size_t>(length));
     qint64 done = 0;
     while (done < length) {

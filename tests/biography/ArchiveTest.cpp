@@ -220,7 +220,8 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         grow(archive.blocks[1].Records[slot]);
         const std::vector<RetBlock> edited = archive.blocks;
 
-        // The editor's save reports it; the command-line save leaves it to the verb.
+        // The editor's save refuses it as an input error; the command-line save leaves it to the
+        // verb.
         gHeadEntry = archive.headEntry;
         gRetBlocks = archive.blocks;
         EXPECT_FALSE(GSub_SaveBfile()) << slot;
@@ -232,11 +233,12 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         }
         ASSERT_EQ(platform.messages.size(), 1u);
         const QString& report = platform.messages[0].prompt;
-        EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")))
+        EXPECT_TRUE(
+            report.startsWith(QStringLiteral("ブロック 2 (番号 0050 から 0099) の記録が "
+                                             "65535 バイトを超えるため保存できません。")))
             << report.toStdString();
-        EXPECT_TRUE(report.contains(QStringLiteral("ブロック 2"))) << report.toStdString();
-        EXPECT_TRUE(report.contains(QStringLiteral("レコード 0099"))) << report.toStdString();
-        EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
+        EXPECT_EQ(platform.messages[0].title, kInputError);
+        EXPECT_EQ(platform.messages[0].buttons, 48);
         EXPECT_EQ(platform.endCount, 0);
         EXPECT_EQ(ReadBytes(archivePath()), before);
         for (const std::vector<RetBlock>* kept : {&archive.blocks, &gRetBlocks}) {
