@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -9,8 +10,10 @@
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 
 #include "app/QtPlatform.h"
+#include "app/QtTranslations.h"
 #include "app/WindowIcon.h"
 #include "common/desktop/MessageBox.h"
 #include "support/ModalDriver.h"
@@ -49,6 +53,7 @@ private slots:
     void fileDialogChoosesATypedPath();
     void fileDialogCancelIsReported();
     void fileDialogKeepsNoSettings();
+    void fileDialogSpeaksJapaneseAndOnlyOpens();
     void filtersWithoutTheirPatternGetIt();
     void endProgramExitsAtOnce();
     void windowIconIsThirtyTwoSquareInSixteenColours();
@@ -258,6 +263,50 @@ void tst_QtPlatform::fileDialogKeepsNoSettings() {
     const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
     QVERIFY(!qtSettings.contains(QStringLiteral("FileDialog/lastVisited")));
     QVERIFY(!QFileInfo::exists(qtSettings.fileName()));
+}
+
+void tst_QtPlatform::fileDialogSpeaksJapaneseAndOnlyOpens() {
+    InstallJapaneseQtTranslations();
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("改造")));
+    const QString record = directory.filePath(QStringLiteral("関羽.qdx"));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QStringList shown;
+    bool listed = false, editing = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+        QAbstractProxyModel* view = dialog->proxyModel();
+        if (!view) return dialog->reject();
+        const QModelIndex root =
+            view->mapFromSource(dialog->findChild<QFileSystemModel*>()->index(directory.path()));
+        listed = QTest::qWaitFor([&] { return view->rowCount(root) == 2; });
+        for (int row = 0; row < view->rowCount(root); ++row)
+            for (int column = 1; column < 4; ++column)
+                shown << view->index(row, column, root).data().toString();
+        // A user who tries to delete or rename the record confirms whatever is asked.
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        list->setCurrentIndex(view->index(1, 0, root));
+        WhenModalOpens<QMessageBox>(
+            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::keyClick(list, Qt::Key_F2);
+        editing = list->findChild<QLineEdit*>() != nullptr;
+        dialog->reject();
+    });
+    platform.openFileDialog({QStringLiteral("a (*.qdx)|*.qdx"), directory.path()});
+
+    QVERIFY(listed);
+    QCOMPARE(shown.size(), 6);
+    QCOMPARE(shown.mid(0, 2), (QStringList{QString(), QStringLiteral("フォルダー")}));
+    QCOMPARE(shown.at(3), QStringLiteral("0 バイト"));
+    const QRegularExpression japaneseDate(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"));
+    QVERIFY2(japaneseDate.match(shown.at(2)).hasMatch(), qPrintable(shown.at(2)));
+    QVERIFY2(!shown.at(4).contains(QLatin1String("document")), qPrintable(shown.at(4)));
+    QVERIFY(QFileInfo::exists(record));
+    QVERIFY(!editing);
 }
 
 void tst_QtPlatform::filtersWithoutTheirPatternGetIt() {
