@@ -136,12 +136,12 @@ std::u16string UnusedColumns(const TableImportSummary& summary) {
 
 std::u16string DescribeTableImport(const TableImportSummary& summary, TableFormat format,
                                    std::u16string_view savedTo) {
-    const std::u16string line =
-        summary.changedRecords == 0
-            ? u"変更した記録はありません。" + std::u16string(savedTo) + u" に保存しました。"
-            : DecimalText(summary.changedRecords) + u" 件の記録を変更し、" +
-                  std::u16string(savedTo) + u" に保存しました（" + ChangedFields(summary, format) +
-                  u"）。";
+    const std::u16string line = summary.changedRecords == 0
+                                    ? u"変更する記録はありません。" + std::u16string(savedTo) +
+                                          u" には何も書き出していません。"
+                                    : DecimalText(summary.changedRecords) + u" 件の記録を変更し、" +
+                                          std::u16string(savedTo) + u" に保存しました（" +
+                                          ChangedFields(summary, format) + u"）。";
     return line + UnusedColumns(summary);
 }
 
