@@ -42,6 +42,7 @@ namespace {
 constexpr int kClientWidthTwips = 7215;
 constexpr int kClientHeightTwips = 4500;
 constexpr int kEnterKey = 13;
+constexpr int kFrameMarginTwips = 180;  // between a frame's edge and its labels
 constexpr int kBiographyBox = 2;  // the typing steps' number of the box after txtRetData 0 and 1
 
 // Texts that their boxes show whole, whatever the font: a birth year of four digits, a full-width
@@ -152,6 +153,8 @@ void frmTORVA::buildControls() {
     RefuseUnstorableInput(txtRetData[1]);
     place(txtRetData[1], 900, 660, 1005, 270);
     FitLineEditToSample(txtRetData[1], kBirthYearSample);
+    // A longer year, written in full-width digits for instance, widens the box inside its frame.
+    GrowToShowText(txtRetData[1], TwipsToPixels(4665 - kFrameMarginTwips, dpi));
     // The birth year is typed without an input method.
     txtRetData[1]->setAttribute(Qt::WA_InputMethodEnabled, false);
     txtRetData[1]->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
