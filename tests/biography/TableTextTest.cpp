@@ -3,7 +3,10 @@
 #include <array>
 
 #include "TableTestText.h"
-#include "biography/table/RecordTable.h"
+#include "biography/table/TableCell.h"
+#include "biography/table/TableFormat.h"
+#include "biography/table/TableImport.h"
+#include "biography/table/TableText.h"
 
 namespace {
 
