@@ -18,6 +18,7 @@
 #include "app/EditSteps.h"
 #include "app/EditorFonts.h"
 #include "app/HandlerDispatch.h"
+#include "app/ManualWindow.h"
 #include "app/NameListModel.h"
 #include "app/PastedText.h"
 #include "app/Shutdown.h"
@@ -230,6 +231,8 @@ void frmTORVA::connectHandlers() {
     lstName->installEventFilter(this);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, btnSave,
             &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [this] { ShowManual(this); });
     connectHistory();
     // A single-selection list box always shows its line selected; Qt's list would let Ctrl with
     // a click or Space take the selection away from the current line.
