@@ -34,8 +34,8 @@ int RunExport(const QStringList& operands, const QStringList&) {
     const ConcernedFile concerned(operands[1]);
     const bool kept = KeepEditedTable(operands[1], table);
     GSub_SaveFile(table, operands[1], false);
-    QString line = ToQString(
-        DescribeTableExport(archive.blocks.size() * kSlotsPerBlock, ViewOf(operands[1])));
+    QString line =
+        ToQString(DescribeTableExport(archive.blocks.size() * kSlotsPerBlock, ViewOf(operands[1])));
     if (kept) line += QStringLiteral("前の表は %1.bak に残しました。").arg(operands[1]);
     PrintLine(line);
     return 0;
