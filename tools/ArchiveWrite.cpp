@@ -1,5 +1,6 @@
 #include "tools/ArchiveWrite.h"
 
+#include "biography/desktop/Archive.h"
 #include "common/Failure.h"
 #include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
@@ -19,6 +20,18 @@ ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
 
 void ArchiveWrite::keepBackups() {
     if (backup_) written_ = backups_.keepBefore(out_);
+}
+
+bool ArchiveWrite::save(LoadedArchive& archive) {
+    return SaveArchiveTo(archive, out_, [this] {
+        try {
+            keepBackups();
+        } catch (const Failure& failure) {
+            GFnc_ShowMessage(ToQString(failure.description()), kIconCritical,
+                             QStringLiteral("処理エラー"));
+            throw FailureReported();
+        }
+    });
 }
 
 QString ArchiveWrite::successLine(const QString& line) const {

@@ -1,7 +1,11 @@
 
+#include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
+#include "biography/FailureNotice.h"
 #include "biography/desktop/Archive.h"
-#include "biography/table/RecordTable.h"
+#include "biography/table/TableChange.h"
+#include "biography/table/TableColumn.h"
+#include "biography/table/TableImport.h"
 #include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
@@ -13,6 +17,15 @@
 
 namespace {
 
+// Tells why the table makes a block too long to save, in its one wording: the block, its records
+// and the record that the table made longest (against before, the blocks as loaded).
+void ShowBlockTooLong(BlockTooLong tooLong, const LoadedArchive& archive,
+                      const std::vector<RetBlock>& before) {
+    tooLong.setMostGrown(MostGrownRecord(archive.blocks, before, tooLong.block()));
+    const Notice notice = NoticeOfFailure(tooLong);
+    GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
+}
+
 // Every refusal of the table, one message each (RefusalMessages).
 void ShowRefusals(const std::vector<InputRefused>& refusals) {
     for (const std::u16string& message : RefusalMessages(refusals))
@@ -22,7 +35,8 @@ void ShowRefusals(const std::vector<InputRefused>& refusals) {
 }  // namespace
 
 // Applies a CSV, TSV or JSON table to the archive and saves it to OUT as the editor saves; a
-// refused table writes nothing. With --dry-run it writes nothing at all and lists the changes.
+// refused table, or one that changes nothing, writes nothing. With --dry-run it writes nothing at
+// all and lists the changes.
 int RunImport(const QStringList& operands, const QStringList& flags) {
     const bool dryRun = flags.contains(QStringLiteral("--dry-run"));
     if (operands.size() < 3 && !dryRun) {
@@ -53,17 +67,28 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
         }
     }
     if (dryRun) {
+        // The blocks are laid out as the save lays them out, so that a block too long is
+        // refused here as the import would refuse it.
+        try {
+            PutArchiveEntries(archive.headEntry, archive.blocks);
+        } catch (const BlockTooLong& tooLong) {
+            ShowBlockTooLong(tooLong, archive, before);
+            return 1;
+        }
         for (const TableChange& change : import.changes)
             PrintLine(ToQString(DescribeChange(change, *format)));
         PrintLine(ToQString(DescribeDryRun(import.summary, *format)));
         return 0;
     }
-    write->keepBackups();
+    if (import.summary.changedRecords == 0) {
+        PrintLine(ToQString(DescribeTableImport(import.summary, *format, ViewOf(operands[2]))));
+        return 0;
+    }
     try {
-        if (!SaveArchiveTo(archive, operands[2])) return 1;
-    } catch (BlockTooLong& tooLong) {
-        tooLong.setMostGrown(MostGrownRecord(archive.blocks, before, tooLong.block()));
-        throw;
+        if (!write->save(archive)) return 1;
+    } catch (const BlockTooLong& tooLong) {
+        ShowBlockTooLong(tooLong, archive, before);
+        return 1;
     }
     PrintLine(write->successLine(
         ToQString(DescribeTableImport(import.summary, *format, ViewOf(operands[2])))));

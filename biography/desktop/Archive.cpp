@@ -146,12 +146,15 @@ EntryList LoadEntriesFrom(const QString& path) {
     }
 }
 
-bool SaveArchiveTo(LoadedArchive& archive, const QString& path) {
+bool SaveArchiveTo(LoadedArchive& archive, const QString& path,
+                   const std::function<void()>& beforeReplacing) {
     const ConcernedFile concerned(path);
     gProcName = "GSub_SaveBfile";
     try {
-        GSub_SaveFile(Codec().EncodeLS11(PutArchiveEntries(archive.headEntry, archive.blocks)),
-                      path, false);
+        const Bytes container =
+            Codec().EncodeLS11(PutArchiveEntries(archive.headEntry, archive.blocks));
+        if (beforeReplacing) beforeReplacing();
+        GSub_SaveFile(container, path, false);
         return true;
     } catch (const FailureReported&) {
     } catch (const BlockTooLong&) {

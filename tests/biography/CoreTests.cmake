@@ -3,10 +3,12 @@
 # file, add one line with its name to the list of its folder.
 set(torva_core_biography_test_files
     ArchiveBytesTest.cpp
+    BlockRoomTest.cpp
     ControlCharactersTest.cpp
     Cp932Test.cpp
     CsvTest.cpp
     EditorSessionTest.cpp
+    FieldSearchTest.cpp
     NameListTest.cpp
     RecordTableTest.cpp
     RegistrationTest.cpp
