@@ -1,14 +1,19 @@
 #include "app/frmTORVA.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <functional>
 #include <limits>
 
 #include "app/BoxHistory.h"
@@ -27,6 +32,7 @@
 #include "biography/desktop/ArchiveRun.h"
 #include "biography/desktop/Exchange.h"
 #include "biography/desktop/ModTorva.h"
+#include "biography/desktop/TableExchange.h"
 #include "common/ProcName.h"
 #include "common/desktop/CommonDialog.h"
 #include "common/desktop/InputBox.h"
@@ -225,6 +231,7 @@ void frmTORVA::connectHandlers() {
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
             [this] { ShowManual(this); });
     connectHistory();
+    connectTables();
     // A single-selection list box always shows its line selected; Qt's list would let Ctrl with
     // a click or Space take the selection away from the current line.
     connect(lstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -233,6 +240,36 @@ void frmTORVA::connectHandlers() {
         if (current.isValid() && !selection->isSelected(current))
             selection->select(current, QItemSelectionModel::Select);
     });
+}
+
+void frmTORVA::connectTables() {
+    struct TableAction {
+        const char* name;
+        const char* caption;
+        QKeySequence keys;
+        std::function<void()> handler;
+    };
+    const std::array<TableAction, 4> actions{{
+        {"mnuExportCsv", "表を書き出す (CSV)", QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+         [this] { mnuExportTable_Click(QStringLiteral("csv")); }},
+        {"mnuExportTsv", "表を書き出す (TSV)", QKeySequence(QStringLiteral("Ctrl+Shift+T")),
+         [this] { mnuExportTable_Click(QStringLiteral("tsv")); }},
+        {"mnuExportJson", "表を書き出す (JSON)", QKeySequence(QStringLiteral("Ctrl+Shift+J")),
+         [this] { mnuExportTable_Click(QStringLiteral("json")); }},
+        {"mnuImportTable", "表を取り込む...", QKeySequence(QStringLiteral("Ctrl+Shift+I")),
+         [this] { mnuImportTable_Click(); }},
+    }};
+    lstName->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const TableAction& table : actions) {
+        auto* action = new QAction(QString::fromUtf8(table.caption), lstName);
+        action->setObjectName(QString::fromUtf8(table.name));
+        action->setShortcut(table.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [handler = table.handler] { RunHandler(handler); });
+        lstName->addAction(action);
+    }
+    setAcceptDrops(true);
 }
 
 void frmTORVA::connectHistory() {
@@ -264,6 +301,27 @@ bool frmTORVA::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+// The one local file that a drag carries, when it is named as a table; empty otherwise.
+QString DraggedTable(const QMimeData* data) {
+    if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    return IsTablePath(path) ? path : QString();
+}
+}  // namespace
+
+void frmTORVA::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedTable(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmTORVA::dropEvent(QDropEvent* event) {
+    const QString path = DraggedTable(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    RunHandler([&] { Form_DragDrop(path); });
 }
 
 void frmTORVA::closeEvent(QCloseEvent* event) {
@@ -449,6 +507,31 @@ void frmTORVA::btnSave_Click() {
         setWindowModified(TheSession().modified());
         tell(done);
     }
+}
+
+void frmTORVA::mnuExportTable_Click(const QString& format) {
+    gProcName = "mnuExportTable_Click";
+    tell(GSub_ExportTable(ViewOf(format)));
+}
+
+void frmTORVA::mnuImportTable_Click() {
+    gProcName = "mnuImportTable_Click";
+    QString path;
+    if (!GFnc_LoadCommonDialog(
+            path, QStringLiteral("表 (*.csv;*.tsv;*.json;*.txt)|*.csv;*.tsv;*.json;*.txt")))
+        return;
+    importTable(path);
+}
+
+void frmTORVA::Form_DragDrop(const QString& path) {
+    gProcName = "Form_DragDrop";
+    importTable(path);
+}
+
+void frmTORVA::importTable(const QString& path) {
+    const Notice imported = GSub_ImportTable(path);
+    showSession(true);
+    tell(imported);
 }
 
 void frmTORVA::btnExit_Click() {

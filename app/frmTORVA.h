@@ -51,6 +51,13 @@ public:
     void btnExport_Click();
     void btnSave_Click();
     void btnExit_Click();
+    // The tables of the list's context menu and their keys: every record written beside the
+    // archive as bfile.csv, bfile.tsv or bfile.json ("csv", "tsv", "json"), and a table chosen
+    // with the file-open dialog taken back as one step of the history.
+    void mnuExportTable_Click(const QString& format);
+    void mnuImportTable_Click();
+    // A table file dropped on the window, taken back as the context menu takes one.
+    void Form_DragDrop(const QString& path);
 
     int lineCount() const;
     QString line(int row) const;
@@ -58,12 +65,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
     void setTabOrder();
     void connectHandlers();
     void connectHistory();
+    void connectTables();
+    void importTable(const QString& path);
     void selectLine(int row);
     int selectedLine() const;
     // After the session changed the archive: the list with the session's lines (with everyLine,
