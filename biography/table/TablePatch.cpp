@@ -497,3 +497,8 @@ std::u16string DescribePatchDryRun(const PatchOutcome& outcome) {
     return (outcome.applied == 0 ? u"パッチで変わる項目はありません（" : u"パッチを当てます（") +
            PatchCounts(outcome) + u"）。何も書き出していません。";
 }
+
+std::u16string DescribePatchTaken(const PatchOutcome& outcome) {
+    return (outcome.applied == 0 ? u"パッチで変わる項目はありません（" : u"パッチを当てました（") +
+           PatchCounts(outcome) + u"）。";
+}

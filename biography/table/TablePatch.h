@@ -97,3 +97,5 @@ std::u16string PatchCounts(const PatchOutcome& outcome);
 std::u16string DescribePatchApplied(const PatchOutcome& outcome, std::u16string_view savedTo);
 // The line of a dry run of a patch.
 std::u16string DescribePatchDryRun(const PatchOutcome& outcome);
+// The line of a patch applied to an archive that is not saved yet (the editor's).
+std::u16string DescribePatchTaken(const PatchOutcome& outcome);

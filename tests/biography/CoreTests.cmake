@@ -14,6 +14,7 @@ set(torva_core_biography_test_files
     RecordTableTest.cpp
     RegistrationTest.cpp
     RetRecordTest.cpp
+    SessionTableTest.cpp
     StoredTextTest.cpp
     TablePatchTest.cpp
     TableTestText.h
