@@ -1,8 +1,10 @@
 #include "tools/ArchiveWrite.h"
 
+#include "biography/desktop/Archive.h"
 #include "common/Failure.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
     : out_(out), backup_(!flags.contains(QStringLiteral("--no-backup"))), lock_(out) {
@@ -17,6 +19,18 @@ ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
 
 void ArchiveWrite::keepBackups() {
     if (backup_) written_ = backups_.keepBefore(out_);
+}
+
+bool ArchiveWrite::save(LoadedArchive& archive) {
+    return SaveArchiveTo(archive, out_, [this] {
+        try {
+            keepBackups();
+        } catch (const Failure& failure) {
+            GFnc_ShowMessage(ToQString(failure.description()), kIconCritical,
+                             QStringLiteral("処理エラー"));
+            throw FailureReported();
+        }
+    });
 }
 
 QString ArchiveWrite::successLine(const QString& line) const {

@@ -8,7 +8,7 @@
 
 #include "biography/EditorMessages.h"
 #include "biography/editor/EditorSession.h"
-#include "biography/table/RecordTable.h"
+#include "biography/table/TableFormat.h"
 
 using emscripten::val;
 
