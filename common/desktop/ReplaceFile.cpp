@@ -68,7 +68,7 @@ QString TemporaryPrefix(const QString& target, long longestName) {
     return prefix();
 }
 
-bool FolderKeepsNames(int folder) {
+bool FolderKeepsNamesOf(int folder) {
     if (Hooks().folderKeepsNames) return Hooks().folderKeepsNames(folder);
 #if defined(__linux__)
     int flags = 0;
@@ -163,28 +163,41 @@ void ResetSaveHooks() {
     Hooks() = {};
 }
 
-bool ReplaceFileContent(const QString& path, const Bytes& bytes, const QString& permissionsOf) {
+Replacement ReplaceFileContent(const QString& path, const Bytes& bytes,
+                               const QString& permissionsOf,
+                               const std::function<bool()>& unchanged) {
     const QFileInfo file(path);
     const QByteArray target = QFile::encodeName(file.fileName());
     const Descriptor folder(::open(QFile::encodeName(file.absolutePath()).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid() || FolderKeepsNames(folder.get())) return false;
+    if (!folder.valid()) return Replacement::Failed;
+    if (FolderKeepsNamesOf(folder.get())) return Replacement::FolderKeepsNames;
 
     const QString prefix =
         TemporaryPrefix(file.fileName(), ::fpathconf(folder.get(), _PC_NAME_MAX));
     QByteArray name;
     if (!WriteTemporary(folder.get(), prefix, bytes,
                         PermissionsOf(permissionsOf.isEmpty() ? path : permissionsOf), name))
-        return false;
+        return Replacement::Failed;
+    if (unchanged && !unchanged()) {
+        ::unlinkat(folder.get(), name.constData(), 0);
+        return Replacement::Changed;
+    }
     if (RenameInFolder(folder.get(), name, target) != 0) {
         ::unlinkat(folder.get(), name.constData(), 0);
-        return false;
+        return Replacement::Failed;
     }
     const int flushed =
         Hooks().flushFolder ? Hooks().flushFolder(folder.get()) : ::fsync(folder.get());
     // EINVAL: a file system that cannot flush a folder at all, where the rename is as durable
     // as it gets.
-    return flushed == 0 || errno == EINVAL;
+    return flushed == 0 || errno == EINVAL ? Replacement::Done : Replacement::NotConfirmed;
+}
+
+bool FolderKeepsNames(const QString& folderPath) {
+    const Descriptor folder(
+        ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.valid() && FolderKeepsNamesOf(folder.get());
 }
 
 QString SaveTemporaryPrefix(const QString& path) {
