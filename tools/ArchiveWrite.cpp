@@ -9,8 +9,7 @@ ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
     : out_(out),
       backup_(!flags.contains(QStringLiteral("--no-backup"))),
       lock_(out),
-      atStart_(FingerprintNow(out)),
-      unchanged_(out, [this] { return FingerprintNow(out_) == atStart_; }) {
+      unchanged_(out, IdentityOf(out)) {
     if (lock_.held()) RemoveLeftoverSaves(out);
     if (!lock_.heldElsewhere() || flags.contains(QStringLiteral("--force"))) return;
     const ConcernedFile concerned(out);

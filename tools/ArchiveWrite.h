@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <optional>
 
-#include "biography/desktop/ArchiveFingerprint.h"
 #include "common/desktop/ArchiveLock.h"
 #include "common/desktop/Backup.h"
 #include "common/desktop/FileIo.h"
@@ -34,7 +33,6 @@ private:
     QString out_;
     bool backup_;
     ArchiveLock lock_;
-    std::optional<ArchiveFingerprint> atStart_;
     SaveOnlyIfUnchanged unchanged_;
     ArchiveBackups backups_;
     QStringList written_;

@@ -19,8 +19,3 @@ std::optional<Bytes> ReadIfThere(const QString& path) {
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return Bytes(content.begin(), content.end());
 }
-
-std::optional<ArchiveFingerprint> FingerprintNow(const QString& path) {
-    const std::optional<Bytes> bytes = ReadIfThere(path);
-    return bytes ? FingerprintOf(path, *bytes) : std::nullopt;
-}

@@ -24,7 +24,3 @@ std::optional<ArchiveFingerprint> FingerprintOf(const QString& path, const Bytes
 // The bytes of the file at path, links followed; nullopt when there is no file there or it
 // cannot be read.
 std::optional<Bytes> ReadIfThere(const QString& path);
-
-// The fingerprint of the file at path as it is now, links followed; nullopt when there is no
-// file there or it cannot be read.
-std::optional<ArchiveFingerprint> FingerprintNow(const QString& path);

@@ -11,7 +11,9 @@
 #include "common/ProcName.h"
 #include "common/desktop/ArchiveLock.h"
 #include "common/desktop/Backup.h"
+#include "common/desktop/FileIdentity.h"
 #include "common/desktop/FileIo.h"
+#include "common/desktop/FileSizeLimit.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/ProgramDirectory.h"
 #include "common/desktop/QtText.h"
@@ -50,6 +52,7 @@ bool OverwriteConfirmed() {
 }  // namespace
 
 void HoldArchiveForRun() {
+    LetWritesFailPastTheFileSizeLimit();
     TheRun().lock.emplace(ArchivePath());
     TheRun().sharedSinceLoad = TheRun().lock->heldElsewhere();
     if (TheRun().lock->held()) RemoveLeftoverSaves(ArchivePath());
@@ -61,15 +64,16 @@ void RememberLoadedArchive(const Bytes& loaded) {
 
 bool SaveArchiveOfRun() {
     for (;;) {
+        // Taken before the bytes are read, so that a rewrite while they are read counts too.
+        std::optional<FileIdentity> read = IdentityOf(ArchivePath());
         std::optional<Bytes> now =
             TheRun().sharedSinceLoad ? std::nullopt : ReadIfThere(ArchivePath());
         if (MayHaveBeenRewritten(now)) {
             if (!OverwriteConfirmed()) return false;
             // What the person has agreed to replace.
+            read = IdentityOf(ArchivePath());
             now = ReadIfThere(ArchivePath());
         }
-        const std::optional<ArchiveFingerprint> replaced =
-            now ? FingerprintOf(ArchivePath(), *now) : std::nullopt;
         try {
             RefuseUnreplaceable(ArchivePath());
             TheRun().backups.keepBefore(ArchivePath(), now ? &*now : nullptr);
@@ -79,8 +83,7 @@ bool SaveArchiveOfRun() {
         }
         std::optional<Bytes> written;
         try {
-            const SaveOnlyIfUnchanged guard(
-                ArchivePath(), [&] { return FingerprintNow(ArchivePath()) == replaced; });
+            const SaveOnlyIfUnchanged guard(ArchivePath(), read);
             written = GSub_SaveBfile();
         } catch (const ChangedBeforeSave&) {
             // Another program wrote the archive while this save was under way: it is asked

@@ -50,10 +50,11 @@ void RefuseReadOnly(const QString& target, const QString& path) {
                          .toStdU16String());
 }
 
-// The file that the living SaveOnlyIfUnchanged guards, as an absolute path, and its check.
+// The file that the living SaveOnlyIfUnchanged guards, as an absolute path, and the identity
+// it expects there; nothing expected when no guard lives.
 struct SaveGuard {
     QString target;
-    std::function<bool()> unchanged;
+    std::optional<std::optional<FileIdentity>> expected;
 };
 
 SaveGuard& TheGuard() {
@@ -61,11 +62,12 @@ SaveGuard& TheGuard() {
     return guard;
 }
 
-std::function<bool()> GuardOf(const QString& target) {
+std::function<bool(const std::optional<FileIdentity>&)> GuardOf(const QString& target) {
     const SaveGuard& guard = TheGuard();
-    if (guard.unchanged && QFileInfo(target).absoluteFilePath() == guard.target)
-        return guard.unchanged;
-    return {};
+    if (!guard.expected || QFileInfo(target).absoluteFilePath() != guard.target) return {};
+    return [expected = *guard.expected](const std::optional<FileIdentity>& replaced) {
+        return replaced == expected;
+    };
 }
 
 }  // namespace
@@ -188,15 +190,16 @@ void RefuseUnreplaceable(const QString& path) {
     if (FolderKeepsNames(QFileInfo(target).absolutePath())) RaiseFolderKeepsNames(target);
 }
 
-SaveOnlyIfUnchanged::SaveOnlyIfUnchanged(const QString& path, std::function<bool()> unchanged) {
+SaveOnlyIfUnchanged::SaveOnlyIfUnchanged(const QString& path,
+                                         std::optional<FileIdentity> expected) {
     const QString target = SaveTargetOf(path);
     previousPath_ = std::exchange(
         TheGuard().target, target.isEmpty() ? QString() : QFileInfo(target).absoluteFilePath());
-    previousCheck_ = std::exchange(TheGuard().unchanged, std::move(unchanged));
+    previousExpected_ = std::exchange(TheGuard().expected, expected);
 }
 
 SaveOnlyIfUnchanged::~SaveOnlyIfUnchanged() {
-    TheGuard() = {std::move(previousPath_), std::move(previousCheck_)};
+    TheGuard() = {std::move(previousPath_), std::move(previousExpected_)};
 }
 
 void RefuseLinkAt(const QString& path) {

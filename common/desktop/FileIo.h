@@ -5,6 +5,7 @@
 
 #include "common/Bytes.h"
 #include "common/Failure.h"
+#include "common/desktop/FileIdentity.h"
 
 // Reads a whole file. With inProgramDirectory the name is taken in the program directory,
 // otherwise it is the path itself. No ordinary file there: "指定されたファイルは存在しません。"
@@ -49,20 +50,20 @@ public:
 };
 
 // While it lives, every save that replaces the file at path (links followed, as a save follows
-// them) asks unchanged(), right before its rename and so as late as it can, whether the file is
-// still the one the caller read; when it is not, the save writes nothing and raises
-// ChangedBeforeSave. Another writer's change is then never replaced unseen, except by one that
-// lands in the moment between that last check and the rename.
+// them) replaces it only if it is still the file of the identity given (none: no file there),
+// checked as part of the rename itself where the system can, right before it elsewhere; when it
+// is not, the save writes nothing and raises ChangedBeforeSave. Another writer's change that
+// lands while the save is under way is then never replaced unseen.
 class SaveOnlyIfUnchanged {
 public:
-    SaveOnlyIfUnchanged(const QString& path, std::function<bool()> unchanged);
+    SaveOnlyIfUnchanged(const QString& path, std::optional<FileIdentity> expected);
     ~SaveOnlyIfUnchanged();
     SaveOnlyIfUnchanged(const SaveOnlyIfUnchanged&) = delete;
     SaveOnlyIfUnchanged& operator=(const SaveOnlyIfUnchanged&) = delete;
 
 private:
     QString previousPath_;
-    std::function<bool()> previousCheck_;
+    std::optional<std::optional<FileIdentity>> previousExpected_;
 };
 
 // Writes bytes, a copy of the file at original, to path as GSub_SaveFile writes with

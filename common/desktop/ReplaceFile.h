@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/Bytes.h"
+#include "common/desktop/FileIdentity.h"
 
 // How a replacement of a file's content ended.
 enum class Replacement {
@@ -21,14 +22,16 @@ enum class Replacement {
 // disk, and the temporary file is renamed over path; the folder is then flushed so that the
 // rename itself survives a power loss. Before any byte is written, a folder that would keep the
 // temporary file for good (append-only or immutable, or one where the empty temporary file
-// cannot be renamed) refuses the save. Right before the rename, unchanged (when given) is asked
-// whether the file at path is still the one the caller means to replace; when it says no, the
-// temporary file goes and nothing is replaced. path is taken as it is: a link at path is
-// replaced, not followed. The new file gets the permissions of the file at permissionsOf
+// cannot be renamed) refuses the save. unchanged, when given, is asked whether the file that
+// the rename replaces (its identity; none: no file) is the one the caller means to replace;
+// when it says no, the temporary file goes and the file at path is left as the other writer
+// left it. Where the system can exchange two names in one step, the answer is about the very
+// file replaced; elsewhere it is asked right before the rename. path is taken as it is: a link
+// at path is replaced, not followed. The new file gets the permissions of the file at permissionsOf
 // (empty: path itself) where that is an ordinary file, otherwise those of a new file.
-Replacement ReplaceFileContent(const QString& path, const Bytes& bytes,
-                               const QString& permissionsOf = QString(),
-                               const std::function<bool()>& unchanged = {});
+Replacement ReplaceFileContent(
+    const QString& path, const Bytes& bytes, const QString& permissionsOf = QString(),
+    const std::function<bool(const std::optional<FileIdentity>&)>& unchanged = {});
 
 // Whether the attributes of the folder at folderPath keep its files' names for good
 // (append-only, immutable), so that no file there can be replaced.

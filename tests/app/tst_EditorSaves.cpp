@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QTest>
 #include <optional>
@@ -51,6 +53,7 @@ private slots:
     void aRewriteDuringTheSaveIsAskedAbout();
     void anArchiveThatCannotBeReplacedKeepsNoBackup_data();
     void anArchiveThatCannotBeReplacedKeepsNoBackup();
+    void aFileSizeLimitBelowTheArchiveFailsOnlyTheSave();
 };
 
 void EditorSaves::theRunsFirstSaveKeepsTheArchiveAsLoaded() {
@@ -257,6 +260,29 @@ void EditorSaves::anArchiveThatCannotBeReplacedKeepsNoBackup() {
     QCOMPARE(fixture::ReadFile(editor.archivePath()), loaded);
     QVERIFY(!QFile::exists(editor.archivePath() + u".bak"_qs));
     QVERIFY(!QFile::exists(editor.archivePath() + u".orig"_qs));
+    QVERIFY(editor.form().isWindowModified());
+}
+
+// Under a file size limit smaller than the archive, the system ended the editor with SIGXFSZ in
+// the middle of the save and left a partial temporary file.
+void EditorSaves::aFileSizeLimitBelowTheArchiveFailsOnlyTheSave() {
+    Editor editor(3);
+    const QByteArray loaded = fixture::ReadFile(editor.archivePath());
+    QVERIFY(editor.start());
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = static_cast<rlim_t>(loaded.size() / 2);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto messages = EditAndSave(editor, u"a"_qs);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    QCOMPARE(messages.size(), 1u);
+    QCOMPARE(messages[0].buttons, 16);
+    QVERIFY2(messages[0].prompt.contains(QStringLiteral("に書き込めませんでした。")),
+             qPrintable(messages[0].prompt));
+    QCOMPARE(fixture::ReadFile(editor.archivePath()), loaded);
+    QCOMPARE(QDir(editor.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"bfile.qdt"_qs});
     QVERIFY(editor.form().isWindowModified());
 }
 

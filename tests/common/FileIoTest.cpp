@@ -298,10 +298,11 @@ TEST_F(FileIo, AFolderWhoseAttributesKeepItsNamesIsNeverWrittenIn) {
     EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
 }
 
-// Whether another writer replaces the file while the save writes its temporary file, and
-// which file the guard watches.
+// Whether there is a file before the save, whether another writer writes one while the save
+// writes its temporary file, and which file the guard watches.
 struct GuardCase {
     const char* what;
+    bool fileBefore;
     bool otherWriterMeanwhile;
     const char* guarded;
     bool saved;
@@ -310,9 +311,11 @@ struct GuardCase {
 // without a question.
 // clang-format off
 constexpr std::array kGuardCases{
-    GuardCase{"nobody else writes",                  false, "bfile.qdt", true},
-    GuardCase{"another writer replaces the file",    true,  "bfile.qdt", false},
-    GuardCase{"the guard watches another file",      true,  "other.qdt", true},
+    GuardCase{"nobody else writes",                true,  false, "bfile.qdt", true},
+    GuardCase{"another writer rewrites the file",  true,  true,  "bfile.qdt", false},
+    GuardCase{"nobody else creates the file",      false, false, "bfile.qdt", true},
+    GuardCase{"another writer creates the file",   false, true,  "bfile.qdt", false},
+    GuardCase{"the guard watches another file",    true,  true,  "other.qdt", true},
 };
 // clang-format on
 
@@ -320,12 +323,12 @@ class SaveGuard : public FileIo, public testing::WithParamInterface<GuardCase> {
 
 TEST_P(SaveGuard, ReplacesOnlyTheFileThatIsStillAsRead) {
     const GuardCase& c = GetParam();
-    write("bfile.qdt", "old");
+    if (c.fileBefore) write("bfile.qdt", "old");
     const ScopedSaveHooks hooks({.write = [&](QIODevice& file, const char* data, qint64 size) {
         if (c.otherWriterMeanwhile) write("bfile.qdt", "theirs");
         return file.write(data, size);
     }});
-    const SaveOnlyIfUnchanged guard(path(c.guarded), [&] { return read("bfile.qdt") == "old"; });
+    const SaveOnlyIfUnchanged guard(path(c.guarded), IdentityOf(path(c.guarded)));
     if (c.saved) {
         EXPECT_NO_THROW(GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true)) << c.what;
         EXPECT_EQ(read("bfile.qdt"), QByteArray("new")) << c.what;
