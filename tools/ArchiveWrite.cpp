@@ -1,9 +1,11 @@
 #include "tools/ArchiveWrite.h"
 
+#include "biography/desktop/Archive.h"
 #include "biography/desktop/LeftoverSaves.h"
 #include "common/Failure.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
     : out_(out),
@@ -23,6 +25,18 @@ ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
 void ArchiveWrite::keepBackups() {
     RefuseUnreplaceable(out_);
     if (backup_) written_ = backups_.keepBefore(out_);
+}
+
+bool ArchiveWrite::save(LoadedArchive& archive) {
+    return SaveArchiveTo(archive, out_, [this] {
+        try {
+            keepBackups();
+        } catch (const Failure& failure) {
+            GFnc_ShowMessage(ToQString(failure.description()), kIconCritical,
+                             QStringLiteral("処理エラー"));
+            throw FailureReported();
+        }
+    });
 }
 
 QString ArchiveWrite::successLine(const QString& line) const {

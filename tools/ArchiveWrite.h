@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "biography/ArchiveBytes.h"
 #include "common/desktop/ArchiveLock.h"
 #include "common/desktop/Backup.h"
 #include "common/desktop/FileIo.h"
@@ -25,6 +26,12 @@ public:
     // OUT right before the save replaces it; a backup that cannot be written is a Failure, and
     // the verb stops with nothing replaced.
     void keepBackups();
+
+    // Saves the archive to OUT as the editor saves. The backups are kept only once the new
+    // archive is built and encoded, so that a save refused on the way (a block too long, raised
+    // as BlockTooLong) or failed leaves OUT and its backups as they were; a backup that cannot
+    // be written is told and gives false, with OUT as it was.
+    bool save(LoadedArchive& archive);
 
     // The success line with the sentence naming the backups written, if any.
     QString successLine(const QString& line) const;

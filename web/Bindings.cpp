@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "biography/editor/EditorSession.h"
-#include "biography/table/RecordTable.h"
+#include "biography/table/TableFormat.h"
 
 using emscripten::val;
 

@@ -114,7 +114,8 @@ LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience
 
 // The container written, none when the save failed.
 std::optional<Bytes> SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks,
-                                 const QString& name, bool inProgramDirectory, Audience audience) {
+                                 const QString& name, bool inProgramDirectory, Audience audience,
+                                 const std::function<void()>& beforeReplacing = {}) {
     gProcName = "GSub_SaveBfile";
     try {
         Bytes container;
@@ -122,6 +123,7 @@ std::optional<Bytes> SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& 
             const EntryList entries = PutArchiveEntries(headEntry, blocks);
             container = Codec().EncodeLS11(entries);
         }
+        if (beforeReplacing) beforeReplacing();
         GSub_SaveFile(container, name, inProgramDirectory);
         return container;
     } catch (const FailureReported&) {
@@ -195,8 +197,10 @@ EntryList LoadEntriesFrom(const QString& path) {
     }
 }
 
-bool SaveArchiveTo(LoadedArchive& archive, const QString& path) {
+bool SaveArchiveTo(LoadedArchive& archive, const QString& path,
+                   const std::function<void()>& beforeReplacing) {
     const ConcernedFile concerned(path);
-    return SaveArchive(archive.headEntry, archive.blocks, path, false, Audience::CommandLine)
+    return SaveArchive(archive.headEntry, archive.blocks, path, false, Audience::CommandLine,
+                       beforeReplacing)
         .has_value();
 }

@@ -22,7 +22,10 @@
 LoadedArchive LoadArchiveFrom(const QString& path);
 // The container's entries of the file at path, as they are, with the load's messages.
 EntryList LoadEntriesFrom(const QString& path);
-bool SaveArchiveTo(LoadedArchive& archive, const QString& path);
+// beforeReplacing, when given, runs once the new archive is built and encoded, right before the
+// file is replaced: a failure it raises stops the save there (FailureReported: false).
+bool SaveArchiveTo(LoadedArchive& archive, const QString& path,
+                   const std::function<void()>& beforeReplacing = {});
 
 // Loads bfile.qdt from the program directory into gHeadEntry and gRetBlocks, then calls
 // addLstName (the window's list filling), and gives the file's bytes as read. Catch mode: a failure

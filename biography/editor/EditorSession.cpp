@@ -12,6 +12,8 @@
 #include "biography/ShownCarriageReturn.h"
 #include "biography/UnstorableCharacter.h"
 #include "biography/table/RecordTable.h"
+#include "biography/table/TableFormat.h"
+#include "biography/table/TableImport.h"
 #include "codec/Ls11Failure.h"
 #include "common/BlankText.h"
 #include "common/Decimal.h"

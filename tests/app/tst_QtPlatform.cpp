@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -275,7 +276,8 @@ void tst_QtPlatform::fileDialogSpeaksJapaneseAndOnlyOpens() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
-    QStringList shown;
+    // Size, type and date of the folder and of the record, whichever the dialog lists first.
+    QMap<QString, QStringList> shown;
     bool listed = false, editing = false;
     WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
         QAbstractProxyModel* view = dialog->proxyModel();
@@ -285,10 +287,12 @@ void tst_QtPlatform::fileDialogSpeaksJapaneseAndOnlyOpens() {
         listed = QTest::qWaitFor([&] { return view->rowCount(root) == 2; });
         for (int row = 0; row < view->rowCount(root); ++row)
             for (int column = 1; column < 4; ++column)
-                shown << view->index(row, column, root).data().toString();
+                shown[view->index(row, 0, root).data().toString()]
+                    << view->index(row, column, root).data().toString();
         // A user who tries to delete or rename the record confirms whatever is asked.
         auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
-        list->setCurrentIndex(view->index(1, 0, root));
+        list->setCurrentIndex(
+            view->mapFromSource(dialog->findChild<QFileSystemModel*>()->index(record)));
         WhenModalOpens<QMessageBox>(
             [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
         QTest::keyClick(list, Qt::Key_Delete);
@@ -299,12 +303,15 @@ void tst_QtPlatform::fileDialogSpeaksJapaneseAndOnlyOpens() {
     platform.openFileDialog({QStringLiteral("a (*.qdx)|*.qdx"), directory.path()});
 
     QVERIFY(listed);
-    QCOMPARE(shown.size(), 6);
-    QCOMPARE(shown.mid(0, 2), (QStringList{QString(), QStringLiteral("フォルダー")}));
-    QCOMPARE(shown.at(3), QStringLiteral("0 バイト"));
+    const QStringList folder = shown.value(QStringLiteral("改造"));
+    const QStringList recordShown = shown.value(QStringLiteral("関羽.qdx"));
+    QCOMPARE(folder.size(), 3);
+    QCOMPARE(recordShown.size(), 3);
+    QCOMPARE(folder.mid(0, 2), (QStringList{QString(), QStringLiteral("フォルダー")}));
+    QCOMPARE(recordShown.at(0), QStringLiteral("0 バイト"));
     const QRegularExpression japaneseDate(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"));
-    QVERIFY2(japaneseDate.match(shown.at(2)).hasMatch(), qPrintable(shown.at(2)));
-    QVERIFY2(!shown.at(4).contains(QLatin1String("document")), qPrintable(shown.at(4)));
+    QVERIFY2(japaneseDate.match(folder.at(2)).hasMatch(), qPrintable(folder.at(2)));
+    QVERIFY2(!recordShown.at(1).contains(QLatin1String("document")), qPrintable(recordShown.at(1)));
     QVERIFY(QFileInfo::exists(record));
     QVERIFY(!editing);
 }
