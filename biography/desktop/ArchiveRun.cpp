@@ -44,7 +44,7 @@ bool MayHaveBeenRewritten(const std::optional<Bytes>& now) {
 }
 
 bool OverwriteConfirmed() {
-    return GFnc_ShowMessage(ToQString(kRewrittenSinceLoaded),
+    return GFnc_ShowMessage(ToQString(OverwriteQuestionText(ArchiveChange::Rewritten)),
                             kButtonsYesNo | kIconExclamation | kDefaultSecondButton,
                             ToQString(kOverwriteQuestionTitle)) == kAnswerYes;
 }
