@@ -218,14 +218,15 @@ inline std::uint32_t ShortValue(std::uint64_t window, unsigned ones) {
         while (reader.hasWords(2) && static_cast<std::uint64_t>(count) < fastEnd) {
             const unsigned countBefore = reader.count();
             inverted.add(reader.refillWord(), countBefore);
-            if (TakeLiteral(reader, inverted, literalByLeadingBits, bytes + count)) {
-                ++count;
-                if (TakeLiteral(reader, inverted, literalByLeadingBits, bytes + count)) {
-                    ++count;
-                    if (TakeLiteral(reader, inverted, literalByLeadingBits, bytes + count)) {
-                        ++count;
-                        continue;
-                    }
+            std::uint8_t* const out = bytes + count;
+            if (TakeLiteral(reader, inverted, literalByLeadingBits, out)) {
+                if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 1)) {
+                    count += 1;
+                } else if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 2)) {
+                    count += 2;
+                } else {
+                    count += 3;
+                    continue;
                 }
                 // The literals may have left fewer bits than a copy needs.
                 const unsigned before = reader.count();
