@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/JapaneseFileColumns.h"
 #include "app/PastedText.h"
 #include "app/Startup.h"
 #include "common/desktop/MessageBox.h"
@@ -105,6 +106,9 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
 OpenFileOutcome QtPlatform::openFileDialog(const OpenFileRequest& request) {
     QFileDialog dialog(BoxParent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // It only opens: no file or folder is deleted, renamed or made from it.
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setProxyModel(new JapaneseFileColumns(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.filter));

@@ -16,6 +16,11 @@ int TextWidth(const QFont& font, const QString& text) {
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
+// The width at which the box would draw its whole text without scrolling it.
+int WidthShowingWhole(const QLineEdit* box) {
+    return box->width() + TextWidth(box->font(), box->text()) - LineEditTextWidth(box);
+}
+
 class StartOnFocusOut : public QObject {
 public:
     using QObject::QObject;
@@ -59,6 +64,14 @@ int LineEditTextWidth(const QLineEdit* box) {
 
 void FitLineEditToSample(QLineEdit* box, const QString& sample) {
     NarrowFontToFit(box, sample, LineEditTextWidth(box));
+}
+
+void GrowToShowText(QLineEdit* box, int rightLimit) {
+    const int ownWidth = box->width();
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, ownWidth, rightLimit] {
+        const int width = std::clamp(WidthShowingWhole(box), ownWidth, rightLimit - box->x());
+        if (width != box->width()) box->resize(width, box->height());
+    });
 }
 
 void ShowFromStartWhenUnfocused(QLineEdit* box) {

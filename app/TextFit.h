@@ -16,6 +16,11 @@ int LineEditTextWidth(const QLineEdit* box);
 // Narrows the box's font so that sample shows whole in it.
 void FitLineEditToSample(QLineEdit* box, const QString& sample);
 
+// Whenever the box's text needs more room than its width, the box grows to the right as far as
+// the text needs, at most up to rightLimit (in its parent's coordinates), and goes back to the
+// width it has now when the text fits again.
+void GrowToShowText(QLineEdit* box, int rightLimit);
+
 // Whenever the focus moves from the box to another control, the box scrolls back to its first
 // character. Leaving the window or opening a context menu keeps the cursor where it is.
 void ShowFromStartWhenUnfocused(QLineEdit* box);

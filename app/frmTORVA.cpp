@@ -18,6 +18,7 @@
 #include "app/EditSteps.h"
 #include "app/EditorFonts.h"
 #include "app/HandlerDispatch.h"
+#include "app/ManualWindow.h"
 #include "app/NameListModel.h"
 #include "app/PastedText.h"
 #include "app/Shutdown.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr int kClientWidthTwips = 7215;
 constexpr int kClientHeightTwips = 4500;
 constexpr int kEnterKey = 13;
+constexpr int kFrameMarginTwips = 180;  // between a frame's edge and its labels
 constexpr int kBiographyBox = 2;  // the typing steps' number of the box after txtRetData 0 and 1
 
 // Texts that their boxes show whole, whatever the font: a birth year of four digits, a full-width
@@ -59,6 +61,12 @@ QLabel* MakeLabel(const char* name, const char* caption, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QString::fromUtf8(name));
     return label;
+}
+
+// The label names the box it stands beside, for assistive technology as well.
+void LabelBox(QLabel* label, QWidget* box) {
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
 }
 
 // A caption wider than its label is narrowed to fit rather than cut off.
@@ -119,6 +127,7 @@ void frmTORVA::buildControls() {
 
     txtSearch = MakeLineEdit("txtSearch", this);
     place(txtSearch, 150, 150, 1515, 315);
+    txtSearch->setAccessibleName(QStringLiteral("検索する名前"));
     btnSearch = MakeButton("btnSearch", "検索", this);
     place(btnSearch, 1650, 150, 615, 315);
     btnImport = MakeButton("btnImport", "取込", this);
@@ -134,6 +143,7 @@ void frmTORVA::buildControls() {
     lstName->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstName->setItemDelegate(new CutLineToolTip(lstName));
     place(lstName, 150, 600, 2115, 3300);
+    lstName->setAccessibleName(QStringLiteral("武将"));
 
     frmRetData = new QGroupBox(QStringLiteral("データ"), this);
     frmRetData->setObjectName(QStringLiteral("frmRetData"));
@@ -144,6 +154,7 @@ void frmTORVA::buildControls() {
     txtRetData[0] = MakeLineEdit("txtRetData0", frmRetData);
     RefuseUnstorableInput(txtRetData[0]);
     place(txtRetData[0], 900, 300, 2205, 270);
+    LabelBox(lblRetData[0], txtRetData[0]);
     FitLineEditToSample(txtRetData[0], kReadingSample);
     lblRetData[1] = MakeLabel("lblRetData1", "生年", frmRetData);
     place(lblRetData[1], 180, 705, 450, 165);
@@ -151,7 +162,10 @@ void frmTORVA::buildControls() {
     txtRetData[1] = MakeLineEdit("txtRetData1", frmRetData);
     RefuseUnstorableInput(txtRetData[1]);
     place(txtRetData[1], 900, 660, 1005, 270);
+    LabelBox(lblRetData[1], txtRetData[1]);
     FitLineEditToSample(txtRetData[1], kBirthYearSample);
+    // A longer year, written in full-width digits for instance, widens the box inside its frame.
+    GrowToShowText(txtRetData[1], TwipsToPixels(4665 - kFrameMarginTwips, dpi));
     // The birth year is typed without an input method.
     txtRetData[1]->setAttribute(Qt::WA_InputMethodEnabled, false);
     txtRetData[1]->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
@@ -174,6 +188,7 @@ void frmTORVA::buildControls() {
     txtRetText->setUndoRedoEnabled(false);
     txtRetText->setInputMethodHints(Qt::ImhMultiLine);
     place(txtRetText, 900, 300, 3615, 1665);
+    LabelBox(lblRetText, txtRetText);
 
     btnRegist = MakeButton("btnRegist", "登録", this);
     place(btnRegist, 300, 4020, 915, 315);
@@ -216,6 +231,8 @@ void frmTORVA::connectHandlers() {
     lstName->installEventFilter(this);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, btnSave,
             &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [this] { ShowManual(this); });
     connectHistory();
     // A single-selection list box always shows its line selected; Qt's list would let Ctrl with
     // a click or Space take the selection away from the current line.

@@ -7,6 +7,7 @@
 #include "biography/desktop/ModTorva.h"
 #include "biography/desktop/clsLS11.h"
 #include "biography/table/RecordTable.h"
+#include "biography/table/TableImport.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "biography/RetRecord.h"
 #include "biography/table/RecordTable.h"
+#include "biography/table/TableImport.h"
 #include "biography/table/TableRows.h"
 #include "support/ArchiveBuilder.h"
 

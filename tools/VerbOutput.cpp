@@ -1,6 +1,7 @@
 #include "tools/VerbOutput.h"
 
 #include "biography/RetBlock.h"
+#include "biography/table/TableColumn.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"

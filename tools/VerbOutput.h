@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "biography/table/RecordTable.h"
+#include "biography/table/TableFormat.h"
 
 // What the verbs print besides the platform's messages.
 

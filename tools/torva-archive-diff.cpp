@@ -1,5 +1,7 @@
 #include "biography/desktop/Archive.h"
 #include "biography/table/RecordTable.h"
+#include "biography/table/TableChange.h"
+#include "biography/table/TableColumn.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/QtText.h"

@@ -1,5 +1,7 @@
 #include "biography/desktop/Archive.h"
-#include "biography/table/RecordTable.h"
+#include "biography/table/RecordFind.h"
+#include "biography/table/TableCell.h"
+#include "biography/table/TableColumn.h"
 #include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <map>
 
+#include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
 #include "biography/ControlCharacters.h"
 #include "biography/desktop/Archive.h"
-#include "biography/table/RecordTable.h"
+#include "biography/table/TableChange.h"
+#include "biography/table/TableColumn.h"
+#include "biography/table/TableImport.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
@@ -36,6 +39,13 @@ QString MostGrown(const TableImport& import, std::size_t block) {
         .arg(most->second);
 }
 
+// Tells why the table makes a block too long to save (DescribeBlockTooLong): the block, its
+// records and the record that grew most.
+void ShowBlockTooLong(const TableImport& import, std::size_t block) {
+    GFnc_ShowMessage(DescribeBlockTooLong(block, MostGrown(import, block)), kIconExclamation,
+                     QStringLiteral("入力エラー"));
+}
+
 // Every refusal of the table, one message each (RefusalMessages).
 void ShowRefusals(const std::vector<InputRefused>& refusals) {
     for (const std::u16string& message : RefusalMessages(refusals))
@@ -45,7 +55,8 @@ void ShowRefusals(const std::vector<InputRefused>& refusals) {
 }  // namespace
 
 // Applies a CSV, TSV or JSON table to the archive and saves it to OUT as the editor saves; a
-// refused table writes nothing. With --dry-run it writes nothing at all and lists the changes.
+// refused table, or one that changes nothing, writes nothing. With --dry-run it writes nothing at
+// all and lists the changes.
 int RunImport(const QStringList& operands, const QStringList& flags) {
     const bool dryRun = flags.contains(QStringLiteral("--dry-run"));
     if (operands.size() < 3 && !dryRun) {
@@ -75,17 +86,27 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
         }
     }
     if (dryRun) {
+        // The blocks are laid out as the save lays them out, so that a block too long is
+        // refused here as the import would refuse it.
+        try {
+            PutArchiveEntries(archive.headEntry, archive.blocks);
+        } catch (const BlockTooLong& tooLong) {
+            ShowBlockTooLong(import, tooLong.block());
+            return 1;
+        }
         for (const TableChange& change : import.changes)
             PrintLine(ToQString(DescribeChange(change, *format)));
         PrintLine(ToQString(DescribeDryRun(import.summary, *format)));
         return 0;
     }
-    write->keepBackups();
+    if (import.summary.changedRecords == 0) {
+        PrintLine(ToQString(DescribeTableImport(import.summary, *format, ViewOf(operands[2]))));
+        return 0;
+    }
     try {
-        if (!SaveArchiveTo(archive, operands[2])) return 1;
+        if (!write->save(archive)) return 1;
     } catch (const BlockTooLong& tooLong) {
-        GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block(), MostGrown(import, tooLong.block())),
-                         kIconExclamation, QStringLiteral("入力エラー"));
+        ShowBlockTooLong(import, tooLong.block());
         return 1;
     }
     PrintLine(write->successLine(

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "biography/table/TextScan.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"
 
@@ -70,7 +69,7 @@ std::u16string_view CsvReader::quoted(int row, int field) {
     std::u16string_view value;
     std::u16string* unquoted = nullptr;  // the field's text once a doubled quote is found
     for (++at_;;) {
-        const std::size_t quote = FindUnit(text_, kQuote, at_);
+        const std::size_t quote = text_.find(kQuote, at_);
         if (quote == text_.npos) refuse(row, field, u"引用符 \" が閉じられていません。");
         const std::u16string_view part = text_.substr(at_, quote - at_);
         line_ += static_cast<int>(std::count(part.begin(), part.end(), kLf));

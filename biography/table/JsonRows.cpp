@@ -1,8 +1,10 @@
+#include "biography/table/JsonRows.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "biography/table/CellNumber.h"
-#include "biography/table/TableRows.h"
+#include "biography/table/TableCell.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"
 #include "common/Utf8.h"

@@ -1,3 +1,5 @@
+#include "biography/table/TableImport.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -6,9 +8,7 @@
 #include "biography/ControlCharacters.h"
 #include "biography/Cp932.h"
 #include "biography/UnstorableCharacter.h"
-#include "biography/table/RecordTable.h"
 #include "biography/table/TableRows.h"
-#include "biography/table/TextScan.h"
 #include "common/BlankText.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"
@@ -52,7 +52,7 @@ std::optional<RecordEdit> EditOfRow(RetRecord& record, const TableRow& row, Tabl
     std::optional<RecordEdit> edit;
     for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
         const TableColumn column = kTextColumns[k];
-        if (SameText(ColumnText(record, column), row.texts[k])) continue;
+        if (ColumnText(record, column) == row.texts[k]) continue;
         CheckNewText(row.texts[k], format, row, column);
         if (!edit) edit.emplace(RecordEdit{&record, record, {}});
         edit->changed[k] = SetColumnText(edit->edited, column, row.texts[k]);
@@ -136,12 +136,12 @@ std::u16string UnusedColumns(const TableImportSummary& summary) {
 
 std::u16string DescribeTableImport(const TableImportSummary& summary, TableFormat format,
                                    std::u16string_view savedTo) {
-    const std::u16string line =
-        summary.changedRecords == 0
-            ? u"変更した記録はありません。" + std::u16string(savedTo) + u" に保存しました。"
-            : DecimalText(summary.changedRecords) + u" 件の記録を変更し、" +
-                  std::u16string(savedTo) + u" に保存しました（" + ChangedFields(summary, format) +
-                  u"）。";
+    const std::u16string line = summary.changedRecords == 0
+                                    ? u"変更する記録はありません。" + std::u16string(savedTo) +
+                                          u" には何も書き出していません。"
+                                    : DecimalText(summary.changedRecords) + u" 件の記録を変更し、" +
+                                          std::u16string(savedTo) + u" に保存しました（" +
+                                          ChangedFields(summary, format) + u"）。";
     return line + UnusedColumns(summary);
 }
 
@@ -171,9 +171,4 @@ std::vector<std::u16string> RefusalMessages(const std::vector<InputRefused>& ref
     if (refusals.size() > shown)
         messages.push_back(u"ほかに " + DecimalText(refusals.size() - shown) + u" 件あります。");
     return messages;
-}
-
-std::u16string DescribeTableExport(std::size_t records, std::u16string_view writtenTo) {
-    return DecimalText(records) + u" 件の記録を " + std::u16string(writtenTo) +
-           u" に書き出しました。";
 }

@@ -4,6 +4,9 @@
 
 #include "biography/table/CellNumber.h"
 #include "biography/table/Csv.h"
+#include "biography/table/JsonRows.h"
+#include "biography/table/TableCell.h"
+#include "biography/table/TableText.h"
 #include "common/BlankText.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"

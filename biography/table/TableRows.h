@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "biography/table/RecordTable.h"
+#include "biography/table/TableColumn.h"
+#include "common/Failure.h"
 
 // One row of a table file, its texts already in their stored form (StoredFromCell), or why it is
 // refused. Its texts refer to those of its TableRows.
@@ -58,10 +59,3 @@ private:
 // the refusal at place: a number that is not one of the register's records.
 int RecordNumberOf(std::u16string_view digits, const NumberRegister& numbers,
                    std::u16string_view place);
-
-// The separator of a table's text: a tab when its header row holds one, else a comma.
-char16_t TableSeparator(std::u16string_view text);
-
-// The rows of a JSON table: an array of objects, one per row, their texts kept in texts.
-void ReadJsonRows(std::string_view file, NumberRegister& numbers, std::vector<TableRow>& out,
-                  std::list<std::u16string>& texts);

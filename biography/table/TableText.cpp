@@ -1,16 +1,13 @@
-#include "biography/ControlCharacters.h"
+#include "biography/table/TableText.h"
+
 #include "biography/Cp932.h"
 #include "biography/table/Csv.h"
-#include "biography/table/TableRows.h"
+#include "biography/table/TableCell.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"
-#include "common/Utf16.h"
 #include "common/Utf8.h"
 
 namespace {
-
-constexpr std::size_t kExcerptLength = 40;
-constexpr char16_t kEllipsis = 0x2026;
 
 // Refuses UTF-8 bytes with an invalid byte: its row and column, read from the text before it,
 // and its offset in the file. The byte is the first of the sequence that cannot be completed,
@@ -63,13 +60,6 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 }
 
 }  // namespace
-
-std::u16string CellExcerpt(std::u16string_view cell) {
-    if (cell.size() <= kExcerptLength) return EscapeControlCharacters(cell);
-    std::size_t cut = kExcerptLength;
-    if (IsHighSurrogate(cell[cut - 1])) --cut;
-    return EscapeControlCharacters(cell.substr(0, cut)) + kEllipsis;
-}
 
 char16_t TableSeparator(std::u16string_view text) {
     const std::u16string_view header = text.substr(0, text.find(u'\n'));

@@ -30,6 +30,8 @@ class EditorTextFit : public QObject {
 private slots:
     void longestTextsShowWhole_data();
     void longestTextsShowWhole();
+    void birthYearBoxGrowsToShowItsText_data();
+    void birthYearBoxGrowsToShowItsText();
     void boxShowsItsStartOnceTheFocusLeaves_data();
     void boxShowsItsStartOnceTheFocusLeaves();
 };
@@ -64,11 +66,43 @@ void EditorTextFit::longestTextsShowWhole() {
     QCOMPARE(PaintedCursorX(edit), start);
 }
 
+void EditorTextFit::birthYearBoxGrowsToShowItsText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    // clang-format off
+    QTest::newRow("full-width digits")  << QStringLiteral("１４３～１７０")            << true;
+    QTest::newRow("with a note")        << QStringLiteral("1521～1574（異説あり）")    << true;
+    QTest::newRow("longer than frame")  << QString(60, QChar(0x5E74))                << false;
+    // clang-format on
+}
+
+// The box keeps its place and its specified width for a year that fits, grows to the right for
+// one that does not, never past its frame, and goes back once the year fits again.
+void EditorTextFit::birthYearBoxGrowsToShowItsText() {
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    Editor editor(1);
+    QVERIFY(editor.start());
+    auto* edit = editor.control<QLineEdit>("txtRetData1");
+    const QRect specified = edit->geometry();
+    const QRect frame = edit->parentWidget()->rect();
+
+    edit->setText(text);
+    const int advance = QFontMetrics(edit->font()).horizontalAdvance(text);
+    QCOMPARE(advance <= LineEditTextWidth(edit), whole);
+    QCOMPARE(edit->geometry().topLeft(), specified.topLeft());
+    QVERIFY(edit->width() > specified.width());
+    QVERIFY(edit->geometry().right() < frame.right());
+
+    edit->setText(QStringLiteral("1521～1574"));
+    QCOMPARE(edit->geometry(), specified);
+}
+
 void EditorTextFit::boxShowsItsStartOnceTheFocusLeaves_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     // clang-format off
-    QTest::newRow("birth year")  << "txtRetData1" << QStringLiteral("1521～1574（異説あり）");
+    QTest::newRow("birth year")  << "txtRetData1" << QStringLiteral("1521～1574（異説あり、1522～1575 とも。生地も諸説あり）");
     QTest::newRow("reading")     << "txtRetData0" << QStringLiteral("ｷﾀｼﾞﾏｶｹﾞﾐﾂﾉｽｹｻﾀﾞﾐﾂﾉｶﾐﾋﾃﾞﾖｼ");
     QTest::newRow("search text") << "txtSearch"   << QStringLiteral("北島景光之助北島景光之助");
     // clang-format on

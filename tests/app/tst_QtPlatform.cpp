@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -9,8 +10,11 @@
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +24,7 @@
 #include <cstdlib>
 
 #include "app/QtPlatform.h"
+#include "app/QtTranslations.h"
 #include "app/WindowIcon.h"
 #include "common/desktop/MessageBox.h"
 #include "support/ModalDriver.h"
@@ -49,6 +54,7 @@ private slots:
     void fileDialogChoosesATypedPath();
     void fileDialogCancelIsReported();
     void fileDialogKeepsNoSettings();
+    void fileDialogSpeaksJapaneseAndOnlyOpens();
     void filtersWithoutTheirPatternGetIt();
     void endProgramExitsAtOnce();
     void windowIconIsThirtyTwoSquareInSixteenColours();
@@ -258,6 +264,56 @@ void tst_QtPlatform::fileDialogKeepsNoSettings() {
     const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
     QVERIFY(!qtSettings.contains(QStringLiteral("FileDialog/lastVisited")));
     QVERIFY(!QFileInfo::exists(qtSettings.fileName()));
+}
+
+void tst_QtPlatform::fileDialogSpeaksJapaneseAndOnlyOpens() {
+    InstallJapaneseQtTranslations();
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("改造")));
+    const QString record = directory.filePath(QStringLiteral("関羽.qdx"));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    // Size, type and date of the folder and of the record, whichever the dialog lists first.
+    QMap<QString, QStringList> shown;
+    bool listed = false, editing = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+        QAbstractProxyModel* view = dialog->proxyModel();
+        if (!view) return dialog->reject();
+        const QModelIndex root =
+            view->mapFromSource(dialog->findChild<QFileSystemModel*>()->index(directory.path()));
+        listed = QTest::qWaitFor([&] { return view->rowCount(root) == 2; });
+        for (int row = 0; row < view->rowCount(root); ++row)
+            for (int column = 1; column < 4; ++column)
+                shown[view->index(row, 0, root).data().toString()]
+                    << view->index(row, column, root).data().toString();
+        // A user who tries to delete or rename the record confirms whatever is asked.
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        list->setCurrentIndex(
+            view->mapFromSource(dialog->findChild<QFileSystemModel*>()->index(record)));
+        WhenModalOpens<QMessageBox>(
+            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::keyClick(list, Qt::Key_F2);
+        editing = list->findChild<QLineEdit*>() != nullptr;
+        dialog->reject();
+    });
+    platform.openFileDialog({QStringLiteral("a (*.qdx)|*.qdx"), directory.path()});
+
+    QVERIFY(listed);
+    const QStringList folder = shown.value(QStringLiteral("改造"));
+    const QStringList recordShown = shown.value(QStringLiteral("関羽.qdx"));
+    QCOMPARE(folder.size(), 3);
+    QCOMPARE(recordShown.size(), 3);
+    QCOMPARE(folder.mid(0, 2), (QStringList{QString(), QStringLiteral("フォルダー")}));
+    QCOMPARE(recordShown.at(0), QStringLiteral("0 バイト"));
+    const QRegularExpression japaneseDate(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"));
+    QVERIFY2(japaneseDate.match(folder.at(2)).hasMatch(), qPrintable(folder.at(2)));
+    QVERIFY2(!recordShown.at(1).contains(QLatin1String("document")), qPrintable(recordShown.at(1)));
+    QVERIFY(QFileInfo::exists(record));
+    QVERIFY(!editing);
 }
 
 void tst_QtPlatform::filtersWithoutTheirPatternGetIt() {

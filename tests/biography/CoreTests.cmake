@@ -8,6 +8,7 @@ set(torva_core_biography_test_files
     Cp932Test.cpp
     CsvTest.cpp
     EditorSessionTest.cpp
+    FieldSearchTest.cpp
     NameListTest.cpp
     RecordTableTest.cpp
     RegistrationTest.cpp

@@ -9,6 +9,8 @@
 #include "biography/Cp932.h"
 #include "biography/SampleArchive.h"
 #include "biography/table/Csv.h"
+#include "biography/table/TableChange.h"
+#include "biography/table/TableImport.h"
 #include "support/ArchiveBuilder.h"
 
 namespace {

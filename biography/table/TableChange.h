@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "biography/RetBlock.h"
+#include "biography/table/TableColumn.h"
+
+// One field that a table changes: its record's number and name (the name it has afterwards), the
+// column, and the texts before and after.
+struct TableChange {
+    int number = 0;
+    std::u16string name;
+    TableColumn column = TableColumn::Name;
+    std::u16string before;
+    std::u16string after;
+};
+
+// What an import would change, or what differs between two archives: 「0003 森鴎外 武将名: 旧 →
+// 新」, each text as CellExcerpt quotes it.
+std::u16string DescribeChange(const TableChange& change, TableFormat format);
+
+// The fields that differ between the records of two archives that have the same number, in
+// record order, with the new archive's name.
+std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
+                                        const std::vector<RetBlock>& after);
