@@ -7,8 +7,7 @@
 int RunResave(const QStringList& operands, const QStringList& flags) {
     ArchiveWrite write(operands[1], flags);
     LoadedArchive archive = LoadArchiveFrom(operands[0]);
-    write.keepBackups();
-    if (!SaveArchiveTo(archive, operands[1])) return 1;
+    if (!write.save(archive)) return 1;
     PrintLine(write.successLine(SavedBlocksLine(archive.blocks.size(), operands[1])));
     return 0;
 }

@@ -114,7 +114,8 @@ LoadedArchive LoadArchive(const QString& name, bool inProgramDirectory, Audience
 
 // The container written, none when the save failed.
 std::optional<Bytes> SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& blocks,
-                                 const QString& name, bool inProgramDirectory, Audience audience) {
+                                 const QString& name, bool inProgramDirectory, Audience audience,
+                                 const std::function<void()>& beforeReplacing = {}) {
     gProcName = "GSub_SaveBfile";
     try {
         Bytes container;
@@ -122,10 +123,13 @@ std::optional<Bytes> SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& 
             const EntryList entries = PutArchiveEntries(headEntry, blocks);
             container = Codec().EncodeLS11(entries);
         }
+        if (beforeReplacing) beforeReplacing();
         GSub_SaveFile(container, name, inProgramDirectory);
         return container;
     } catch (const FailureReported&) {
         return std::nullopt;
+    } catch (const ChangedBeforeSave&) {
+        throw;
     } catch (const std::exception& failure) {
         if (audience == Audience::CommandLine) {
             if (dynamic_cast<const BlockTooLong*>(&failure)) throw;
@@ -193,8 +197,10 @@ EntryList LoadEntriesFrom(const QString& path) {
     }
 }
 
-bool SaveArchiveTo(LoadedArchive& archive, const QString& path) {
+bool SaveArchiveTo(LoadedArchive& archive, const QString& path,
+                   const std::function<void()>& beforeReplacing) {
     const ConcernedFile concerned(path);
-    return SaveArchive(archive.headEntry, archive.blocks, path, false, Audience::CommandLine)
+    return SaveArchive(archive.headEntry, archive.blocks, path, false, Audience::CommandLine,
+                       beforeReplacing)
         .has_value();
 }

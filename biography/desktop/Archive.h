@@ -22,7 +22,10 @@
 LoadedArchive LoadArchiveFrom(const QString& path);
 // The container's entries of the file at path, as they are, with the load's messages.
 EntryList LoadEntriesFrom(const QString& path);
-bool SaveArchiveTo(LoadedArchive& archive, const QString& path);
+// beforeReplacing, when given, runs once the new archive is built and encoded, right before the
+// file is replaced: a failure it raises stops the save there (FailureReported: false).
+bool SaveArchiveTo(LoadedArchive& archive, const QString& path,
+                   const std::function<void()>& beforeReplacing = {});
 
 // Loads bfile.qdt from the program directory into gHeadEntry and gRetBlocks, then calls
 // addLstName (the window's list filling), and gives the file's bytes as read. Catch mode: a failure
@@ -37,7 +40,8 @@ void Sub_ReadData(const EntryList& entries);
 
 // Rebuilds every block, encodes the archive and replaces bfile.qdt. A failure shows the
 // unexpected-error report, leaves the file and every edit in memory as they were, and gives
-// none; the container written when the file was written.
+// none; the container written when the file was written. A ChangedBeforeSave (a save that
+// SaveOnlyIfUnchanged guards) is raised on, as it is by SaveArchiveTo, with nothing written.
 std::optional<Bytes> GSub_SaveBfile();
 
 // One entry per block behind a fresh index, entry 0 from gHeadEntry, one 0x00 after the last

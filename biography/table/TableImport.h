@@ -40,7 +40,8 @@ struct TableImport {
 TableImport ImportRecordTable(std::string_view file, TableFormat format,
                               std::vector<RetBlock>& blocks);
 
-// The one line that tells what an import changed and where the archive was saved.
+// The one line that tells what an import changed and where the archive was saved, or, when it
+// changed nothing, that nothing was written there.
 std::u16string DescribeTableImport(const TableImportSummary& summary, TableFormat format,
                                    std::u16string_view savedTo);
 

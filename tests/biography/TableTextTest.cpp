@@ -81,10 +81,10 @@ TEST(TableImportLine, SaysHowManyRecordsAndWhichFieldsChanged) {
     EXPECT_EQ(Utf8Of(DescribeTableImport(summary, TableFormat::Json, u"out.qdt")),
               "3 件の記録を変更し、out.qdt に保存しました（name 1 件、biography 2 件）。");
     EXPECT_EQ(Utf8Of(DescribeTableImport({}, TableFormat::Csv, u"out.qdt")),
-              "変更した記録はありません。out.qdt に保存しました。");
+              "変更する記録はありません。out.qdt には何も書き出していません。");
     EXPECT_EQ(
         Utf8Of(DescribeTableImport({0, {}, {u"メモ", u"備考"}}, TableFormat::Csv, u"out.qdt")),
-        "変更した記録はありません。out.qdt に保存しました。"
+        "変更する記録はありません。out.qdt には何も書き出していません。"
         "列「メモ」は使いませんでした。列「備考」は使いませんでした。");
 }
 
