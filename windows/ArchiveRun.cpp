@@ -4,7 +4,6 @@
 
 #include "biography/EditorMessages.h"
 #include "biography/editor/EditorSession.h"
-#include "common/MessageIcons.h"
 #include "windows/WideText.h"
 #include "windows/WinFiles.h"
 
@@ -20,20 +19,6 @@ ArchiveRun::ArchiveRun(std::wstring path) : path_(std::move(path)), lock_(path_)
     if (lock_.held()) RemoveLeftoverTemporaries(path_);
 }
 
-std::optional<std::u16string> ArchiveRun::keepBackups(const Bytes& current) {
-    std::vector<std::wstring> due;
-    if (!saved_) due.push_back(path_ + L".bak");
-    if (!Exists(path_ + L".orig")) due.push_back(path_ + L".orig");
-    for (const std::wstring& backup : due) {
-        if (!ReplaceFileContent(backup, current)) {
-            return u"ファイル「" + Utf16(backup) +
-                   u"」に書き込めませんでした。\r\nバックアップを残せないため、保存を取りやめました"
-                   u"。";
-        }
-    }
-    return std::nullopt;
-}
-
 bool ArchiveRun::save(EditorSession& session, const std::function<bool(const Notice&)>& ask,
                       const std::function<void(const Notice&)>& show) {
     FileOut out = session.save();
@@ -42,15 +27,25 @@ bool ArchiveRun::save(EditorSession& session, const std::function<bool(const Not
         return false;
     }
     const FileRead current = ReadWholeFile(path_);
-    const bool unchanged =
-        current.outcome == FileRead::Outcome::Read && known_ && current.bytes == *known_;
-    if ((!unchanged || (lock_.heldElsewhere() && !saved_)) && !ask(session.overwriteQuestion()))
-        return false;
+    std::optional<ArchiveChange> change;
+    if (current.outcome == FileRead::Outcome::Missing) change = ArchiveChange::Removed;
+    if (current.outcome == FileRead::Outcome::Unreadable) change = ArchiveChange::Unreadable;
+    if (current.outcome == FileRead::Outcome::Read && (!known_ || current.bytes != *known_))
+        change = ArchiveChange::Rewritten;
+    if (!change && lock_.heldElsewhere() && !saved_) change = ArchiveChange::Rewritten;
+    if (change && !ask(session.overwriteQuestion(*change))) return false;
+
+    const std::wstring folder = FolderOf(path_) + L"\\";
+    std::vector<std::u16string> backups;
     if (current.outcome == FileRead::Outcome::Read) {
-        if (const std::optional<std::u16string> failure = keepBackups(current.bytes)) {
-            show({std::u16string(kProcessErrorTitle), *failure, kIconCritical});
-            return false;
+        backups = session.backupsDue(Exists(path_ + L".orig"));
+        for (const std::u16string& backup : backups) {
+            if (!ReplaceFileContent(folder + Wide(backup), current.bytes)) {
+                show(session.backupRefused(backup));
+                return false;
+            }
         }
+        session.backupsKept();
     }
     if (!ReplaceFileContent(path_, out.bytes)) {
         show(session.writeFailed(Utf16(NameOf(path_))));
@@ -58,6 +53,7 @@ bool ArchiveRun::save(EditorSession& session, const std::function<bool(const Not
     }
     saved_ = true;
     known_ = std::move(out.bytes);
-    show(session.markSaved());
+    session.markSaved();
+    show(session.savedInPlace(backups, BackupPlace::BesideArchive));
     return true;
 }

@@ -27,16 +27,13 @@ public:
     // 保存 of the session's archive. When the file is no longer the one loaded or last saved
     // (rewritten, gone or unreadable), or when another writer held the lock at start-up and the
     // run has not saved yet, asks first (the session's question; ask gives true for Yes). Then
-    // keeps NAME.bak on the run's first save and NAME.orig when there is none, and replaces the
-    // file. Every outcome is told through show; false when the file was not written, with the
-    // file, the backups and every edit as they were.
+    // keeps the backups that the session names beside the file, and replaces the file. Every
+    // outcome is told through show; false when the file was not written, with the file, the backups
+    // and every edit as they were.
     bool save(EditorSession& session, const std::function<bool(const Notice&)>& ask,
               const std::function<void(const Notice&)>& show);
 
 private:
-    // Empty when the backups due are written; else the words of the failure.
-    std::optional<std::u16string> keepBackups(const Bytes& current);
-
     std::wstring path_;
     ArchiveLockFile lock_;
     std::optional<Bytes> known_;

@@ -54,7 +54,11 @@ TEST_F(ArchiveRunTest, SavesWithTheBackupsOfTheFileItReplacesAndNoQuestion) {
     EXPECT_EQ(WindowsFolder::Read(path + L".bak"), loaded);
     EXPECT_EQ(WindowsFolder::Read(path + L".orig"), loaded);
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(shown, std::vector<std::u16string>{std::u16string(kSaveDone)});
+    EXPECT_EQ(
+        shown,
+        std::vector<std::u16string>{
+            session.savedInPlace({u"bfile.qdt.bak", u"bfile.qdt.orig"}, BackupPlace::BesideArchive)
+                .text});
     EXPECT_FALSE(session.modified());
 }
 
@@ -145,9 +149,7 @@ TEST_F(ArchiveRunTest, ABackupThatCannotBeWrittenStopsTheSaveBeforeTheArchiveIsR
     EXPECT_FALSE(save(run));
 
     EXPECT_EQ(WindowsFolder::Read(path), loaded);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find(u"バックアップを残せないため、保存を取りやめました。"),
-              std::u16string::npos);
+    EXPECT_EQ(shown, std::vector<std::u16string>{session.backupRefused(u"bfile.qdt.bak").text});
     EXPECT_TRUE(session.modified());
 }
 
