@@ -12,11 +12,38 @@ inline constexpr std::u16string_view kCannotDeleteMore = u"これ以上削除で
 inline constexpr std::u16string_view kRecordImported = u"データを読込みました。";
 inline constexpr std::u16string_view kRecordExported = u"データを出力しました。";
 inline constexpr std::u16string_view kSaveDone = u"保存が完了しました。";
-// The question before a save over an archive that another program has rewritten since it was
-// loaded or last saved; No is the default.
+// The game's archive, as the editor's words name it.
+inline constexpr std::u16string_view kArchiveFileName = u"bfile.qdt";
+
+// The question before a save over an archive that is no longer the file loaded or last saved,
+// one wording for each thing that became of it; No is the default.
 inline constexpr std::u16string_view kOverwriteQuestionTitle = u"保存の確認";
-inline constexpr std::u16string_view kRewrittenSinceLoaded =
-    u"bfile.qdt は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？";
+enum class ArchiveChange { Rewritten, Removed, Unreadable };
+inline std::u16string OverwriteQuestionText(ArchiveChange change,
+                                            std::u16string_view fileName = kArchiveFileName) {
+    std::u16string_view rest =
+        u" は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？";
+    if (change == ArchiveChange::Removed)
+        rest = u" は読み込んだ後に削除されたか、別の場所に移されています。保存して作り直しますか？";
+    if (change == ArchiveChange::Unreadable)
+        rest =
+            u" を読めないため、読み込んだ後に書き換えられたかどうかを確かめられません。"
+            u"上書きしますか？";
+    return std::u16string(fileName) + std::u16string(rest);
+}
+
+// The question before the edits that are not saved would be dropped: Yes saves first and goes on
+// only when the save succeeded, No goes on without saving, Cancel (and Escape) stays; Yes is the
+// default.
+inline constexpr std::u16string_view kUnsavedChangesTitle = u"未保存の変更";
+inline constexpr std::u16string_view kUnsavedChangesBeforeExit =
+    u"変更が保存されていません。保存してから終了しますか？";
+inline constexpr std::u16string_view kUnsavedChangesBeforeOpening =
+    u"変更が保存されていません。保存してから別のアーカイブを開きますか？";
+
+// A save stopped because a copy of the archive that it keeps first could not be written.
+inline constexpr std::u16string_view kNothingSavedWithoutBackup =
+    u"バックアップを残せないため、保存を取りやめました。";
 // A .qdx file or an archive whose bytes are not what the editor reads.
 inline constexpr std::u16string_view kInvalidInputFile = u"入力ファイルが不正です。";
 

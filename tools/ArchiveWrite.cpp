@@ -1,6 +1,7 @@
 #include "tools/ArchiveWrite.h"
 
 #include "biography/desktop/Archive.h"
+#include "biography/desktop/LeftoverSaves.h"
 #include "common/Failure.h"
 #include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
@@ -8,7 +9,11 @@
 #include "common/desktop/QtText.h"
 
 ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
-    : out_(out), backup_(!flags.contains(QStringLiteral("--no-backup"))), lock_(out) {
+    : out_(out),
+      backup_(!flags.contains(QStringLiteral("--no-backup"))),
+      lock_(out),
+      unchanged_(out, IdentityOf(out)) {
+    if (lock_.held()) RemoveLeftoverSaves(out);
     if (!lock_.heldElsewhere() || flags.contains(QStringLiteral("--force"))) return;
     const ConcernedFile concerned(out);
     GFnc_ShowMessage(
@@ -19,6 +24,7 @@ ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
 }
 
 void ArchiveWrite::keepBackups() {
+    RefuseUnreplaceable(out_);
     if (backup_) written_ = backups_.keepBefore(out_);
 }
 
@@ -28,7 +34,7 @@ bool ArchiveWrite::save(LoadedArchive& archive) {
             keepBackups();
         } catch (const Failure& failure) {
             GFnc_ShowMessage(ToQString(failure.description()), kIconCritical,
-                             QStringLiteral("処理エラー"));
+                             ToQString(kProcessErrorTitle));
             throw FailureReported();
         }
     });

@@ -1,5 +1,7 @@
 #include "tools/VerbOutput.h"
 
+#include <QFileInfo>
+
 #include "biography/RetBlock.h"
 #include "biography/table/TableColumn.h"
 #include "common/MessageTitles.h"
@@ -47,4 +49,15 @@ bool RefuseOutputOverInput(const QString& out, const QString& in, const QString&
             .arg(out, inWords),
         kIconExclamation, ToQString(kInputErrorTitle));
     return true;
+}
+
+bool RefuseFolders(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) continue;
+        GFnc_ShowMessage(
+            QStringLiteral("「%1」はフォルダーです。ファイルを指定してください。").arg(path),
+            kIconExclamation, ToQString(kInputErrorTitle));
+        return true;
+    }
+    return false;
 }

@@ -4,7 +4,9 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <string>
 
+#include "biography/EditorMessages.h"
 #include "biography/editor/EditorSession.h"
 #include "biography/table/TableFormat.h"
 
@@ -93,8 +95,52 @@ val MarkSaved(EditorSession& session) {
     return ObjectOf(session.markSaved());
 }
 
-val OverwriteQuestion(const EditorSession& session) {
-    return ObjectOf(session.overwriteQuestion());
+// The change as the page names it: "rewritten", "removed" or "unreadable".
+val OverwriteQuestion(const EditorSession& session, const std::string& change) {
+    const ArchiveChange of = change == "removed"      ? ArchiveChange::Removed
+                             : change == "unreadable" ? ArchiveChange::Unreadable
+                                                      : ArchiveChange::Rewritten;
+    return ObjectOf(session.overwriteQuestion(of));
+}
+
+// What would drop the edits: "exit" or "open".
+val UnsavedQuestion(const EditorSession& session, const std::string& leaving) {
+    return ObjectOf(
+        session.unsavedQuestion(leaving == "exit" ? Leaving::Exit : Leaving::OpenAnother));
+}
+
+val BackupsDue(const EditorSession& session, bool origThere) {
+    val names = val::array();
+    for (const std::u16string& name : session.backupsDue(origThere)) names.call<void>("push", name);
+    return names;
+}
+
+// backups: the names of the copies written; beside: whether they lie beside the archive, in the
+// folder the user opened, rather than where a save dialog put them.
+val SavedInPlace(const EditorSession& session, const val& backups, bool beside) {
+    return ObjectOf(
+        session.savedInPlace(emscripten::vecFromJSArray<std::u16string>(backups),
+                             beside ? BackupPlace::BesideArchive : BackupPlace::Chosen));
+}
+
+val SavedAsDownload(const EditorSession& session) {
+    return ObjectOf(session.savedAsDownload());
+}
+
+val WriteRefused(const EditorSession& session) {
+    return ObjectOf(session.writeRefused());
+}
+
+val BackupRefused(const EditorSession& session, const std::u16string& backupName) {
+    return ObjectOf(session.backupRefused(backupName));
+}
+
+val NoArchiveInFolder(const std::u16string& folderName) {
+    return ObjectOf(EditorSession::noArchiveInFolder(folderName));
+}
+
+std::u16string ArchiveFileName() {
+    return std::u16string(kArchiveFileName);
 }
 
 val WriteFailed(const EditorSession& session, const std::u16string& fileName) {
@@ -114,6 +160,8 @@ bool IsTableName(const std::u16string& name) {
 
 EMSCRIPTEN_BINDINGS(torva_editor_session) {
     emscripten::function("isTableName", &IsTableName);
+    emscripten::function("archiveFileName", &ArchiveFileName);
+    emscripten::function("noArchiveInFolder", &NoArchiveInFolder);
     emscripten::class_<EditorSession>("EditorSession")
         .constructor<>()
         .function("open", &Open)
@@ -141,6 +189,13 @@ EMSCRIPTEN_BINDINGS(torva_editor_session) {
         .function("save", &Save)
         .function("markSaved", &MarkSaved)
         .function("overwriteQuestion", &OverwriteQuestion)
+        .function("unsavedQuestion", &UnsavedQuestion)
+        .function("backupsDue", &BackupsDue)
+        .function("backupsKept", &EditorSession::backupsKept)
+        .function("savedInPlace", &SavedInPlace)
+        .function("savedAsDownload", &SavedAsDownload)
+        .function("writeRefused", &WriteRefused)
+        .function("backupRefused", &BackupRefused)
         .function("writeFailed", &WriteFailed)
         .function("originalBytes", &OriginalBytes);
 }

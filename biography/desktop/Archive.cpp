@@ -115,6 +115,8 @@ std::optional<Bytes> GSub_SaveBfile() {
         GSub_SaveFile(container, kArchiveName, true);
         return container;
     } catch (const FailureReported&) {
+    } catch (const ChangedBeforeSave&) {
+        throw;
     } catch (const BlockTooLong& tooLong) {
         Show(TheSession().tooLongRefusal(tooLong));
     } catch (const std::exception& failure) {
@@ -157,6 +159,8 @@ bool SaveArchiveTo(LoadedArchive& archive, const QString& path,
         GSub_SaveFile(container, path, false);
         return true;
     } catch (const FailureReported&) {
+    } catch (const ChangedBeforeSave&) {
+        throw;
     } catch (const BlockTooLong&) {
         throw;
     } catch (const std::exception& failure) {

@@ -1,6 +1,8 @@
 #include "biography/editor/EditorSession.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "biography/ArchiveBytes.h"
@@ -12,6 +14,7 @@
 #include "biography/ShownCarriageReturn.h"
 #include "biography/UnstorableCharacter.h"
 #include "biography/table/RecordTable.h"
+#include "biography/table/TableApply.h"
 #include "biography/table/TableFormat.h"
 #include "biography/table/TableImport.h"
 #include "common/BlankText.h"
@@ -74,6 +77,7 @@ void EditorSession::close() {
     original_.clear();
     fileName_.clear();
     archive_ = {};
+    backupKept_ = false;
     selected_ = 0;
     typingBox_ = -1;
     history_.clear();
@@ -211,7 +215,9 @@ void EditorSession::walk(Step& step, bool forward) {
                     change.block = removeLastBlock();
                 }
             } else {
+                // A patch may change the number of blocks.
                 std::swap(archive_.blocks, change.other);
+                selected_ = std::min(selected_, lineCount() - 1);
             }
         },
         step);
@@ -283,6 +289,61 @@ Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileNam
     return {kDone, DescribeTableApplied(import.summary, *format), kIconInformation};
 }
 
+namespace {
+
+std::string_view CharsOf(const Bytes& file) {
+    return {reinterpret_cast<const char*>(file.data()), file.size()};
+}
+
+Notice RefusedTable(const std::vector<InputRefused>& refusals) {
+    std::u16string text;
+    for (const std::u16string& message : RefusalMessages(refusals)) text += message + u"\n";
+    return {kInputError, text, kIconExclamation};
+}
+
+}  // namespace
+
+TablePreview EditorSession::previewTable(const Bytes& file, std::u16string_view fileName) const {
+    if (!isOpen()) return {};
+    const std::optional<TableFormat> format = ReadTableFormatOfPath(fileName);
+    if (!format)
+        return {
+            {},
+            {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read), kIconExclamation}};
+    std::vector<RetBlock> blocks = archive_.blocks;
+    const TableApplication application =
+        ApplyTableFile(CharsOf(file), *format, blocks, PatchConflicts::Refuse);
+    if (!application.refusals().empty()) return {{}, RefusedTable(application.refusals())};
+    return {PreviewLines(application, *format, DecodeArchive(original_).blocks), {}};
+}
+
+Notice EditorSession::applyTable(const Bytes& file, std::u16string_view fileName,
+                                 PatchConflicts choice) {
+    if (!isOpen()) return {};
+    const std::optional<TableFormat> format = ReadTableFormatOfPath(fileName);
+    if (!format)
+        return {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read), kIconExclamation};
+    std::vector<RetBlock> before = archive_.blocks;
+    const TableApplication application =
+        ApplyTableFile(CharsOf(file), *format, archive_.blocks, choice);
+    if (!application.refusals().empty()) return RefusedTable(application.refusals());
+    if (application.stoppedByConflicts()) {
+        std::u16string text;
+        for (const PatchConflict& conflict : application.patched.conflicts)
+            text += DescribeConflict(conflict, *format) + u"\n";
+        return {kInputError, text + DescribeConflicts(application.patched.conflicts.size()),
+                kIconExclamation};
+    }
+    if (application.changed()) {
+        push(TableStep{std::move(before)});
+        selected_ = std::min(selected_, lineCount() - 1);
+    }
+    return {kDone,
+            application.patch ? DescribePatchTaken(application.patched)
+                              : DescribeTableApplied(application.table.summary, *format),
+            kIconInformation};
+}
+
 FileOut EditorSession::save() {
     if (!isOpen()) return {};
     try {
@@ -307,8 +368,76 @@ Notice EditorSession::markSaved() {
     return {kDone, std::u16string(kSaveDone), kIconInformation};
 }
 
-Notice EditorSession::overwriteQuestion() const {
-    return {std::u16string(kOverwriteQuestionTitle), std::u16string(kRewrittenSinceLoaded),
+Notice EditorSession::overwriteQuestion(ArchiveChange change) const {
+    return {std::u16string(kOverwriteQuestionTitle), OverwriteQuestionText(change, fileName_),
+            kIconExclamation};
+}
+
+Notice EditorSession::unsavedQuestion(Leaving leaving) const {
+    if (!modified()) return {};
+    return {std::u16string(kUnsavedChangesTitle),
+            std::u16string(leaving == Leaving::Exit ? kUnsavedChangesBeforeExit
+                                                    : kUnsavedChangesBeforeOpening),
+            kIconExclamation};
+}
+
+std::vector<std::u16string> EditorSession::backupsDue(bool origThere) const {
+    std::vector<std::u16string> due;
+    if (!isOpen()) return due;
+    if (!backupKept_) due.push_back(fileName_ + u".bak");
+    if (!origThere) due.push_back(fileName_ + u".orig");
+    return due;
+}
+
+Notice EditorSession::savedInPlace(const std::vector<std::u16string>& backups,
+                                   BackupPlace place) const {
+    std::u16string text =
+        std::u16string(kSaveDone) + u"\r\n「" + fileName_ + u"」を上書きしました。";
+    if (!backups.empty()) {
+        text += place == BackupPlace::BesideArchive
+                    ? u"\r\n同じフォルダーにバックアップを残しました: "
+                    : u"\r\n保存ダイアログで選んだ場所にバックアップを残しました: ";
+        for (std::size_t k = 0; k < backups.size(); ++k)
+            text += (k ? u"、「" : u"「") + backups[k] + u"」";
+    }
+    return {kDone, text, kIconInformation};
+}
+
+Notice EditorSession::savedAsDownload() const {
+    return {kDone,
+            u"「" + std::u16string(kArchiveFileName) +
+                u"」をダウンロードしました。ゲームのフォルダーにある " +
+                std::u16string(kArchiveFileName) +
+                u" を、このファイルで置き換えてください (ブラウザーが名前に (1) などを付けたと"
+                u"きは、" +
+                std::u16string(kArchiveFileName) +
+                u" に直してください)。\r\nゲームのファイルはまだ書き換えていないため、変更の印 "
+                u"(*) は残ります。",
+            kIconInformation};
+}
+
+Notice EditorSession::writeRefused() const {
+    return {kProcessError,
+            u"「" + fileName_ +
+                u"」への書き込みが許可されなかったため、何も保存していません。変更はそのまま"
+                u"残っています。\r\nもう一度「保存」を押して書き込みを許可するか、「フォルダー"
+                u"を開く」でゲームのフォルダーを開いてください。",
+            kIconExclamation};
+}
+
+Notice EditorSession::backupRefused(std::u16string_view backupName) const {
+    return {kProcessError,
+            u"バックアップ「" + std::u16string(backupName) + u"」を書き込めませんでした。\r\n" +
+                std::u16string(kNothingSavedWithoutBackup),
+            kIconExclamation};
+}
+
+Notice EditorSession::noArchiveInFolder(std::u16string_view folderName) {
+    return {kInputError,
+            u"フォルダー「" + std::u16string(folderName) + u"」に " +
+                std::u16string(kArchiveFileName) +
+                u" がありません。ゲームのフォルダーを選んでく"
+                u"ださい。",
             kIconExclamation};
 }
 

@@ -8,7 +8,9 @@
 
 #include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
+#include "biography/EditorMessages.h"
 #include "biography/editor/EditHistory.h"
+#include "biography/table/TablePatch.h"
 #include "common/Bytes.h"
 #include "common/Notice.h"
 
@@ -18,6 +20,20 @@ struct FileOut {
     Bytes bytes;
     Notice notice;
 };
+
+// What a table import shows before it is made: a line per change (and per conflict of a patch),
+// or, for a file that is refused, no lines and the notice why.
+struct TablePreview {
+    std::vector<std::u16string> lines;
+    Notice refused;
+};
+
+// What would drop the edits that are not saved: 終了, or opening another archive over them.
+enum class Leaving { Exit, OpenAnother };
+
+// Where a save in place kept its backups: beside the archive, in the folder the user opened, or
+// where the user chose in a save dialog.
+enum class BackupPlace { BesideArchive, Chosen };
 
 // The boxes of the selected record, numbered as the page numbers them.
 enum class SessionBox { Furigana = 0, BirthYear = 1, Biography = 2 };
@@ -81,14 +97,45 @@ public:
     // The whole archive as a table ("csv", "tsv" or "json"), and a table file taken back.
     FileOut exportTable(std::u16string_view format) const;
     Notice importTable(const Bytes& file, std::u16string_view fileName);
+    // The lines a table file shows before it is imported (PreviewLines): every change, marked
+    // where it turns back or overwrites an edit made since the archive was opened, and a patch's
+    // conflicts. Nothing changes.
+    TablePreview previewTable(const Bytes& file, std::u16string_view fileName) const;
+    // Imports a table file as one step, a table of whole records as importTable does and a patch
+    // by the three-way merge, its conflicts as choice says: under PatchConflicts::Refuse a patch
+    // with conflicts changes nothing and its notice lists them.
+    Notice applyTable(const Bytes& file, std::u16string_view fileName, PatchConflicts choice);
 
     // 保存: the archive's bytes as the editor saves them, or, when it cannot be saved, no bytes and
     // the notice why. markSaved() once the bytes are written gives the notice of completion.
     FileOut save();
     Notice markSaved();
-    // The question (Yes or No, No the default) before a save over the file that another program
-    // has rewritten since it was opened or last saved.
-    Notice overwriteQuestion() const;
+    // The question (Yes or No, No the default) before a save over the file, when it is no longer
+    // the file opened or last saved.
+    Notice overwriteQuestion(ArchiveChange change) const;
+    // The question (Yes, No or Cancel, Yes the default) before leaving would drop edits that are
+    // not saved; no text when there are none.
+    Notice unsavedQuestion(Leaving leaving) const;
+
+    // A save in place first keeps copies of the file it replaces: NAME.bak once for each opening
+    // of the archive, NAME.orig only where there is none: origThere, which is true also where
+    // the editor cannot look, so that an .orig is never written over. The names due, .bak first.
+    std::vector<std::u16string> backupsDue(bool origThere) const;
+    // The copies due were written: the later saves of this opening keep the .bak as it is.
+    void backupsKept() { backupKept_ = true; }
+
+    // What a save ended in, each saying what became of the file. Written in place, with the
+    // backups kept (their names as written) and where.
+    Notice savedInPlace(const std::vector<std::u16string>& backups, BackupPlace place) const;
+    // Handed to the browser as a download of kArchiveFileName, which must replace the game's
+    // file; the edits stay marked as not saved, since the game's file is not written.
+    Notice savedAsDownload() const;
+    // The browser did not let the page write the file: nothing was written.
+    Notice writeRefused() const;
+    // The backup named could not be kept, so nothing was written.
+    Notice backupRefused(std::u16string_view backupName) const;
+    // A folder opened as the game's has no kArchiveFileName in it.
+    static Notice noArchiveInFolder(std::u16string_view folderName);
     // The refusal of a save whose block is too long, naming the record of the block that grew
     // most since the archive was opened.
     Notice tooLongRefusal(BlockTooLong tooLong) const;
@@ -134,5 +181,6 @@ private:
     LoadedArchive archive_;
     int selected_ = 0;
     int typingBox_ = -1;
+    bool backupKept_ = false;
     EditHistory<Step> history_;
 };

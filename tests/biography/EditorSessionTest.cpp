@@ -384,4 +384,77 @@ TEST_F(EditorSessionTest, ARefusedTableListsItsRefusalsAndChangesNothing) {
     EXPECT_NE(unknown.text.find(u"table.xls"), std::u16string::npos);
 }
 
+TEST_F(EditorSessionTest, AsksBeforeDroppingEditsThatAreNotSaved) {
+    struct Case {
+        Leaving leaving;
+        std::u16string_view text;
+    };
+    const Case cases[] = {
+        {Leaving::Exit, u"変更が保存されていません。保存してから終了しますか？"},
+        {Leaving::OpenAnother,
+         u"変更が保存されていません。保存してから別のアーカイブを開きますか？"},
+    };
+    for (const Case& each : cases) EXPECT_EQ(session.unsavedQuestion(each.leaving).text, u"");
+    ASSERT_EQ(session.type(SessionBox::Furigana, u"ｱ").text, u"");
+    for (const Case& each : cases) {
+        const Notice question = session.unsavedQuestion(each.leaving);
+        EXPECT_EQ(question.title, u"未保存の変更");
+        EXPECT_EQ(question.text, each.text);
+    }
+    session.markSaved();
+    EXPECT_EQ(session.unsavedQuestion(Leaving::Exit).text, u"");
+}
+
+TEST_F(EditorSessionTest, TheOverwriteQuestionSaysWhatBecameOfTheFile) {
+    ASSERT_EQ(session.open(archive, u"game.qdt").text, u"");
+    const std::pair<ArchiveChange, std::u16string_view> cases[] = {
+        {ArchiveChange::Rewritten,
+         u"game.qdt は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？"},
+        {ArchiveChange::Removed,
+         u"game.qdt は読み込んだ後に削除されたか、別の場所に移されています。保存して作り直しま"
+         u"すか？"},
+        {ArchiveChange::Unreadable,
+         u"game.qdt を読めないため、読み込んだ後に書き換えられたかどうかを確かめられません。上"
+         u"書きしますか？"},
+    };
+    for (const auto& [change, text] : cases) {
+        const Notice question = session.overwriteQuestion(change);
+        EXPECT_EQ(question.title, u"保存の確認");
+        EXPECT_EQ(question.text, text);
+    }
+}
+
+TEST_F(EditorSessionTest, TheBakIsDueOncePerOpeningAndTheOrigOnlyWhereThereIsNone) {
+    using Names = std::vector<std::u16string>;
+    EXPECT_EQ(session.backupsDue(false), (Names{u"bfile.qdt.bak", u"bfile.qdt.orig"}));
+    EXPECT_EQ(session.backupsDue(true), Names{u"bfile.qdt.bak"});
+    session.backupsKept();
+    EXPECT_EQ(session.backupsDue(true), Names{});
+    EXPECT_EQ(session.backupsDue(false), Names{u"bfile.qdt.orig"});
+    ASSERT_EQ(session.open(archive, u"bfile.qdt").text, u"");
+    EXPECT_EQ(session.backupsDue(true), Names{u"bfile.qdt.bak"});
+}
+
+TEST_F(EditorSessionTest, EachEndOfASaveSaysWhatBecameOfTheFile) {
+    const Notice beside =
+        session.savedInPlace({u"bfile.qdt.bak", u"bfile.qdt.orig"}, BackupPlace::BesideArchive);
+    EXPECT_EQ(beside.text,
+              u"保存が完了しました。\r\n「bfile.qdt」を上書きしました。\r\n同じフォルダーにバック"
+              u"アップを残しました: 「bfile.qdt.bak」、「bfile.qdt.orig」");
+    const Notice chosen = session.savedInPlace({u"old.bak"}, BackupPlace::Chosen);
+    EXPECT_NE(
+        chosen.text.find(u"保存ダイアログで選んだ場所にバックアップを残しました: 「old.bak」"),
+        std::u16string::npos);
+    EXPECT_EQ(session.savedInPlace({}, BackupPlace::BesideArchive).text,
+              u"保存が完了しました。\r\n「bfile.qdt」を上書きしました。");
+
+    // Nothing but a write in place says that the save is complete.
+    for (const Notice& notice :
+         {session.savedAsDownload(), session.writeRefused(), session.backupRefused(u"x.bak")})
+        EXPECT_EQ(notice.text.find(u"保存が完了しました。"), std::u16string::npos)
+            << ToUtf8(notice.text);
+    EXPECT_NE(session.savedAsDownload().text.find(u"置き換えてください"), std::u16string::npos);
+    EXPECT_NE(session.backupRefused(u"x.bak").text.find(u"「x.bak」"), std::u16string::npos);
+}
+
 }  // namespace

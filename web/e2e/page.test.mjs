@@ -20,6 +20,7 @@ const tool = resolve(process.env.TORVA_ARCHIVE_TOOL || 'build/release/torva-arch
 let browser;
 let work;
 let sample;  // an archive of 200 blocks
+let small;  // an archive of 1 block
 
 function archiveTool(...args) {
     return execFileSync(tool, args, {encoding: 'utf8'});
@@ -29,6 +30,8 @@ before(async () => {
     work = mkdtempSync(join(tmpdir(), 'torva-page-'));
     sample = join(work, 'bfile.qdt');
     archiveTool('sample', sample, '200');
+    small = join(work, 'small.qdt');
+    archiveTool('sample', small, '1');
     browser = await launchBrowser();
 });
 
@@ -38,11 +41,11 @@ after(async () => {
 });
 
 // A fresh page, its module ready; init runs in the page before the page's own script.
-async function newPage(init) {
+async function newPage(init, arg) {
     const page = await browser.newPage({acceptDownloads: true});
     // Every wait is for something the page does at once; a wait that lasts means a fault.
     page.setDefaultTimeout(10000);
-    if (init) await page.addInitScript(init);
+    if (init) await page.addInitScript(init, arg);
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(error.message));
     await page.goto(pathToFileURL(pagePath).href);
@@ -153,6 +156,19 @@ function editedTable(name, edits) {
     return table;
 }
 
+// What the page says at the end of a save, by what became of the file.
+const savedAsDownload =
+    '「bfile.qdt」をダウンロードしました。ゲームのフォルダーにある bfile.qdt を、このファイルで置き換えて' +
+    'ください (ブラウザーが名前に (1) などを付けたときは、bfile.qdt に直してください)。\n' +
+    'ゲームのファイルはまだ書き換えていないため、変更の印 (*) は残ります。';
+const savedInPlace = (backups = '') => `保存が完了しました。\n「bfile.qdt」を上書きしました。${backups}`;
+const keptWhereChosen = (name) => `\n保存ダイアログで選んだ場所にバックアップを残しました: 「${name}」`;
+const writeRefused =
+    '「bfile.qdt」への書き込みが許可されなかったため、何も保存していません。変更はそのまま残っています。\n' +
+    'もう一度「保存」を押して書き込みを許可するか、「フォルダーを開く」でゲームのフォルダーを開いてください。';
+const backupRefused = (name) =>
+    `バックアップ「${name}」を書き込めませんでした。\nバックアップを残せないため、保存を取りやめました。`;
+
 // The archive that torva-archive makes of the sample with the edits.
 function desktopEdit(name, edits) {
     const archive = join(work, `${name}.qdt`);
@@ -230,10 +246,12 @@ describe('editing', () => {
         await sees(() => selectedLine(page), 9999);
         await sees(() => caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ*');
 
+        // A download is not the game's file: the page says what to do with it, and the edits stay
+        // marked until the archive is written in place.
         const saved = await download(page, () => page.click('#btnSave'));
-        assert.deepEqual(await takeMessage(page), {title: '完了', text: '保存が完了しました。'});
+        assert.deepEqual(await takeMessage(page), {title: '完了', text: savedAsDownload});
         assert.equal(saved.name, 'bfile.qdt');
-        await sees(() => caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ');
+        await sees(() => caption(page), 'Varnel Tessaro with Quorrin 列伝エディタ*');
 
         const edits = [[7, 'biography', biography], [12, 'name', '新名前']];
         for (let slot = 0; slot < 50; ++slot) {
@@ -388,86 +406,319 @@ describe('files', () => {
         await sees(() => line(page, 8), '0008 - 落とした名');
         await closePage(page);
     });
+});
 
-    test('保存 writes in place through a file handle, keeping the backup first', async () => {
-        // Handles as the File System Access API gives them, on files the test reads back; a file
-        // keeps its time until it is written.
-        const init = () => {
-            const files = {};
-            const times = {};
-            window.torvaWrites = [];
-            const handleOf = (name, bytes) => {
-                files[name] = new Uint8Array(bytes);
-                times[name] = 1000;
-                return {
-                    kind: 'file',
-                    name,
-                    getFile: async () => new File([files[name]], name, {lastModified: times[name]}),
-                    queryPermission: async () => 'granted',
-                    requestPermission: async () => 'granted',
-                    createWritable: async () => {
-                        const parts = [];
-                        return {
-                            write: async (data) => parts.push(data),
-                            close: async () => {
-                                files[name] = new Uint8Array(await new Blob(parts).arrayBuffer());
-                                times[name] += 1000;
-                                window.torvaWrites.push(name);
-                            },
-                            abort: async () => {},
-                        };
-                    },
-                };
+// The File System Access API as the browser gives it, on one folder of files that the test reads
+// back; a file keeps its time until it is written. As in the browser, the prompt for the write
+// permission needs the user's click and uses it up, a save dialog needs it too, and a folder
+// picked for reading and writing comes with the permission. options: permission, the archive's
+// write permission at first ('prompt' or 'granted'); grant, the modder's answer to the prompt;
+// backup: 'cancel' when the modder cancels the backup's save dialog; dialogUsesClick, whether
+// that dialog uses the click up as well.
+function standIns(options) {
+    const files = new Map();
+    const unreadable = new Set();
+    let permission = options.permission || 'prompt';
+    let click = false;
+    for (const type of ['click', 'keydown']) {
+        window.addEventListener(type, (event) => {
+            if (event.isTrusted) click = true;
+        }, true);
+    }
+    const refusal = (name, kind) => new DOMException(name, kind);
+    const useClick = () => {
+        if (!click) throw refusal('User activation is required.', 'SecurityError');
+        click = false;
+    };
+    window.torvaWrites = [];
+    window.torvaAsked = [];
+    const requestPermission = async () => {
+        window.torvaAsked.push('permission');
+        useClick();
+        if (options.grant) permission = 'granted';
+        return permission === 'granted' ? 'granted' : 'denied';
+    };
+    // own: a file of a save dialog, which the page may write without asking.
+    const fileHandle = (name, own) => ({
+        kind: 'file',
+        name,
+        getFile: async () => {
+            if (!files.has(name)) throw refusal(name, 'NotFoundError');
+            if (unreadable.has(name)) throw refusal(name, 'NotReadableError');
+            return new File([files.get(name).bytes], name, {lastModified: files.get(name).time});
+        },
+        queryPermission: async () => (own ? 'granted' : permission),
+        requestPermission,
+        createWritable: async () => {
+            if (!own && permission !== 'granted') throw refusal(name, 'NotAllowedError');
+            const parts = [];
+            return {
+                write: async (data) => parts.push(data),
+                close: async () => {
+                    const bytes = new Uint8Array(await new Blob(parts).arrayBuffer());
+                    files.set(name, {bytes, time: (files.get(name)?.time ?? 0) + 1000});
+                    unreadable.delete(name);
+                    window.torvaWrites.push(name);
+                },
+                abort: async () => {},
             };
-            window.showOpenFilePicker = async () => {
-                const bytes = await (await fetch(`data:;base64,${window.torvaArchive}`)).arrayBuffer();
-                return [handleOf('bfile.qdt', bytes)];
-            };
-            window.showSaveFilePicker = async ({suggestedName}) => handleOf(suggestedName, []);
-            // Another program rewrites the file.
-            window.torvaTouch = (name) => {
-                times[name] += 1;
-            };
-            // Base64 of what was written under name, for the test to read back.
-            window.torvaWrittenBase64 = (name) => {
-                let text = '';
-                for (const byte of files[name]) text += String.fromCharCode(byte);
-                return btoa(text);
-            };
-        };
-        const page = await newPage(init);
-        await page.evaluate((base64) => {
-            window.torvaArchive = base64;
-        }, readFileSync(sample).toString('base64'));
-        const writes = () => page.evaluate(() => window.torvaWrites);
-        await page.click('#btnOpen');
-        await page.waitForSelector('#lstName [role=option]');
-        await rename(page, 1, '書き戻し');
-        await page.click('#btnSave');
-        assert.deepEqual(await takeMessage(page), {title: '完了', text: '保存が完了しました。'});
-        await page.click('#btnSave');
-        await takeMessage(page);
-        assert.deepEqual(await writes(), ['bfile.qdt.bak', 'bfile.qdt', 'bfile.qdt']);
-        const written = async (name) =>
-            Buffer.from(await page.evaluate((n) => window.torvaWrittenBase64(n), name), 'base64');
-        assert.ok((await written('bfile.qdt.bak')).equals(readFileSync(sample)));
-        assert.ok((await written('bfile.qdt')).equals(desktopEdit('in-place', [[1, 'name', '書き戻し']])));
+        },
+    });
+    const folder = {
+        kind: 'directory',
+        name: 'GAME',
+        getFileHandle: async (name, {create} = {}) => {
+            if (!files.has(name) && !create) throw refusal(name, 'NotFoundError');
+            return fileHandle(name, false);
+        },
+        queryPermission: async () => permission,
+        requestPermission,
+    };
+    window.showOpenFilePicker = async () => [fileHandle('bfile.qdt', false)];
+    window.showDirectoryPicker = async () => {
+        useClick();
+        permission = 'granted';
+        return folder;
+    };
+    window.showSaveFilePicker = async ({suggestedName}) => {
+        window.torvaAsked.push(`dialog ${suggestedName}`);
+        if (!click) throw refusal('User activation is required.', 'SecurityError');
+        if (options.dialogUsesClick) click = false;
+        if (options.backup === 'cancel') throw refusal('', 'AbortError');
+        return fileHandle(suggestedName, true);
+    };
+    window.torvaPut = async (name, base64) => {
+        const bytes = new Uint8Array(await (await fetch(`data:;base64,${base64}`)).arrayBuffer());
+        files.set(name, {bytes, time: 1000});
+    };
+    // What other programs do to a file meanwhile.
+    window.torvaTouch = (name) => {
+        files.get(name).time += 1;
+    };
+    window.torvaRemove = (name) => files.delete(name);
+    window.torvaMakeUnreadable = (name) => unreadable.add(name);
+    window.torvaBase64 = (name) => {
+        let text = '';
+        for (const byte of files.get(name).bytes) text += String.fromCharCode(byte);
+        return btoa(text);
+    };
+}
 
-        // A file rewritten by another program since is written over only when the user says so.
-        await page.evaluate(() => window.torvaTouch('bfile.qdt'));
-        await rename(page, 2, '上書き');
-        const question = page.locator('#questionBox[open]');
-        for (const [answer, more] of [['no', 0], ['yes', 1]]) {
-            await page.click('#btnSave');
-            await question.waitFor();
-            assert.equal(await question.locator('.title').textContent(), '保存の確認');
-            assert.equal(await question.locator('.prompt').textContent(),
-                         'bfile.qdt は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？');
-            await question.locator(`button[value=${answer}]`).click();
-            if (more) await takeMessage(page);
-            assert.equal((await writes()).length, 3 + more);
-            await sees(() => caption(page), `Varnel Tessaro with Quorrin 列伝エディタ${more ? '' : '*'}`);
-        }
+// A page on the stand-ins, whose folder holds the files given (name and bytes).
+async function standInPage(options = {}, files = {'bfile.qdt': readFileSync(sample)}) {
+    const page = await newPage(standIns, options);
+    for (const [name, bytes] of Object.entries(files))
+        await page.evaluate(([n, b]) => window.torvaPut(n, b), [name, Buffer.from(bytes).toString('base64')]);
+    return page;
+}
+
+// The names written since last asked, in order.
+const writes = (page) => page.evaluate(() => window.torvaWrites.splice(0));
+const asked = (page) => page.evaluate(() => window.torvaAsked.splice(0));
+const fileOf = async (page, name) =>
+    Buffer.from(await page.evaluate((n) => window.torvaBase64(n), name), 'base64');
+
+async function openBy(page, button) {
+    await page.click(button);
+    await page.waitForSelector('#lstName [role=option]');
+}
+
+// One 保存: what it says, and what it wrote.
+async function saveOnce(page) {
+    await page.click('#btnSave');
+    return {message: await takeMessage(page), writes: await writes(page), marked: await marked(page)};
+}
+
+const done = (text) => ({title: '完了', text});
+const refused = (text) => ({title: '処理エラー', text});
+
+describe('saving in place', () => {
+    // Each save's outcome in turn after a rename, with the archive opened by its file alone.
+    const fileCases = [
+        {
+            what: 'the backup\'s save dialog comes before the write permission\'s prompt',
+            options: {grant: true},
+            saves: [
+                {message: done(savedInPlace(keptWhereChosen('bfile.qdt.bak'))),
+                 writes: ['bfile.qdt.bak', 'bfile.qdt'], marked: false},
+                {message: done(savedInPlace()), writes: ['bfile.qdt'], marked: false},
+            ],
+        },
+        {
+            what: 'a refused write permission writes nothing and keeps the edits',
+            options: {grant: false},
+            saves: [{message: refused(writeRefused), writes: [], marked: true}],
+        },
+        {
+            what: 'a cancelled backup writes nothing and keeps the edits',
+            options: {grant: true, backup: 'cancel'},
+            saves: [{message: refused(backupRefused('bfile.qdt.bak')), writes: [], marked: true}],
+        },
+        {
+            what: 'a prompt left without the click is refused, and the next 保存 keeps the backup chosen',
+            options: {grant: true, dialogUsesClick: true},
+            saves: [
+                {message: refused(writeRefused), writes: [], marked: true},
+                {message: done(savedInPlace(keptWhereChosen('bfile.qdt.bak'))),
+                 writes: ['bfile.qdt.bak', 'bfile.qdt'], marked: false},
+            ],
+        },
+    ];
+    for (const {what, options, saves} of fileCases) {
+        test(`through the file: ${what}`, async () => {
+            const page = await standInPage(options);
+            await openBy(page, '#btnOpen');
+            await rename(page, 1, '書き戻し');
+            for (const expected of saves) assert.deepEqual(await saveOnce(page), expected);
+            if (!(await marked(page))) {
+                assert.ok((await fileOf(page, 'bfile.qdt.bak')).equals(readFileSync(sample)));
+                assert.ok((await fileOf(page, 'bfile.qdt'))
+                    .equals(desktopEdit('in-place', [[1, 'name', '書き戻し']])));
+                assert.equal((await asked(page)).filter((each) => each.startsWith('dialog')).length, 1);
+            }
+            await closePage(page);
+        });
+    }
+
+    const folderCases = [
+        {what: 'without an .orig', orig: null,
+         first: ['bfile.qdt.bak', 'bfile.qdt.orig', 'bfile.qdt'],
+         kept: '\n同じフォルダーにバックアップを残しました: 「bfile.qdt.bak」、「bfile.qdt.orig」'},
+        {what: 'with an .orig, which stays', orig: Buffer.from('older'),
+         first: ['bfile.qdt.bak', 'bfile.qdt'],
+         kept: '\n同じフォルダーにバックアップを残しました: 「bfile.qdt.bak」'},
+    ];
+    for (const {what, orig, first, kept} of folderCases) {
+        test(`in the game's folder ${what}: the .bak beside the archive once per opening`, async () => {
+            const files = {'bfile.qdt': readFileSync(sample)};
+            if (orig) files['bfile.qdt.orig'] = orig;
+            const page = await standInPage({}, files);
+            await openBy(page, '#btnOpenFolder');
+            await rename(page, 1, '一度目');
+            assert.deepEqual(await saveOnce(page),
+                             {message: done(savedInPlace(kept)), writes: first, marked: false});
+            await rename(page, 2, '二度目');
+            assert.deepEqual(await saveOnce(page),
+                             {message: done(savedInPlace()), writes: ['bfile.qdt'], marked: false});
+            assert.ok((await fileOf(page, 'bfile.qdt.bak')).equals(readFileSync(sample)));
+            assert.ok((await fileOf(page, 'bfile.qdt.orig')).equals(orig || readFileSync(sample)));
+            const twice = await fileOf(page, 'bfile.qdt');
+
+            // Opened again, the folder's first save keeps the archive as it was at that opening.
+            await openBy(page, '#btnOpenFolder');
+            await rename(page, 3, '三度目');
+            assert.deepEqual((await saveOnce(page)).writes, ['bfile.qdt.bak', 'bfile.qdt']);
+            assert.ok((await fileOf(page, 'bfile.qdt.bak')).equals(twice));
+            assert.deepEqual(await asked(page), [], 'the folder\'s permission is asked once, with the folder');
+            await closePage(page);
+        });
+    }
+
+    test('a folder without the archive is refused', async () => {
+        const page = await standInPage({}, {});
+        await page.click('#btnOpenFolder');
+        assert.deepEqual(await takeMessage(page), {
+            title: '入力エラー',
+            text: 'フォルダー「GAME」に bfile.qdt がありません。ゲームのフォルダーを選んでください。',
+        });
+        await sees(() => page.isDisabled('#btnSave'), true);
         await closePage(page);
     });
+
+    // A file that is no longer the one opened or last saved is written over only when the modder
+    // says so; the question says what became of it.
+    const changes = [
+        {change: 'torvaTouch',
+         text: 'bfile.qdt は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？'},
+        {change: 'torvaRemove',
+         text: 'bfile.qdt は読み込んだ後に削除されたか、別の場所に移されています。保存して作り直しますか？'},
+        {change: 'torvaMakeUnreadable',
+         text: 'bfile.qdt を読めないため、読み込んだ後に書き換えられたかどうかを確かめられません。上書きしますか？'},
+    ];
+    for (const {change, text} of changes) {
+        test(`the question before a save over a file changed by ${change}`, async () => {
+            const page = await standInPage({permission: 'granted'});
+            await openBy(page, '#btnOpen');
+            await rename(page, 1, '一度目');
+            await saveOnce(page);
+            await page.evaluate((name) => window[name]('bfile.qdt'), change);
+            await rename(page, 2, '上書き');
+            const question = page.locator('#questionBox[open]');
+            for (const [answer, wrote] of [['no', []], ['yes', ['bfile.qdt']]]) {
+                await page.click('#btnSave');
+                await question.waitFor();
+                assert.equal(await question.locator('.title').textContent(), '保存の確認');
+                assert.equal(await question.locator('.prompt').textContent(), text);
+                await question.locator(`button[value=${answer}]`).click();
+                if (wrote.length) assert.deepEqual(await takeMessage(page), done(savedInPlace()));
+                assert.deepEqual(await writes(page), wrote);
+                await sees(() => marked(page), !wrote.length);
+            }
+            await closePage(page);
+        });
+    }
+});
+
+describe('unsaved edits', () => {
+    const exitQuestion = {title: '未保存の変更', text: '変更が保存されていません。保存してから終了しますか？'};
+    const openQuestion =
+        {title: '未保存の変更', text: '変更が保存されていません。保存してから別のアーカイブを開きますか？'};
+    const leave = {
+        exit: (page) => page.click('#btnExit'),
+        open: (page) => page.setInputFiles('#fileArchive', small),
+        drop: (page) => dropFile(page, 'bfile.qdt', readFileSync(small)),
+    };
+    // What the page shows afterwards: the archive closed, the small one opened, or the sample
+    // still open with its edit.
+    const shows = {
+        closed: async (page) => (await page.$('#lstName [role=option]')) === null &&
+            (await page.isDisabled('#btnExit')),
+        other: async (page) => (await lineCount(page)) === 50 && !(await marked(page)),
+        same: async (page) => (await lineCount(page)) === 10000 && (await line(page, 4)) === '0004 - 残す名',
+    };
+    // question: what it asks, none when nothing is unsaved; key or button: what answers it;
+    // saved: 保存 first by download, or the message of the save that failed.
+    const cases = [
+        {what: '終了 without edits closes at once', edit: false, act: 'exit', after: 'closed'},
+        {what: 'opening without edits opens at once', edit: false, act: 'open', after: 'other'},
+        {what: '終了 and キャンセル stays', act: 'exit', question: exitQuestion, button: 'cancel', after: 'same'},
+        {what: '終了 and Escape stays', act: 'exit', question: exitQuestion, key: 'Escape', after: 'same'},
+        {what: '終了 and いいえ closes', act: 'exit', question: exitQuestion, button: 'no', after: 'closed'},
+        {what: '終了 and Return saves, then closes', act: 'exit', question: exitQuestion, key: 'Enter',
+         saved: 'download', after: 'closed'},
+        {what: '終了 and はい stays when the save fails', act: 'exit', question: exitQuestion, button: 'yes',
+         standIns: {grant: false}, saved: refused(writeRefused), after: 'same'},
+        {what: 'opening and いいえ opens the other', act: 'open', question: openQuestion, button: 'no', after: 'other'},
+        {what: 'opening and キャンセル stays', act: 'open', question: openQuestion, button: 'cancel', after: 'same'},
+        {what: 'dropping and いいえ opens the other', act: 'drop', question: openQuestion, button: 'no', after: 'other'},
+        {what: 'dropping and キャンセル stays', act: 'drop', question: openQuestion, button: 'cancel', after: 'same'},
+    ];
+    for (const {what, edit = true, act, question, key, button, standIns: options, saved, after} of cases) {
+        test(what, async () => {
+            const page = options ? await standInPage(options) : await newPage();
+            if (options) await openBy(page, '#btnOpen');
+            else await openSample(page);
+            if (edit) await rename(page, 4, '残す名');
+            await leave[act](page);
+            if (question) {
+                const box = page.locator('#choiceBox[open]');
+                await box.waitFor();
+                assert.deepEqual({title: await box.locator('.title').textContent(),
+                                  text: await box.locator('.prompt').textContent()}, question);
+                const reply = key ? () => page.keyboard.press(key)
+                    : () => box.locator(`button[value=${button}]`).click();
+                if (saved === 'download') {
+                    const file = await download(page, reply);
+                    assert.equal(file.name, 'bfile.qdt');
+                    assert.deepEqual(await takeMessage(page), done(savedAsDownload));
+                } else {
+                    await reply();
+                    if (saved) assert.deepEqual(await takeMessage(page), saved);
+                }
+            }
+            await sees(() => shows[after](page), true);
+            assert.equal(await page.locator('dialog[open]').count(), 0);
+            await closePage(page);
+        });
+    }
 });

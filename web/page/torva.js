@@ -15,8 +15,9 @@ const archiveControls = [
 const caption = $('caption').textContent;
 
 let session = null;
-// The archive's file: its name, the handle to write it back through where the browser gives one,
-// and whether its backup was kept before the first save in place.
+// The archive's file: its name; the handle to write it back through where the browser gives one;
+// the game's folder it lies in, where the modder opened the folder; the file that a save dialog
+// gave for its backup, until the backup is written; and its size and time as opened or last saved.
 let opened = null;
 
 // Message boxes ---------------------------------------------------------------------------------
@@ -72,6 +73,15 @@ async function askYesNo(notice) {
     return (await showBox('questionBox', notice)) === 'yes';
 }
 
+// Whether the edits may go: there are none unsaved, or the session's question is answered いいえ,
+// or はい and the save succeeded. キャンセル and Escape stay.
+async function mayLeave(leaving) {
+    const question = session.unsavedQuestion(leaving);
+    if (!question.text) return true;
+    const answer = await showBox('choiceBox', question);
+    return answer === 'yes' ? save() : answer === 'no';
+}
+
 // The one-line input box: the answer, or null for キャンセル.
 function askInput(prompt, title, answer) {
     return new Promise((resolve) => {
@@ -123,44 +133,145 @@ async function writeTo(handle, bytes) {
     }
 }
 
-// What tells whether the file was rewritten since: its size and time, or null when it is gone.
+// What tells whether the file was rewritten since: its size and time.
 async function stampOf(handle) {
+    const file = await handle.getFile();
+    return {size: file.size, lastModified: file.lastModified};
+}
+
+// What became of the file since it was opened or last saved, as the session names it:
+// 'rewritten', 'removed' or 'unreadable'; null when it is as it was.
+async function changeOf(handle, stamp) {
     try {
-        const file = await handle.getFile();
-        return {size: file.size, lastModified: file.lastModified};
-    } catch {
-        return null;
+        const now = await stampOf(handle);
+        return now.size === stamp.size && now.lastModified === stamp.lastModified ? null : 'rewritten';
+    } catch (error) {
+        return error.name === 'NotFoundError' ? 'removed' : 'unreadable';
     }
 }
 
-async function rewrittenSince(handle, stamp) {
-    const now = await stampOf(handle);
-    return !now || !stamp || now.size !== stamp.size || now.lastModified !== stamp.lastModified;
+// The file's bytes as they are now, null when it is gone; a file that cannot be read throws.
+async function bytesNow(handle) {
+    try {
+        return await bytesOf(await handle.getFile());
+    } catch (error) {
+        if (error.name === 'NotFoundError') return null;
+        throw error;
+    }
 }
 
+async function hasFile(folder, name) {
+    try {
+        await folder.getFileHandle(name);
+        return true;
+    } catch (error) {
+        if (error.name === 'NotFoundError') return false;
+        throw error;
+    }
+}
+
+// Whether the page may write through the handle; asks the browser when it has not said yet. A
+// prompt that the browser refuses, for want of the user's click, is a refusal.
 async function mayWrite(handle) {
-    if (!handle || !handle.queryPermission) return false;
     const mode = {mode: 'readwrite'};
-    if ((await handle.queryPermission(mode)) === 'granted') return true;
-    return (await handle.requestPermission(mode)) === 'granted';
+    try {
+        if ((await handle.queryPermission(mode)) === 'granted') return true;
+        return (await handle.requestPermission(mode)) === 'granted';
+    } catch (error) {
+        console.warn(error);
+        return false;
+    }
 }
 
-// The archive as it was opened, beside it under NAME.bak where the browser lets the page write
-// there, else as a download.
-async function keepBackup() {
-    const backupName = `${opened.name}.bak`;
-    const original = session.originalBytes();
-    if (window.showSaveFilePicker) {
+const notSaved = (notice) => ({saved: false, notice});
+
+// Writes each backup due, the bytes now at the archive's name, through the handle that handleOf
+// gives for its name; the names written, or the refusal of the first that could not be.
+async function writeBackups(due, handleOf) {
+    if (!due.length) return {kept: []};
+    try {
+        const current = await bytesNow(opened.handle);
+        if (!current) return {kept: []};
+        for (const name of due) {
+            try {
+                await writeTo(await handleOf(name), current);
+            } catch (error) {
+                console.warn(error);
+                return {refusal: session.backupRefused(name)};
+            }
+        }
+    } catch (error) {
+        console.warn(error);
+        return {refusal: session.backupRefused(due[0])};
+    }
+    session.backupsKept();
+    return {kept: due};
+}
+
+// Writes the archive through the handle that target gives, and tells where it and the backups
+// kept went: beside it in its folder, or where a save dialog put them.
+async function writeArchive(target, bytes, kept, beside) {
+    let handle;
+    try {
+        handle = await target();
+        await writeTo(handle, bytes);
+    } catch (error) {
+        console.warn(error);
+        return notSaved(session.writeFailed(opened.name));
+    }
+    opened.handle = handle;
+    opened.stamp = await stampOf(handle).catch(() => ({}));
+    session.backupsKept();
+    session.markSaved();
+    return {saved: true, notice: session.savedInPlace(kept, beside)};
+}
+
+// In the game's folder: the one permission of the folder, NAME.bak and NAME.orig beside the
+// archive as the session has them due, then the archive.
+async function saveInFolder(bytes) {
+    const folder = opened.folder;
+    if (!(await mayWrite(folder))) return notSaved(session.writeRefused());
+    const due = session.backupsDue(await hasFile(folder, `${opened.name}.orig`).catch(() => true));
+    const backups = await writeBackups(due, (name) => folder.getFileHandle(name, {create: true}));
+    if (backups.refusal) return notSaved(backups.refusal);
+    return writeArchive(() => folder.getFileHandle(opened.name, {create: true}), bytes,
+                        backups.kept, true);
+}
+
+// Through the file's handle alone: the backup where the modder puts it in a save dialog, which
+// starts beside the archive. The dialog comes before the write permission's prompt: both need
+// the click on 保存, and the prompt uses it up. No NAME.orig, since the folder cannot be looked
+// into.
+async function saveBesideFile(bytes) {
+    const due = session.backupsDue(true);
+    if (due.length && !opened.backup) {
         try {
-            const handle =
-                await window.showSaveFilePicker({suggestedName: backupName, startIn: opened.handle});
-            await writeTo(handle, original);
-            return;
+            opened.backup =
+                await window.showSaveFilePicker({suggestedName: due[0], startIn: opened.handle});
         } catch (error) {
             if (error.name !== 'AbortError') console.warn(error);
+            return notSaved(session.backupRefused(due[0]));
         }
     }
-    download(original, backupName);
+    if (!(await mayWrite(opened.handle))) return notSaved(session.writeRefused());
+    const backups = await writeBackups(due.length ? [opened.backup.name] : [], () => opened.backup);
+    if (backups.refusal) return notSaved(backups.refusal);
+    opened.backup = null;
+    const handle = opened.handle;
+    return writeArchive(() => handle, bytes, backups.kept, false);
+}
+
+// Over the file it came from, once the modder agreed where it is no longer that file.
+async function saveInPlace(bytes) {
+    const change = await changeOf(opened.handle, opened.stamp);
+    if (change && !(await askYesNo(session.overwriteQuestion(change)))) return notSaved(null);
+    return opened.folder ? saveInFolder(bytes) : saveBesideFile(bytes);
+}
+
+// Where the browser gives no handle: a download, which the modder must put over the game's file.
+function saveAsDownload(bytes) {
+    download(bytes, Module.archiveFileName());
+    return {saved: true, notice: session.savedAsDownload()};
 }
 
 // The window -------------------------------------------------------------------------------------
@@ -269,7 +380,10 @@ function closeArchive() {
     showModified();
 }
 
-async function openArchive(file, handle) {
+// Opens the file as the archive, asking first when that would drop edits not saved. handle and
+// folder, where the browser gives them, let 保存 write in place.
+async function openArchive(file, handle = null, folder = null) {
+    if (!(await mayLeave('open'))) return;
     $('busy').hidden = false;
     let notice;
     try {
@@ -283,8 +397,9 @@ async function openArchive(file, handle) {
     }
     opened = {
         name: file.name,
-        handle: handle || null,
-        backupKept: false,
+        handle,
+        folder,
+        backup: null,
         stamp: {size: file.size, lastModified: file.lastModified},
     };
     $('archiveName').textContent = file.name;
@@ -292,6 +407,30 @@ async function openArchive(file, handle) {
     list.scrollTop = 0;
     refresh();
     $('txtSearch').focus();
+}
+
+// The game's folder, with one read-write permission for the archive and its backups.
+async function chooseFolder() {
+    let folder;
+    try {
+        folder = await window.showDirectoryPicker({mode: 'readwrite'});
+    } catch (error) {
+        if (error.name !== 'AbortError') console.warn(error);
+        return;
+    }
+    await openFolder(folder);
+}
+
+async function openFolder(folder) {
+    let handle;
+    try {
+        handle = await folder.getFileHandle(Module.archiveFileName());
+    } catch (error) {
+        if (error.name !== 'NotFoundError') console.warn(error);
+        await showNotice(Module.noArchiveInFolder(folder.name));
+        return;
+    }
+    await openArchive(await handle.getFile(), handle, folder);
 }
 
 async function chooseArchive() {
@@ -312,40 +451,29 @@ async function chooseArchive() {
     await openArchive(await handle.getFile(), handle);
 }
 
-// The archive's bytes go to the file it came from where the browser lets the page write there,
-// else to a download. The window takes no input while they are written, so that what is marked
-// as saved is what was written.
+// 保存: the archive's bytes go to the file it came from where the browser gives its handle, else
+// to a download; the notice says which. The window takes no input while they are written, so that
+// what is marked as saved is what was written. True when the bytes went out.
 async function save() {
     const out = session.save();
     if (!out.bytes) {
         await showNotice(out.notice);
-        return;
+        return false;
     }
     $('page').inert = true;
+    let done;
     try {
-        if (await mayWrite(opened.handle)) {
-            if ((await rewrittenSince(opened.handle, opened.stamp)) &&
-                !(await askYesNo(session.overwriteQuestion())))
-                return;
-            if (!opened.backupKept) {
-                await keepBackup();
-                opened.backupKept = true;
-            }
-            await writeTo(opened.handle, out.bytes);
-            opened.stamp = await stampOf(opened.handle);
-        } else {
-            download(out.bytes, 'bfile.qdt');
-        }
-    } catch (error) {
-        console.warn(error);
-        await showNotice(session.writeFailed(opened.name));
-        return;
+        done = opened.handle ? await saveInPlace(out.bytes) : saveAsDownload(out.bytes);
     } finally {
         $('page').inert = false;
     }
-    const done = session.markSaved();
     showModified();
-    await showNotice(done);
+    await showNotice(done.notice);
+    return done.saved;
+}
+
+async function exit() {
+    if (await mayLeave('exit')) closeArchive();
 }
 
 async function rename() {
@@ -516,8 +644,10 @@ $('btnExport').addEventListener('click', () => {
     showNotice(out.notice);
 });
 $('btnSave').addEventListener('click', save);
-$('btnExit').addEventListener('click', closeArchive);
+$('btnExit').addEventListener('click', exit);
 $('btnOpen').addEventListener('click', chooseArchive);
+$('btnOpenFolder').hidden = !window.showDirectoryPicker;
+$('btnOpenFolder').addEventListener('click', chooseFolder);
 onFileChosen($('fileArchive'), (file) => openArchive(file, null));
 $('btnTableExportCsv').addEventListener('click', () => exportTable('csv'));
 $('btnTableExportJson').addEventListener('click', () => exportTable('json'));
@@ -536,16 +666,21 @@ document.addEventListener('drop', async (event) => {
     $('frmTORVA').classList.remove('dropping');
     const item = [...event.dataTransfer.items].find((each) => each.kind === 'file');
     if (!item || !session) return;
-    // The handle is asked for while the drop lasts; it lets 保存 write the archive in place.
+    // The handle is asked for while the drop lasts; it lets 保存 write the archive in place, and a
+    // folder dropped is opened as the game's.
     const handlePromise = item.getAsFileSystemHandle ? item.getAsFileSystemHandle() : null;
     const file = item.getAsFile();
-    if (file.name.toLowerCase().endsWith('.qdx')) {
+    const handle = handlePromise ? await handlePromise.catch(() => null) : null;
+    if (handle && handle.kind === 'directory') {
+        await openFolder(handle);
+    } else if (!file) {
+        // neither a file nor a folder that the page can read
+    } else if (file.name.toLowerCase().endsWith('.qdx')) {
         if (session.isOpen()) await importQdx(file);
     } else if (Module.isTableName(file.name)) {
         if (session.isOpen()) await importTable(file);
     } else {
-        const handle = handlePromise ? await handlePromise.catch(() => null) : null;
-        await openArchive(file, handle && handle.kind === 'file' ? handle : null);
+        await openArchive(file, handle);
     }
 });
 
@@ -558,5 +693,6 @@ var Module = {
     onRuntimeInitialized() {
         session = new Module.EditorSession();
         $('btnOpen').disabled = false;
+        $('btnOpenFolder').disabled = false;
     },
 };
