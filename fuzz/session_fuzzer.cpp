@@ -112,18 +112,29 @@ void Act(EditorSession& session, Input& input) {
     }
 }
 
+// A session opened on a sample archive, and the bytes that it saves before any edit.
+struct Opened {
+    EditorSession session;
+    Bytes saved;
+};
+
+Opened Open(int blocks) {
+    Opened opened;
+    if (!opened.session.open(MakeSampleArchive(blocks), u"bfile.qdt").text.empty()) std::abort();
+    opened.saved = opened.session.save().bytes;
+    return opened;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::array<Bytes, 2> kArchives{MakeSampleArchive(1), MakeSampleArchive(2)};
+    static const std::array<Opened, 2> kOpened{Open(1), Open(2)};
     Input input(data, size);
-    EditorSession session;
-    if (!session.open(kArchives[input.byte() % kArchives.size()], u"bfile.qdt").text.empty())
-        std::abort();
-    const Bytes opened = session.save().bytes;
+    const Opened& opened = kOpened[input.byte() % kOpened.size()];
+    EditorSession session = opened.session;
     for (int action = 0; action < kMostActions && input.more(); ++action) Act(session, input);
     while (session.undo()) {
     }
-    if (session.save().bytes != opened) std::abort();
+    if (session.save().bytes != opened.saved) std::abort();
     return 0;
 }
