@@ -475,6 +475,11 @@ function standIns(options) {
         requestPermission,
     };
     window.showOpenFilePicker = async () => [fileHandle('bfile.qdt', false)];
+    // A folder dropped, which comes without the write permission: the item of a file named as
+    // the folder gives the folder's handle.
+    DataTransferItem.prototype.getAsFileSystemHandle = async function () {
+        return this.getAsFile()?.name === folder.name ? folder : null;
+    };
     window.showDirectoryPicker = async () => {
         useClick();
         permission = 'granted';
@@ -613,6 +618,18 @@ describe('saving in place', () => {
             await closePage(page);
         });
     }
+
+    test('a folder dropped asks for the write permission once, at its first 保存', async () => {
+        const page = await standInPage({grant: true});
+        await dropFile(page, 'GAME', Buffer.alloc(0));
+        await page.waitForSelector('#lstName [role=option]');
+        await rename(page, 1, '一度目');
+        assert.deepEqual((await saveOnce(page)).writes, ['bfile.qdt.bak', 'bfile.qdt.orig', 'bfile.qdt']);
+        await rename(page, 2, '二度目');
+        assert.deepEqual((await saveOnce(page)).writes, ['bfile.qdt']);
+        assert.deepEqual(await asked(page), ['permission']);
+        await closePage(page);
+    });
 
     test('a folder without the archive is refused', async () => {
         const page = await standInPage({}, {});
