@@ -1,13 +1,18 @@
 #include "tools/ArchiveWrite.h"
 
 #include "biography/desktop/Archive.h"
+#include "biography/desktop/LeftoverSaves.h"
 #include "common/Failure.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
 
 ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
-    : out_(out), backup_(!flags.contains(QStringLiteral("--no-backup"))), lock_(out) {
+    : out_(out),
+      backup_(!flags.contains(QStringLiteral("--no-backup"))),
+      lock_(out),
+      unchanged_(out, IdentityOf(out)) {
+    if (lock_.held()) RemoveLeftoverSaves(out);
     if (!lock_.heldElsewhere() || flags.contains(QStringLiteral("--force"))) return;
     const ConcernedFile concerned(out);
     GFnc_ShowMessage(
@@ -18,6 +23,7 @@ ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
 }
 
 void ArchiveWrite::keepBackups() {
+    RefuseUnreplaceable(out_);
     if (backup_) written_ = backups_.keepBefore(out_);
 }
 

@@ -7,19 +7,24 @@
 #include "biography/ArchiveBytes.h"
 #include "common/desktop/ArchiveLock.h"
 #include "common/desktop/Backup.h"
+#include "common/desktop/FileIo.h"
 
 // What a verb that replaces an archive (import, pack, resave) does around its save of OUT.
 class ArchiveWrite {
 public:
     // Takes the lock on OUT (ArchiveLock) for as long as the object lives, before anything is
-    // read. While an editor or another torva-archive holds it, shows 「このアーカイブは…」
-    // (48, "処理エラー") after the name line of OUT and throws FailureReported, so that the verb
-    // ends with status 1 and nothing written; with --force in flags it goes on regardless.
-    // --no-backup keeps no backup.
+    // read, and with it removes the leftovers of saves of OUT stopped hard (RemoveLeftoverSaves).
+    // While an editor or another torva-archive holds it, shows 「このアーカイブは…」 (48,
+    // "処理エラー") after the name line of OUT and throws FailureReported, so that the verb ends
+    // with status 1 and nothing written; with --force in flags it goes on regardless, and
+    // removes nothing. --no-backup keeps no backup. While the object lives, a save of OUT
+    // replaces it only if it is still as it was here (SaveOnlyIfUnchanged); otherwise the verb
+    // stops with ChangedBeforeSave and nothing written.
     ArchiveWrite(const QString& out, const QStringList& flags);
 
-    // Keeps the backups of OUT right before the save replaces it; a backup that cannot be
-    // written is a Failure, and the verb stops with nothing replaced.
+    // Refuses an OUT that no save could replace (RefuseUnreplaceable), then keeps the backups of
+    // OUT right before the save replaces it; a backup that cannot be written is a Failure, and
+    // the verb stops with nothing replaced.
     void keepBackups();
 
     // Saves the archive to OUT as the editor saves. The backups are kept only once the new
@@ -35,6 +40,7 @@ private:
     QString out_;
     bool backup_;
     ArchiveLock lock_;
+    SaveOnlyIfUnchanged unchanged_;
     ArchiveBackups backups_;
     QStringList written_;
 };

@@ -13,6 +13,7 @@
 #include "common/Failure.h"
 #include "common/ProcName.h"
 #include "common/desktop/ConsolePlatform.h"
+#include "common/desktop/FileSizeLimit.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/Platform.h"
 #include "common/desktop/QtText.h"
@@ -225,6 +226,7 @@ int ParseAndRun(const ArchiveVerb& verb, const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    LetWritesFailPastTheFileSizeLimit();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TORVA_VERSION));
     QStringList arguments = QCoreApplication::arguments().mid(1);

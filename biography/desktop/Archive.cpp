@@ -128,6 +128,8 @@ std::optional<Bytes> SaveArchive(const Bytes& headEntry, std::vector<RetBlock>& 
         return container;
     } catch (const FailureReported&) {
         return std::nullopt;
+    } catch (const ChangedBeforeSave&) {
+        throw;
     } catch (const std::exception& failure) {
         if (audience == Audience::CommandLine) {
             if (dynamic_cast<const BlockTooLong*>(&failure)) throw;

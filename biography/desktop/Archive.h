@@ -40,7 +40,8 @@ void Sub_ReadData(const EntryList& entries);
 
 // Rebuilds every block, encodes the archive and replaces bfile.qdt. A failure shows the
 // unexpected-error report, leaves the file and every edit in memory as they were, and gives
-// none; the container written when the file was written.
+// none; the container written when the file was written. A ChangedBeforeSave (a save that
+// SaveOnlyIfUnchanged guards) is raised on, as it is by SaveArchiveTo, with nothing written.
 std::optional<Bytes> GSub_SaveBfile();
 
 // One entry per block behind a fresh index, entry 0 from gHeadEntry, one 0x00 after the last

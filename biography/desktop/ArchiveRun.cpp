@@ -11,6 +11,9 @@
 #include "common/ProcName.h"
 #include "common/desktop/ArchiveLock.h"
 #include "common/desktop/Backup.h"
+#include "common/desktop/FileIdentity.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/FileSizeLimit.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/ProgramDirectory.h"
 #include "common/desktop/QtText.h"
@@ -49,9 +52,10 @@ bool OverwriteConfirmed() {
 }  // namespace
 
 void HoldArchiveForRun() {
+    LetWritesFailPastTheFileSizeLimit();
     TheRun().lock.emplace(ArchivePath());
     TheRun().sharedSinceLoad = TheRun().lock->heldElsewhere();
-    if (TheRun().lock->held()) RemoveLeftoverSaves();
+    if (TheRun().lock->held()) RemoveLeftoverSaves(ArchivePath());
 }
 
 void RememberLoadedArchive(const Bytes& loaded) {
@@ -59,23 +63,39 @@ void RememberLoadedArchive(const Bytes& loaded) {
 }
 
 bool SaveArchiveOfRun() {
-    const std::optional<Bytes> now =
-        TheRun().sharedSinceLoad ? std::nullopt : ReadIfThere(ArchivePath());
-    const bool asked = MayHaveBeenRewritten(now);
-    if (asked && !OverwriteConfirmed()) return false;
-    try {
-        // The bytes checked are the backup's unless the question gave others time to write.
-        TheRun().backups.keepBefore(ArchivePath(), asked ? nullptr : &*now);
-    } catch (const std::exception& failure) {
-        ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
-        return false;
+    for (;;) {
+        // Taken before the bytes are read, so that a rewrite while they are read counts too.
+        std::optional<FileIdentity> read = IdentityOf(ArchivePath());
+        std::optional<Bytes> now =
+            TheRun().sharedSinceLoad ? std::nullopt : ReadIfThere(ArchivePath());
+        if (MayHaveBeenRewritten(now)) {
+            if (!OverwriteConfirmed()) return false;
+            // What the person has agreed to replace.
+            read = IdentityOf(ArchivePath());
+            now = ReadIfThere(ArchivePath());
+        }
+        try {
+            RefuseUnreplaceable(ArchivePath());
+            TheRun().backups.keepBefore(ArchivePath(), now ? &*now : nullptr);
+        } catch (const std::exception& failure) {
+            ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
+            return false;
+        }
+        std::optional<Bytes> written;
+        try {
+            const SaveOnlyIfUnchanged guard(ArchivePath(), read);
+            written = GSub_SaveBfile();
+        } catch (const ChangedBeforeSave&) {
+            // Another program wrote the archive while this save was under way: it is asked
+            // about again, as any rewrite is.
+            continue;
+        }
+        if (!written) return false;
+        TheRun().backups.saved();
+        TheRun().sharedSinceLoad = false;
+        TheRun().onDisk = FingerprintOf(ArchivePath(), *written);
+        return true;
     }
-    const std::optional<Bytes> written = GSub_SaveBfile();
-    if (!written) return false;
-    TheRun().backups.saved();
-    TheRun().sharedSinceLoad = false;
-    TheRun().onDisk = FingerprintOf(ArchivePath(), *written);
-    return true;
 }
 
 void ResetArchiveRun() {

@@ -4,9 +4,11 @@
 
 // The editor's hold on bfile.qdt for its run.
 
-// Start-up, before the archive is loaded: takes the archive's lock (ArchiveLock) for the rest of
-// the run and, when it got it, removes the leftovers of saves stopped hard. An archive that
-// another writer holds is opened all the same. Shows nothing and never fails.
+// Start-up, before the archive is loaded: lets a write past the file size limit fail instead of
+// ending the editor (LetWritesFailPastTheFileSizeLimit), takes the archive's lock (ArchiveLock)
+// for the rest of the run and, when it got it, removes the leftovers of saves stopped hard
+// (RemoveLeftoverSaves). An archive that another writer holds is opened all the same. Shows
+// nothing and never fails.
 void HoldArchiveForRun();
 
 // Start-up, once the archive is loaded: remembers bfile.qdt as it is on disk, loaded holding

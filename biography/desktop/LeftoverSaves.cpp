@@ -3,18 +3,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
+#include "common/desktop/Backup.h"
 #include "common/desktop/FileIo.h"
-#include "common/desktop/ProgramDirectory.h"
 #include "common/desktop/ReplaceFile.h"
 
-void RemoveLeftoverSaves() {
-    const QString target = SaveTargetOf(PathInProgramDirectory(QStringLiteral("bfile.qdt")));
+void RemoveLeftoverSaves(const QString& archivePath) {
+    const QString target = SaveTargetOf(archivePath);
     if (target.isEmpty()) return;
-    const QString prefix = SaveTemporaryPrefix(target);
+    const QString backups = BackupBaseOf(archivePath);
+    const QStringList prefixes{SaveTemporaryPrefix(target),
+                               SaveTemporaryPrefix(backups + QStringLiteral(".bak")),
+                               SaveTemporaryPrefix(backups + QStringLiteral(".orig"))};
     const QDir folder = QFileInfo(target).absoluteDir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : names) {
-        if (IsSaveTemporaryName(name, prefix)) QFile::remove(folder.filePath(name));
+        const auto isLeftover = [&](const QString& prefix) {
+            return IsSaveTemporaryName(name, prefix);
+        };
+        if (std::any_of(prefixes.begin(), prefixes.end(), isLeftover))
+            QFile::remove(folder.filePath(name));
     }
 }

@@ -43,14 +43,20 @@ void WriteCopy(const QString& original, const Bytes& content, const QString& bac
 
 }  // namespace
 
+QString BackupBaseOf(const QString& path) {
+    const QString target = SaveTargetOf(path);
+    if (target.isEmpty()) return {};
+    // Named as the user knows the archive, in the folder of the file that is replaced.
+    const QFileInfo given(path);
+    return QFileInfo(target).absolutePath() == given.absolutePath()
+               ? path
+               : QFileInfo(target).dir().filePath(given.fileName());
+}
+
 QStringList ArchiveBackups::keepBefore(const QString& path, const Bytes* content) {
     const QString target = SaveTargetOf(path);
     if (target.isEmpty() || !QFileInfo(target).isFile()) return {};
-    // Named as the user knows the archive, in the folder of the file that is replaced.
-    const QFileInfo given(path);
-    const QString named = QFileInfo(target).absolutePath() == given.absolutePath()
-                              ? path
-                              : QFileInfo(target).dir().filePath(given.fileName());
+    const QString named = BackupBaseOf(path);
     QStringList due;
     if (!bakKept_) due << named + QStringLiteral(".bak");
     if (!Taken(named + QStringLiteral(".orig"))) due << named + QStringLiteral(".orig");

@@ -11,6 +11,10 @@
 //   NAME.orig  the file as it was when a save first replaced it; written only when there is none,
 //              never overwritten
 // One object serves one run: the editor's whole run, or one run of torva-archive.
+// The archive's own name in the folder of the file that a save of path replaces, to which the
+// copies add .bak and .orig; empty when the links at path loop.
+QString BackupBaseOf(const QString& path);
+
 class ArchiveBackups {
 public:
     // Writes the copies due before a save replaces the file at path, each as a save writes a

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "common/Failure.h"
 #include "common/ProcName.h"
@@ -33,11 +34,62 @@ bool IsReadOnly(const QFileInfo& file) {
     return !(file.permissions() & writeBits) || !file.isWritable();
 }
 
+// path: the name the caller gave; target: the file that a save of it replaces.
+void RefuseReadOnly(const QString& target, const QString& path) {
+    const QFileInfo existing(target);
+    if (existing.exists() && IsReadOnly(existing))
+        RaiseFileFailure(QStringLiteral("ファイル%1は読み取り専用のため上書きできません。")
+                             .arg(Quoted(path))
+                             .toStdU16String());
+}
+
+[[noreturn]] void RaiseFolderKeepsNames(const QString& target) {
+    RaiseFileFailure(QStringLiteral("フォルダー%1は追加のみか変更不可の属性が付いていて、中の"
+                                    "ファイルを置き換えられないため、保存できません。")
+                         .arg(Quoted(QFileInfo(target).absolutePath()))
+                         .toStdU16String());
+}
+
+// The file that the living SaveOnlyIfUnchanged guards, as an absolute path, and the identity
+// it expects there; nothing expected when no guard lives.
+struct SaveGuard {
+    QString target;
+    std::optional<std::optional<FileIdentity>> expected;
+};
+
+SaveGuard& TheGuard() {
+    static SaveGuard guard;
+    return guard;
+}
+
+std::function<bool(const std::optional<FileIdentity>&)> GuardOf(const QString& target) {
+    const SaveGuard& guard = TheGuard();
+    if (!guard.expected || QFileInfo(target).absoluteFilePath() != guard.target) return {};
+    return [expected = *guard.expected](const std::optional<FileIdentity>& replaced) {
+        return replaced == expected;
+    };
+}
+
 }  // namespace
 
 QString CannotWriteMessage(const QString& path) {
     return QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path));
 }
+
+QString NotConfirmedMessage(const QString& path) {
+    return QStringLiteral(
+               "ファイル%1に書き込みましたが、ディスクに書き込まれたことをシステムが"
+               "確かめられませんでした。保存は済んでいますが、この直後に電源が切れる"
+               "と、前の内容に戻ることがあります。")
+        .arg(Quoted(path));
+}
+
+ChangedBeforeSave::ChangedBeforeSave(const QString& path)
+    : Failure(FailureKind::FileAccess,
+              QStringLiteral("ファイル%1は読み込んだ後にほかのプログラムで書き換えられたため、"
+                             "保存を取りやめました。")
+                  .arg(Quoted(path))
+                  .toStdU16String()) {}
 
 Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     gProcName = "GFnc_ReadFile";
@@ -80,8 +132,10 @@ QString SaveTargetOf(const QString& path) {
 
 namespace {
 
-void SaveAt(const Bytes& bytes, const QString& path, LinkAtName link,
-            const QString& permissionsOf) {
+// tellNotConfirmed: whether a save that the system could not confirm on disk says so; a backup's
+// does not, since the save of its archive in the same folder follows at once and tells it.
+void SaveAt(const Bytes& bytes, const QString& path, LinkAtName link, const QString& permissionsOf,
+            bool tellNotConfirmed) {
     if (link == LinkAtName::Refuse) RefuseLinkAt(path);
     const bool isLink = QFileInfo(path).isSymLink();
     const QString target = isLink ? SaveTargetOf(path) : path;
@@ -96,11 +150,23 @@ void SaveAt(const Bytes& bytes, const QString& path, LinkAtName link,
         RaiseFileFailure(QStringLiteral("%1は通常のファイルではないため上書きできません。")
                              .arg(Quoted(path))
                              .toStdU16String());
-    if (existing.exists() && IsReadOnly(existing))
-        RaiseFileFailure(QStringLiteral("ファイル%1は読み取り専用のため上書きできません。")
-                             .arg(Quoted(path))
-                             .toStdU16String());
-    if (!ReplaceFileContent(target, bytes, permissionsOf)) RaiseCannotWrite(path);
+    RefuseReadOnly(target, path);
+    switch (ReplaceFileContent(target, bytes, permissionsOf, GuardOf(target))) {
+        case Replacement::Done:
+            return;
+        case Replacement::NotConfirmed:
+            if (tellNotConfirmed)
+                GFnc_ShowMessage(NotConfirmedMessage(path), kIconExclamation,
+                                 QStringLiteral("書き込みの確認"));
+            return;
+        case Replacement::FolderKeepsNames:
+            RaiseFolderKeepsNames(target);
+        case Replacement::Changed:
+            throw ChangedBeforeSave(path);
+        case Replacement::Failed:
+            break;
+    }
+    RaiseCannotWrite(path);
 }
 
 }  // namespace
@@ -108,12 +174,32 @@ void SaveAt(const Bytes& bytes, const QString& path, LinkAtName link,
 void GSub_SaveFile(const Bytes& bytes, const QString& name, bool inProgramDirectory,
                    LinkAtName link) {
     gProcName = "GSub_SaveFile";
-    SaveAt(bytes, FormPath(name, inProgramDirectory), link, QString());
+    SaveAt(bytes, FormPath(name, inProgramDirectory), link, QString(), true);
 }
 
 void SaveCopyOf(const QString& original, const Bytes& bytes, const QString& path) {
     gProcName = "GSub_SaveFile";
-    SaveAt(bytes, path, LinkAtName::Refuse, original);
+    SaveAt(bytes, path, LinkAtName::Refuse, original, false);
+}
+
+void RefuseUnreplaceable(const QString& path) {
+    gProcName = "GSub_SaveFile";
+    const QString target = SaveTargetOf(path);
+    if (target.isEmpty()) return;
+    RefuseReadOnly(target, path);
+    if (FolderKeepsNames(QFileInfo(target).absolutePath())) RaiseFolderKeepsNames(target);
+}
+
+SaveOnlyIfUnchanged::SaveOnlyIfUnchanged(const QString& path,
+                                         std::optional<FileIdentity> expected) {
+    const QString target = SaveTargetOf(path);
+    previousPath_ = std::exchange(
+        TheGuard().target, target.isEmpty() ? QString() : QFileInfo(target).absoluteFilePath());
+    previousExpected_ = std::exchange(TheGuard().expected, expected);
+}
+
+SaveOnlyIfUnchanged::~SaveOnlyIfUnchanged() {
+    TheGuard() = {std::move(previousPath_), std::move(previousExpected_)};
 }
 
 void RefuseLinkAt(const QString& path) {

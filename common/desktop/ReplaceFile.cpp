@@ -1,6 +1,7 @@
 #include "common/desktop/ReplaceFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/desktop/FileIdentity.h"
 #include "common/desktop/FileIoTesting.h"
 
 namespace {
@@ -68,7 +70,7 @@ QString TemporaryPrefix(const QString& target, long longestName) {
     return prefix();
 }
 
-bool FolderKeepsNames(int folder) {
+bool FolderKeepsNamesOf(int folder) {
     if (Hooks().folderKeepsNames) return Hooks().folderKeepsNames(folder);
 #if defined(__linux__)
     int flags = 0;
@@ -163,28 +165,103 @@ void ResetSaveHooks() {
     Hooks() = {};
 }
 
-bool ReplaceFileContent(const QString& path, const Bytes& bytes, const QString& permissionsOf) {
+namespace {
+
+// The identity of the file of the folder at name, links not followed.
+std::optional<FileIdentity> IdentityIn(int folder, const QByteArray& name) {
+    struct stat file {};
+    if (::fstatat(folder, name.constData(), &file, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return IdentityFromStat(file);
+}
+
+enum class Swap { Done, Refused, Failed, Unsupported };
+
+// Puts the temporary file at name in the place of target only if unchanged accepts the file it
+// replaces. Where the system can, the two files change places in one step and the old one, now
+// at name, is checked; a file that is not the expected one is put back. No other writer can then
+// slip its file in between the check and the rename.
+Swap SwapIfUnchanged(int folder, const QByteArray& name, const QByteArray& target,
+                     const std::function<bool(const std::optional<FileIdentity>&)>& unchanged) {
+#if defined(__linux__)
+    const std::optional<FileIdentity> ours = IdentityIn(folder, name);
+    if (::renameat2(folder, name.constData(), folder, target.constData(), RENAME_EXCHANGE) == 0) {
+        if (unchanged(IdentityIn(folder, name))) return Swap::Done;
+        ::renameat2(folder, name.constData(), folder, target.constData(), RENAME_EXCHANGE);
+        // Only this save's own file is removed, should a third writer have come in between.
+        if (IdentityIn(folder, name) == ours) ::unlinkat(folder, name.constData(), 0);
+        return Swap::Refused;
+    }
+    if (errno == ENOENT && !IdentityIn(folder, target)) {
+        // No file to replace: the name is taken only while it is still free.
+        if (!unchanged(std::nullopt)) return Swap::Refused;
+        if (::renameat2(folder, name.constData(), folder, target.constData(), RENAME_NOREPLACE) ==
+            0)
+            return Swap::Done;
+        return errno == EEXIST ? Swap::Refused : Swap::Failed;
+    }
+    return errno == EINVAL || errno == ENOSYS ? Swap::Unsupported : Swap::Failed;
+#else
+    return Swap::Unsupported;
+#endif
+}
+
+// The rename of the temporary file at name over target; for a check that the system cannot
+// make part of the rename, the check comes right before it.
+Replacement RenameOver(int folder, const QByteArray& name, const QByteArray& target,
+                       const std::function<bool(const std::optional<FileIdentity>&)>& unchanged) {
+    if (unchanged) {
+        const Swap swapped = SwapIfUnchanged(folder, name, target, unchanged);
+        if (swapped == Swap::Done) {
+            ::unlinkat(folder, name.constData(), 0);
+            return Replacement::Done;
+        }
+        if (swapped == Swap::Refused || swapped == Swap::Failed) {
+            ::unlinkat(folder, name.constData(), 0);
+            return swapped == Swap::Refused ? Replacement::Changed : Replacement::Failed;
+        }
+        if (!unchanged(IdentityIn(folder, target))) {
+            ::unlinkat(folder, name.constData(), 0);
+            return Replacement::Changed;
+        }
+    }
+    if (RenameInFolder(folder, name, target) != 0) {
+        ::unlinkat(folder, name.constData(), 0);
+        return Replacement::Failed;
+    }
+    return Replacement::Done;
+}
+
+}  // namespace
+
+Replacement ReplaceFileContent(
+    const QString& path, const Bytes& bytes, const QString& permissionsOf,
+    const std::function<bool(const std::optional<FileIdentity>&)>& unchanged) {
     const QFileInfo file(path);
     const QByteArray target = QFile::encodeName(file.fileName());
     const Descriptor folder(::open(QFile::encodeName(file.absolutePath()).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid() || FolderKeepsNames(folder.get())) return false;
+    if (!folder.valid()) return Replacement::Failed;
+    if (FolderKeepsNamesOf(folder.get())) return Replacement::FolderKeepsNames;
 
     const QString prefix =
         TemporaryPrefix(file.fileName(), ::fpathconf(folder.get(), _PC_NAME_MAX));
     QByteArray name;
     if (!WriteTemporary(folder.get(), prefix, bytes,
                         PermissionsOf(permissionsOf.isEmpty() ? path : permissionsOf), name))
-        return false;
-    if (RenameInFolder(folder.get(), name, target) != 0) {
-        ::unlinkat(folder.get(), name.constData(), 0);
-        return false;
-    }
+        return Replacement::Failed;
+    const Replacement renamed = RenameOver(folder.get(), name, target, unchanged);
+    if (renamed != Replacement::Done) return renamed;
     const int flushed =
         Hooks().flushFolder ? Hooks().flushFolder(folder.get()) : ::fsync(folder.get());
     // EINVAL: a file system that cannot flush a folder at all, where the rename is as durable
     // as it gets.
-    return flushed == 0 || errno == EINVAL;
+    return flushed == 0 || errno == EINVAL ? Replacement::Done : Replacement::NotConfirmed;
+}
+
+bool FolderKeepsNames(const QString& folderPath) {
+    const Descriptor folder(
+        ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.valid() && FolderKeepsNamesOf(folder.get());
 }
 
 QString SaveTemporaryPrefix(const QString& path) {

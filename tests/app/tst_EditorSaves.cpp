@@ -1,9 +1,13 @@
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QTest>
 #include <optional>
 
 #include "EditorFixture.h"
 #include "common/desktop/ArchiveLock.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/FileIoTesting.h"
 #include "common/desktop/MessageBox.h"
 #include "support/ArchiveBuilder.h"
 
@@ -18,6 +22,8 @@ const QString kRewritten = QStringLiteral(
 enum class OnDisk { Rewritten, Vanished };
 // How the question is answered: Yes, No, or Escape (the default button, with no answer queued).
 enum class Answer { Yes, No, Escape };
+// Why bfile.qdt cannot be replaced.
+enum class Unreplaceable { ReadOnlyArchive, FolderKeepsNames };
 
 // Types into the reading box and saves; the messages the save showed.
 std::vector<RecordingPlatform::Message> EditAndSave(Editor& editor, const QString& typed) {
@@ -30,6 +36,7 @@ std::vector<RecordingPlatform::Message> EditAndSave(Editor& editor, const QStrin
 
 Q_DECLARE_METATYPE(OnDisk)
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Unreplaceable)
 
 class EditorSaves : public QObject {
     Q_OBJECT
@@ -41,6 +48,12 @@ private slots:
     void anArchiveChangedSinceLoadingIsReplacedOnlyOnYes();
     void aSecondEditorAsksAtItsFirstSaveOnly();
     void holdsItsArchiveForTheWholeRun();
+    void aSaveNotConfirmedOnDiskIsDoneAndSaidSo();
+    void aRewriteDuringTheSaveIsAskedAbout_data();
+    void aRewriteDuringTheSaveIsAskedAbout();
+    void anArchiveThatCannotBeReplacedKeepsNoBackup_data();
+    void anArchiveThatCannotBeReplacedKeepsNoBackup();
+    void aFileSizeLimitBelowTheArchiveFailsOnlyTheSave();
 };
 
 void EditorSaves::theRunsFirstSaveKeepsTheArchiveAsLoaded() {
@@ -148,6 +161,129 @@ void EditorSaves::holdsItsArchiveForTheWholeRun() {
     QVERIFY(ArchiveLock(editor.archivePath()).heldElsewhere());
     QCOMPARE(EditAndSave(editor, u"a"_qs).front().prompt, kSaved);
     QVERIFY(ArchiveLock(editor.archivePath()).heldElsewhere());
+}
+
+// The save used to be reported as failed although bfile.qdt was new: the mark stayed, the next
+// save took the editor's own write for another program's, and after Yes the .bak lost the state
+// of the run's start.
+void EditorSaves::aSaveNotConfirmedOnDiskIsDoneAndSaidSo() {
+    Editor editor(1);
+    const QByteArray loaded = fixture::ReadFile(editor.archivePath());
+    QVERIFY(editor.start());
+    const ScopedSaveHooks hooks({.flushFolder = [](int) {
+        errno = EIO;
+        return -1;
+    }});
+    for (const QString& typed : {u"a"_qs, u"b"_qs}) {
+        const auto messages = EditAndSave(editor, typed);
+        QCOMPARE(messages.size(), 2u);
+        QCOMPARE(messages[0].prompt, NotConfirmedMessage(editor.archivePath()));
+        QCOMPARE(messages[0].buttons, 48);
+        QCOMPARE(messages[1].prompt, kSaved);
+        QVERIFY(!editor.form().isWindowModified());
+    }
+    QCOMPARE(fixture::ReadFile(editor.archivePath() + u".bak"_qs), loaded);
+    QCOMPARE(fixture::ReadFile(editor.archivePath() + u".orig"_qs), loaded);
+}
+
+void EditorSaves::aRewriteDuringTheSaveIsAskedAbout_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("No") << Answer::No;
+    QTest::newRow("Yes") << Answer::Yes;
+}
+
+// A forced import that landed between the save's check and its rename was overwritten, and the
+// editor asked nothing.
+void EditorSaves::aRewriteDuringTheSaveIsAskedAbout() {
+    QFETCH(Answer, answer);
+    Editor editor(1);
+    const QByteArray loaded = fixture::ReadFile(editor.archivePath());
+    QVERIFY(editor.start());
+    const Bytes twoBlocks = fixture::ArchiveBytes(fixture::TestBlocks(2));
+    const QByteArray theirs(reinterpret_cast<const char*>(twoBlocks.data()),
+                            static_cast<qsizetype>(twoBlocks.size()));
+    bool written = false;
+    // Another writer replaces the archive while the editor writes its temporary file.
+    const ScopedSaveHooks hooks({.rename = [&](int folder, const char* from, const char* to) {
+        if (!written && QByteArray(to).startsWith(".bfile.qdt.torva-tmp-")) {
+            fixture::WriteFile(editor.archivePath(), twoBlocks);
+            written = true;
+        }
+        return ::renameat(folder, from, folder, to);
+    }});
+    editor.platform.messageAnswers.push_back(answer == Answer::Yes ? kAnswerYes : kAnswerNo);
+    const auto messages = EditAndSave(editor, u"a"_qs);
+    QVERIFY(written);
+    QVERIFY(!messages.empty());
+    QCOMPARE(messages[0].prompt, kRewritten);
+    if (answer == Answer::No) {
+        QCOMPARE(messages.size(), 1u);
+        QCOMPARE(fixture::ReadFile(editor.archivePath()), theirs);
+        QVERIFY(editor.form().isWindowModified());
+    } else {
+        QCOMPARE(messages.size(), 2u);
+        QCOMPARE(messages[1].prompt, kSaved);
+        QCOMPARE(clsLS11().DecodeLS11(ReadBytes(editor.archivePath())).size(), 2u);
+        QCOMPARE(fixture::ReadFile(editor.archivePath() + u".bak"_qs), theirs);
+    }
+    QCOMPARE(fixture::ReadFile(editor.archivePath() + u".orig"_qs), loaded);
+}
+
+void EditorSaves::anArchiveThatCannotBeReplacedKeepsNoBackup_data() {
+    QTest::addColumn<Unreplaceable>("cause");
+    QTest::newRow("a read-only archive") << Unreplaceable::ReadOnlyArchive;
+    QTest::newRow("a folder that keeps its names") << Unreplaceable::FolderKeepsNames;
+}
+
+// The .bak and .orig of a read-only archive were written before its save was refused; an
+// append-only folder was blamed on bfile.qdt.bak.
+void EditorSaves::anArchiveThatCannotBeReplacedKeepsNoBackup() {
+    QFETCH(Unreplaceable, cause);
+    Editor editor(1);
+    const QByteArray loaded = fixture::ReadFile(editor.archivePath());
+    QVERIFY(editor.start());
+    std::optional<ScopedSaveHooks> hooks;
+    QString refusal;
+    if (cause == Unreplaceable::ReadOnlyArchive) {
+        QVERIFY(QFile::setPermissions(editor.archivePath(), QFileDevice::ReadOwner));
+        refusal = QStringLiteral("ファイル「%1」は読み取り専用のため上書きできません。")
+                      .arg(editor.archivePath());
+    } else {
+        hooks.emplace(SaveHooks{.folderKeepsNames = [](int) { return true; }});
+        refusal = QStringLiteral("フォルダー「%1」は追加のみか変更不可の属性が付いていて")
+                      .arg(QFileInfo(editor.archivePath()).absolutePath());
+    }
+    const auto messages = EditAndSave(editor, u"a"_qs);
+    QCOMPARE(messages.size(), 1u);
+    QCOMPARE(messages[0].buttons, 16);
+    QVERIFY2(messages[0].prompt.contains(refusal), qPrintable(messages[0].prompt));
+    QCOMPARE(fixture::ReadFile(editor.archivePath()), loaded);
+    QVERIFY(!QFile::exists(editor.archivePath() + u".bak"_qs));
+    QVERIFY(!QFile::exists(editor.archivePath() + u".orig"_qs));
+    QVERIFY(editor.form().isWindowModified());
+}
+
+// Under a file size limit smaller than the archive, the system ended the editor with SIGXFSZ in
+// the middle of the save and left a partial temporary file.
+void EditorSaves::aFileSizeLimitBelowTheArchiveFailsOnlyTheSave() {
+    Editor editor(3);
+    const QByteArray loaded = fixture::ReadFile(editor.archivePath());
+    QVERIFY(editor.start());
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = static_cast<rlim_t>(loaded.size() / 2);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto messages = EditAndSave(editor, u"a"_qs);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    QCOMPARE(messages.size(), 1u);
+    QCOMPARE(messages[0].buttons, 16);
+    QVERIFY2(messages[0].prompt.contains(QStringLiteral("に書き込めませんでした。")),
+             qPrintable(messages[0].prompt));
+    QCOMPARE(fixture::ReadFile(editor.archivePath()), loaded);
+    QCOMPARE(QDir(editor.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"bfile.qdt"_qs});
+    QVERIFY(editor.form().isWindowModified());
 }
 
 TORVA_GUI_TEST_MAIN(EditorSaves)

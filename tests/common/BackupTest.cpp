@@ -126,18 +126,21 @@ TEST_F(Backups, ALinkAsTheArchiveIsKeptBesideItsTarget) {
 TEST_F(Backups, ACopyThatCannotBeWrittenIsAFailureNamingIt) {
     const QString notSaved =
         QStringLiteral("\r\nバックアップを残せないため、保存を取りやめました。");
-    const QString cannotWrite = QStringLiteral("ファイル「%1」に書き込めませんでした。") + notSaved;
     const QString bak = path("bfile.qdt.bak");
+    const QString cannotWrite =
+        QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(bak) + notSaved;
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     const QString outside = elsewhere.filePath("outside");
     enum class Block { ReadOnlyFolder, LinkAtBak, FolderAtBak };
     // clang-format off
     const struct { const char* what; Block block; QString message; } cases[] = {
-        {"a read-only folder",   Block::ReadOnlyFolder, cannotWrite},
+        {"a folder that keeps its names", Block::ReadOnlyFolder,
+         QStringLiteral("フォルダー「%1」は追加のみか変更不可の属性が付いていて、中のファイルを"
+                        "置き換えられないため、保存できません。").arg(dir_.path()) + notSaved},
         {"a link at the .bak",   Block::LinkAtBak,      cannotWrite},
         {"a folder at the .bak", Block::FolderAtBak,
-         QStringLiteral("「%1」はフォルダーになっているため上書きできません。") + notSaved},
+         QStringLiteral("「%1」はフォルダーになっているため上書きできません。").arg(bak) + notSaved},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -161,7 +164,7 @@ TEST_F(Backups, ACopyThatCannotBeWrittenIsAFailureNamingIt) {
             ADD_FAILURE() << c.what << ": no failure";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.kind(), FailureKind::FileAccess) << c.what;
-            EXPECT_EQ(ToQString(failure.description()), c.message.arg(bak)) << c.what;
+            EXPECT_EQ(ToQString(failure.description()), c.message) << c.what;
         }
         ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0700), 0);
         EXPECT_FALSE(QFile::exists(path("bfile.qdt.orig"))) << c.what;

@@ -159,19 +159,22 @@ struct StepFault {
     int flushErrno;  // 0: the folder flush succeeds
     bool saved;
     const char* contentAfter;
+    bool toldNotConfirmed;
 };
+// A failed flush of the folder after the rename used to be a failed save, although the file
+// was new: the editor then took its own save for another program's at the next one.
 // clang-format off
 constexpr std::array kStepFaults{
-    StepFault{"the empty file cannot be renamed",      FailingRename::Probe, 0,      false, "old"},
-    StepFault{"the final rename fails",                FailingRename::Final, 0,      false, "old"},
-    StepFault{"the folder flush fails",                FailingRename::None,  EIO,    false, "new"},
-    StepFault{"the folder cannot be flushed at all",   FailingRename::None,  EINVAL, true,  "new"},
+    StepFault{"the empty file cannot be renamed",    FailingRename::Probe, 0,      false, "old", false},
+    StepFault{"the final rename fails",              FailingRename::Final, 0,      false, "old", false},
+    StepFault{"the folder flush fails",              FailingRename::None,  EIO,    true,  "new", true},
+    StepFault{"the folder cannot be flushed at all", FailingRename::None,  EINVAL, true,  "new", false},
 };
 // clang-format on
 
 class SaveStepFault : public FileIo, public testing::WithParamInterface<StepFault> {};
 
-TEST_P(SaveStepFault, IsAWriteFailureAndLeavesNoTemporaryFile) {
+TEST_P(SaveStepFault, FailsBeforeTheRenameOrSavesAndLeavesNoTemporaryFile) {
     const StepFault& fault = GetParam();
     write("bfile.qdt", "old");
     bool wrote = false;
@@ -194,6 +197,7 @@ TEST_P(SaveStepFault, IsAWriteFailureAndLeavesNoTemporaryFile) {
             return -1;
         };
     const ScopedSaveHooks installed(hooks);
+    RecordingPlatform platform;
     if (fault.saved) {
         EXPECT_NO_THROW(GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true));
     } else {
@@ -210,6 +214,14 @@ TEST_P(SaveStepFault, IsAWriteFailureAndLeavesNoTemporaryFile) {
     EXPECT_EQ(wrote, fault.rename != FailingRename::Probe);
     EXPECT_EQ(read("bfile.qdt"), QByteArray(fault.contentAfter));
     EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
+    if (fault.toldNotConfirmed) {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].prompt, NotConfirmedMessage(path("bfile.qdt")));
+        EXPECT_EQ(platform.messages[0].buttons, 48);
+        EXPECT_EQ(platform.messages[0].title, QStringLiteral("書き込みの確認"));
+    } else {
+        EXPECT_TRUE(platform.messages.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SaveStepFault, testing::ValuesIn(kStepFaults));
@@ -244,8 +256,15 @@ bool SetAppendOnly(const QString& folder, bool on) {
     return done;
 }
 
+QString FolderKeepsNamesMessage(const QString& folder) {
+    return QStringLiteral(
+               "フォルダー「%1」は追加のみか変更不可の属性が付いていて、中のファイルを"
+               "置き換えられないため、保存できません。")
+        .arg(folder);
+}
+
 // In an append-only folder every failed save used to leave a whole copy of the archive that
-// nothing could remove.
+// nothing could remove; the refusal named the file, not the folder that was the cause.
 TEST_F(FileIo, AnAppendOnlyFolderRefusesEverySaveBeforeWritingAnything) {
     write("bfile.qdt", "old");
     if (!SetAppendOnly(dir_.path(), true))
@@ -255,9 +274,7 @@ TEST_F(FileIo, AnAppendOnlyFolderRefusesEverySaveBeforeWritingAnything) {
             GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true);
             ADD_FAILURE() << "save " << save << " did not fail";
         } catch (const Failure& failure) {
-            EXPECT_EQ(
-                ToQString(failure.description()),
-                QStringLiteral("ファイル「%1」に書き込めませんでした。").arg(path("bfile.qdt")));
+            EXPECT_EQ(ToQString(failure.description()), FolderKeepsNamesMessage(dir_.path()));
         }
     }
     const QStringList left = entries();
@@ -279,6 +296,83 @@ TEST_F(FileIo, AFolderWhoseAttributesKeepItsNamesIsNeverWrittenIn) {
     EXPECT_THROW(GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true), Failure);
     EXPECT_EQ(renames, 0);
     EXPECT_EQ(entries(), QStringList{"bfile.qdt"});
+}
+
+// Whether there is a file before the save, whether another writer writes one while the save
+// writes its temporary file, and which file the guard watches.
+struct GuardCase {
+    const char* what;
+    bool fileBefore;
+    bool otherWriterMeanwhile;
+    const char* guarded;
+    bool saved;
+};
+// A forced import that landed between the editor's check and its rename used to be overwritten
+// without a question.
+// clang-format off
+constexpr std::array kGuardCases{
+    GuardCase{"nobody else writes",                true,  false, "bfile.qdt", true},
+    GuardCase{"another writer rewrites the file",  true,  true,  "bfile.qdt", false},
+    GuardCase{"nobody else creates the file",      false, false, "bfile.qdt", true},
+    GuardCase{"another writer creates the file",   false, true,  "bfile.qdt", false},
+    GuardCase{"the guard watches another file",    true,  true,  "other.qdt", true},
+};
+// clang-format on
+
+class SaveGuard : public FileIo, public testing::WithParamInterface<GuardCase> {};
+
+TEST_P(SaveGuard, ReplacesOnlyTheFileThatIsStillAsRead) {
+    const GuardCase& c = GetParam();
+    if (c.fileBefore) write("bfile.qdt", "old");
+    const ScopedSaveHooks hooks({.write = [&](QIODevice& file, const char* data, qint64 size) {
+        if (c.otherWriterMeanwhile) write("bfile.qdt", "theirs");
+        return file.write(data, size);
+    }});
+    const SaveOnlyIfUnchanged guard(path(c.guarded), IdentityOf(path(c.guarded)));
+    if (c.saved) {
+        EXPECT_NO_THROW(GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true)) << c.what;
+        EXPECT_EQ(read("bfile.qdt"), QByteArray("new")) << c.what;
+    } else {
+        try {
+            GSub_SaveFile({'n', 'e', 'w'}, "bfile.qdt", true);
+            ADD_FAILURE() << c.what << ": the save did not fail";
+        } catch (const ChangedBeforeSave& changed) {
+            EXPECT_EQ(ToQString(changed.description()),
+                      QStringLiteral("ファイル「%1」は読み込んだ後にほかのプログラムで書き換え"
+                                     "られたため、保存を取りやめました。")
+                          .arg(path("bfile.qdt")));
+        }
+        EXPECT_EQ(read("bfile.qdt"), QByteArray("theirs")) << c.what;
+    }
+    EXPECT_EQ(entries(), QStringList{"bfile.qdt"}) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, SaveGuard, testing::ValuesIn(kGuardCases));
+
+// A read-only archive or a folder that keeps its names used to have its backups written first
+// and only then refuse the save.
+TEST_F(FileIo, AnUnreplaceableFileIsRefusedBeforeAnythingIsWritten) {
+    write("open.qdt", "old");
+    write("locked.qdt", "old");
+    ASSERT_TRUE(QFile::setPermissions(path("locked.qdt"), QFileDevice::ReadOwner));
+    EXPECT_NO_THROW(RefuseUnreplaceable(path("open.qdt")));
+    EXPECT_NO_THROW(RefuseUnreplaceable(path("new.qdt")));
+    try {
+        RefuseUnreplaceable(path("locked.qdt"));
+        ADD_FAILURE() << "a read-only file was not refused";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(ToQString(failure.description()),
+                  QStringLiteral("ファイル「%1」は読み取り専用のため上書きできません。")
+                      .arg(path("locked.qdt")));
+    }
+    const ScopedSaveHooks hooks({.folderKeepsNames = [](int) { return true; }});
+    try {
+        RefuseUnreplaceable(path("open.qdt"));
+        ADD_FAILURE() << "a folder that keeps its names was not refused";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(ToQString(failure.description()), FolderKeepsNamesMessage(dir_.path()));
+    }
+    EXPECT_EQ(entries(), (QStringList{"locked.qdt", "open.qdt"}));
 }
 
 // A folder or a FIFO at the name used to be reported as a read-only file.
