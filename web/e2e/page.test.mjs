@@ -658,6 +658,7 @@ describe('saving in place', () => {
             await openBy(page, '#btnOpen');
             await rename(page, 1, '一度目');
             await saveOnce(page);
+            await asked(page);
             await page.evaluate((name) => window[name]('bfile.qdt'), change);
             await rename(page, 2, '上書き');
             const question = page.locator('#questionBox[open]');
@@ -674,6 +675,19 @@ describe('saving in place', () => {
             await closePage(page);
         });
     }
+
+    test('a file removed before the first save is made again without a backup\'s dialog', async () => {
+        const page = await standInPage({permission: 'granted'});
+        await openBy(page, '#btnOpen');
+        await page.evaluate(() => window.torvaRemove('bfile.qdt'));
+        await rename(page, 1, '作り直し');
+        await page.click('#btnSave');
+        await page.locator('#questionBox[open] button[value=yes]').click();
+        assert.deepEqual(await takeMessage(page), done(savedInPlace()));
+        assert.deepEqual(await writes(page), ['bfile.qdt']);
+        assert.deepEqual(await asked(page), []);
+        await closePage(page);
+    });
 });
 
 describe('unsaved edits', () => {
