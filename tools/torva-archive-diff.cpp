@@ -1,7 +1,9 @@
+#include <algorithm>
+
 #include "biography/desktop/Archive.h"
-#include "biography/table/RecordTable.h"
 #include "biography/table/TableChange.h"
 #include "biography/table/TableColumn.h"
+#include "biography/table/TablePatch.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/QtText.h"
@@ -24,8 +26,8 @@ void PrintUnmatched(std::size_t oldBlocks, std::size_t newBlocks) {
 }  // namespace
 
 // Lists the fields that differ between the records of OLD and NEW that share a number, and with
-// OUT writes NEW's rows of those records as a table that import takes. Status 0 when the
-// archives hold the same records, 1 when they differ, 2 on an error.
+// OUT writes the patch that import applies to OLD to give NEW. Status 0 when the archives hold
+// the same records, 1 when they differ, 2 on an error.
 int RunDiff(const QStringList& operands, const QStringList&) {
     SetFailureStatus(2);
     std::optional<TableFormat> format;
@@ -35,6 +37,7 @@ int RunDiff(const QStringList& operands, const QStringList&) {
             RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("NEW")))
             return 2;
     }
+    if (RefuseFolders({operands[0], operands[1]})) return 2;
     const LoadedArchive before = LoadArchiveFrom(operands[0]);
     const LoadedArchive after = LoadArchiveFrom(operands[1]);
     const std::vector<TableChange> changes = CompareRecords(before.blocks, after.blocks);
@@ -42,17 +45,19 @@ int RunDiff(const QStringList& operands, const QStringList&) {
         PrintLine(ToQString(DescribeChange(change, TableFormat::Csv)));
     PrintUnmatched(before.blocks.size(), after.blocks.size());
     if (format) {
-        std::vector<int> numbers;
-        for (const TableChange& change : changes) {
-            if (numbers.empty() || numbers.back() != change.number)
-                numbers.push_back(change.number);
-        }
-        const std::string table = ExportRecordRows(after.blocks, numbers, *format);
+        const std::vector<PatchRow> rows = PatchBetween(before.blocks, after.blocks);
+        const std::string patch = WritePatch(rows, *format);
         const ConcernedFile concerned(operands[2]);
-        GSub_SaveFile(Bytes(table.begin(), table.end()), operands[2], false);
-        PrintLine(QStringLiteral("違う %1 件の記録を %2 に書き出しました。")
-                      .arg(numbers.size())
-                      .arg(operands[2]));
+        GSub_SaveFile(Bytes(patch.begin(), patch.end()), operands[2], false);
+        const auto spellings = std::ranges::count_if(
+            changes, [](const TableChange& change) { return change.spellingOnly; });
+        PrintLine(QStringLiteral("違う %1 件の項目を %2 に書き出しました。%3")
+                      .arg(rows.size())
+                      .arg(operands[2])
+                      .arg(spellings == 0 ? QString()
+                                          : QStringLiteral("保存のバイトだけが違う %1 件は表に"
+                                                           "書けないため、含めていません。")
+                                                .arg(spellings)));
     }
     return changes.empty() && before.blocks.size() == after.blocks.size() ? 0 : 1;
 }

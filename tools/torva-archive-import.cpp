@@ -5,6 +5,7 @@
 #include "biography/BlockLayout.h"
 #include "biography/ControlCharacters.h"
 #include "biography/desktop/Archive.h"
+#include "biography/table/TableApply.h"
 #include "biography/table/TableChange.h"
 #include "biography/table/TableColumn.h"
 #include "biography/table/TableImport.h"
@@ -20,9 +21,9 @@ namespace {
 
 // Which record of the block the table made longest, as a sentence, or nothing when it lengthened
 // none.
-QString MostGrown(const TableImport& import, std::size_t block) {
+QString MostGrown(const std::vector<TableChange>& changes, std::size_t block) {
     std::map<int, std::int64_t> growth;
-    for (const TableChange& change : import.changes) {
+    for (const TableChange& change : changes) {
         if (static_cast<std::size_t>(change.number / kSlotsPerBlock) + 1 == block)
             growth[change.number] += static_cast<std::int64_t>(change.after.size()) -
                                      static_cast<std::int64_t>(change.before.size());
@@ -31,7 +32,7 @@ QString MostGrown(const TableImport& import, std::size_t block) {
         std::ranges::max_element(growth, {}, &std::pair<const int, std::int64_t>::second);
     if (most == growth.end() || most->second <= 0) return {};
     std::u16string name;
-    for (const TableChange& change : import.changes) {
+    for (const TableChange& change : changes) {
         if (change.number == most->first) name = change.name;
     }
     return QStringLiteral("最も長くなったのは番号 %1 %2 (%3 文字増) です。")
@@ -41,22 +42,51 @@ QString MostGrown(const TableImport& import, std::size_t block) {
 
 // Tells why the table makes a block too long to save (DescribeBlockTooLong): the block, its
 // records and the record that grew most.
-void ShowBlockTooLong(const TableImport& import, std::size_t block) {
-    GFnc_ShowMessage(DescribeBlockTooLong(block, MostGrown(import, block)), kIconExclamation,
-                     QStringLiteral("入力エラー"));
+void ShowBlockTooLong(const TableApplication& application, std::size_t block) {
+    GFnc_ShowMessage(DescribeBlockTooLong(block, MostGrown(application.changes(), block)),
+                     kIconExclamation, QStringLiteral("入力エラー"));
 }
 
-// Every refusal of the table, one message each (RefusalMessages).
-void ShowRefusals(const std::vector<InputRefused>& refusals) {
-    for (const std::u16string& message : RefusalMessages(refusals))
-        GFnc_ShowMessage(ToQString(message), kIconExclamation, QStringLiteral("入力エラー"));
+void ShowInputError(const std::u16string& message) {
+    GFnc_ShowMessage(ToQString(message), kIconExclamation, QStringLiteral("入力エラー"));
+}
+
+// Every conflict of a patch, one message each unless they are listed already, then what to do
+// about them.
+void ShowConflicts(const PatchOutcome& outcome, TableFormat format, bool listed) {
+    if (!listed)
+        for (const PatchConflict& conflict : outcome.conflicts)
+            ShowInputError(DescribeConflict(conflict, format));
+    ShowInputError(DescribeConflicts(outcome.conflicts.size()) +
+                   u"アーカイブの値を残すなら --keep-mine、パッチの値にするなら --take-theirs "
+                   u"を付けてください。");
+}
+
+// The summary of what the table did, or would do with nothing saved (savedTo empty).
+std::u16string Summary(const TableApplication& application, TableFormat format,
+                       std::u16string_view savedTo) {
+    if (application.patch)
+        return savedTo.empty() ? DescribePatchDryRun(application.patched)
+                               : DescribePatchApplied(application.patched, savedTo);
+    return savedTo.empty() ? DescribeDryRun(application.table.summary, format)
+                           : DescribeTableImport(application.table.summary, format, savedTo);
+}
+
+std::optional<PatchConflicts> ConflictChoice(const QStringList& flags) {
+    const bool mine = flags.contains(QStringLiteral("--keep-mine"));
+    const bool theirs = flags.contains(QStringLiteral("--take-theirs"));
+    if (mine && theirs) return std::nullopt;
+    return mine     ? PatchConflicts::KeepMine
+           : theirs ? PatchConflicts::TakeTheirs
+                    : PatchConflicts::Refuse;
 }
 
 }  // namespace
 
-// Applies a CSV, TSV or JSON table to the archive and saves it to OUT as the editor saves; a
-// refused table, or one that changes nothing, writes nothing. With --dry-run it writes nothing at
-// all and lists the changes.
+// Applies a CSV, TSV or JSON table to the archive and saves it to OUT as the editor saves: a
+// table of whole records, or a patch by a three-way merge (--keep-mine or --take-theirs for its
+// conflicts). A refused table, or one that changes nothing, writes nothing. With --dry-run it
+// writes nothing at all and lists the changes.
 int RunImport(const QStringList& operands, const QStringList& flags) {
     const bool dryRun = flags.contains(QStringLiteral("--dry-run"));
     if (operands.size() < 3 && !dryRun) {
@@ -65,23 +95,36 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
                          kIconExclamation, QStringLiteral("入力エラー"));
         return 2;
     }
+    const std::optional<PatchConflicts> choice = ConflictChoice(flags);
+    if (!choice) {
+        GFnc_ShowMessage(QStringLiteral("--keep-mine と --take-theirs は一緒には使えません。"),
+                         kIconExclamation, QStringLiteral("入力エラー"));
+        return 2;
+    }
     const std::optional<TableFormat> format = TableFormatArgument(operands[1], TableUse::Read);
     if (!format) return 2;
     if (operands.size() > 2 &&
         RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("取り込む表")))
         return 2;
+    if (RefuseFolders({operands[0], operands[1]})) return 1;
     std::optional<ArchiveWrite> write;
     if (!dryRun) write.emplace(operands[2], flags);
     LoadedArchive archive = LoadArchiveFrom(operands[0]);
-    TableImport import;
+    const std::vector<RetBlock> opened = archive.blocks;
+    TableApplication application;
     {
         const ConcernedFile concerned(operands[1]);
         const Bytes file = GFnc_ReadFile(operands[1], false);
-        import = ImportRecordTable(
+        application = ApplyTableFile(
             std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), *format,
-            archive.blocks);
-        if (!import.refusals.empty()) {
-            ShowRefusals(import.refusals);
+            archive.blocks, *choice);
+        if (!application.refusals().empty()) {
+            for (const std::u16string& message : RefusalMessages(application.refusals()))
+                ShowInputError(message);
+            return 1;
+        }
+        if (application.stoppedByConflicts() && !dryRun) {
+            ShowConflicts(application.patched, *format, false);
             return 1;
         }
     }
@@ -91,25 +134,29 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
         try {
             PutArchiveEntries(archive.headEntry, archive.blocks);
         } catch (const BlockTooLong& tooLong) {
-            ShowBlockTooLong(import, tooLong.block());
+            ShowBlockTooLong(application, tooLong.block());
             return 1;
         }
-        for (const TableChange& change : import.changes)
-            PrintLine(ToQString(DescribeChange(change, *format)));
-        PrintLine(ToQString(DescribeDryRun(import.summary, *format)));
+        for (const std::u16string& line : PreviewLines(application, *format, opened))
+            PrintLine(ToQString(line));
+        if (application.stoppedByConflicts()) {
+            const ConcernedFile concerned(operands[1]);
+            ShowConflicts(application.patched, *format, true);
+            return 1;
+        }
+        PrintLine(ToQString(Summary(application, *format, {})));
         return 0;
     }
-    if (import.summary.changedRecords == 0) {
-        PrintLine(ToQString(DescribeTableImport(import.summary, *format, ViewOf(operands[2]))));
+    if (!application.changed()) {
+        PrintLine(ToQString(Summary(application, *format, ViewOf(operands[2]))));
         return 0;
     }
     try {
         if (!write->save(archive)) return 1;
     } catch (const BlockTooLong& tooLong) {
-        ShowBlockTooLong(import, tooLong.block());
+        ShowBlockTooLong(application, tooLong.block());
         return 1;
     }
-    PrintLine(write->successLine(
-        ToQString(DescribeTableImport(import.summary, *format, ViewOf(operands[2])))));
+    PrintLine(write->successLine(ToQString(Summary(application, *format, ViewOf(operands[2])))));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "biography/editor/EditorSession.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "biography/ShownCarriageReturn.h"
 #include "biography/UnstorableCharacter.h"
 #include "biography/table/RecordTable.h"
+#include "biography/table/TableApply.h"
 #include "biography/table/TableFormat.h"
 #include "biography/table/TableImport.h"
 #include "codec/Ls11Failure.h"
@@ -223,7 +225,9 @@ void EditorSession::walk(Step& step, bool forward) {
                     change.block = removeLastBlock();
                 }
             } else {
+                // A patch may change the number of blocks.
                 std::swap(archive_.blocks, change.other);
+                selected_ = std::min(selected_, lineCount() - 1);
             }
         },
         step);
@@ -293,6 +297,61 @@ Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileNam
     }
     if (import.summary.changedRecords > 0) push(TableStep{std::move(before)});
     return {kDone, DescribeTableApplied(import.summary, *format), kIconInformation};
+}
+
+namespace {
+
+std::string_view CharsOf(const Bytes& file) {
+    return {reinterpret_cast<const char*>(file.data()), file.size()};
+}
+
+Notice RefusedTable(const std::vector<InputRefused>& refusals) {
+    std::u16string text;
+    for (const std::u16string& message : RefusalMessages(refusals)) text += message + u"\n";
+    return {kInputError, text, kIconExclamation};
+}
+
+}  // namespace
+
+TablePreview EditorSession::previewTable(const Bytes& file, std::u16string_view fileName) const {
+    if (!isOpen()) return {};
+    const std::optional<TableFormat> format = ReadTableFormatOfPath(fileName);
+    if (!format)
+        return {
+            {},
+            {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read), kIconExclamation}};
+    std::vector<RetBlock> blocks = archive_.blocks;
+    const TableApplication application =
+        ApplyTableFile(CharsOf(file), *format, blocks, PatchConflicts::Refuse);
+    if (!application.refusals().empty()) return {{}, RefusedTable(application.refusals())};
+    return {PreviewLines(application, *format, DecodeArchive(original_).blocks), {}};
+}
+
+Notice EditorSession::applyTable(const Bytes& file, std::u16string_view fileName,
+                                 PatchConflicts choice) {
+    if (!isOpen()) return {};
+    const std::optional<TableFormat> format = ReadTableFormatOfPath(fileName);
+    if (!format)
+        return {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read), kIconExclamation};
+    std::vector<RetBlock> before = archive_.blocks;
+    const TableApplication application =
+        ApplyTableFile(CharsOf(file), *format, archive_.blocks, choice);
+    if (!application.refusals().empty()) return RefusedTable(application.refusals());
+    if (application.stoppedByConflicts()) {
+        std::u16string text;
+        for (const PatchConflict& conflict : application.patched.conflicts)
+            text += DescribeConflict(conflict, *format) + u"\n";
+        return {kInputError, text + DescribeConflicts(application.patched.conflicts.size()),
+                kIconExclamation};
+    }
+    if (application.changed()) {
+        push(TableStep{std::move(before)});
+        selected_ = std::min(selected_, lineCount() - 1);
+    }
+    return {kDone,
+            application.patch ? DescribePatchTaken(application.patched)
+                              : DescribeTableApplied(application.table.summary, *format),
+            kIconInformation};
 }
 
 FileOut EditorSession::save() {

@@ -9,6 +9,7 @@
 #include "biography/ArchiveBytes.h"
 #include "biography/EditorMessages.h"
 #include "biography/editor/EditHistory.h"
+#include "biography/table/TablePatch.h"
 #include "common/Bytes.h"
 
 // A message for the user as the editor's message boxes show it: title, text and icon code (16,
@@ -24,6 +25,13 @@ struct FileOut {
     std::u16string fileName;
     Bytes bytes;
     Notice notice;
+};
+
+// What a table import shows before it is made: a line per change (and per conflict of a patch),
+// or, for a file that is refused, no lines and the notice why.
+struct TablePreview {
+    std::vector<std::u16string> lines;
+    Notice refused;
 };
 
 // What would drop the edits that are not saved: 終了, or opening another archive over them.
@@ -86,6 +94,14 @@ public:
     // The whole archive as a table ("csv", "tsv" or "json"), and a table file taken back.
     FileOut exportTable(std::u16string_view format) const;
     Notice importTable(const Bytes& file, std::u16string_view fileName);
+    // The lines a table file shows before it is imported (PreviewLines): every change, marked
+    // where it turns back or overwrites an edit made since the archive was opened, and a patch's
+    // conflicts. Nothing changes.
+    TablePreview previewTable(const Bytes& file, std::u16string_view fileName) const;
+    // Imports a table file as one step, a table of whole records as importTable does and a patch
+    // by the three-way merge, its conflicts as choice says: under PatchConflicts::Refuse a patch
+    // with conflicts changes nothing and its notice lists them.
+    Notice applyTable(const Bytes& file, std::u16string_view fileName, PatchConflicts choice);
 
     // 保存: the archive's bytes as the editor saves them, or, when it cannot be saved, no bytes and
     // the notice why. markSaved() once the bytes are written gives the notice of completion.

@@ -5,13 +5,8 @@
 #include "biography/NameList.h"
 #include "biography/SearchFold.h"
 #include "biography/table/TableCell.h"
-#include "common/Utf16.h"
 
 namespace {
-
-constexpr std::size_t kExcerptBefore = 15;
-constexpr std::size_t kExcerptLength = 40;
-constexpr char16_t kEllipsis = 0x2026;
 
 // Where text lies in a field, as near as folding lets tell: where it is as typed, else where
 // the folded text lies in the folded field.
@@ -20,18 +15,6 @@ std::size_t PlaceOf(std::u16string_view field, const SearchText& text) {
     if (typed != std::u16string::npos) return typed;
     const std::size_t folded = FoldForSearch(field).find(text.folded());
     return folded != std::u16string::npos ? folded : 0;
-}
-
-std::u16string ExcerptAround(std::u16string_view field, std::size_t place) {
-    place = std::min(place, field.size());  // a place in the folded text, which can be longer
-    std::size_t start = place > kExcerptBefore ? place - kExcerptBefore : 0;
-    if (start > 0 && IsLowSurrogate(field[start])) --start;
-    std::size_t length = std::min(kExcerptLength, field.size() - start);
-    if (start + length < field.size() && IsHighSurrogate(field[start + length - 1])) --length;
-    std::u16string excerpt = CellExcerpt(field.substr(start, length));
-    if (excerpt.ends_with(kEllipsis)) excerpt.pop_back();
-    return (start > 0 ? std::u16string(1, kEllipsis) : std::u16string()) + excerpt +
-           (start + length < field.size() ? std::u16string(1, kEllipsis) : std::u16string());
 }
 
 }  // namespace
@@ -49,7 +32,7 @@ std::vector<FoundText> FindInRecords(const std::vector<RetBlock>& blocks,
                 if (!search.foundIn(field)) continue;
                 found.push_back({static_cast<int>(b * kSlotsPerBlock + s),
                                  std::u16string(ColumnText(record, TableColumn::Name)), column,
-                                 ExcerptAround(field, PlaceOf(field, search))});
+                                 CellExcerptAround(field, PlaceOf(field, search))});
             }
         }
     }

@@ -21,9 +21,7 @@ public:
     template <class Visit>
     void forEach(Visit visit) const {
         if (numbers_) {
-            for (const int number : *numbers_)
-                visit(number, blocks_[static_cast<std::size_t>(number / kSlotsPerBlock)]
-                                  .Records[static_cast<std::size_t>(number % kSlotsPerBlock)]);
+            for (const int number : *numbers_) visit(number, RecordNumbered(blocks_, number));
             return;
         }
         int number = 0;

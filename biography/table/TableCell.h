@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,3 +16,11 @@ bool CellIsStored(std::u16string_view cell);
 // A cell quoted in a message: at most 40 characters, with … where cut, and each control
 // character as its \x1B-style escape.
 std::u16string CellExcerpt(std::u16string_view cell);
+
+// About 40 characters of a field around place (15 before it), as CellExcerpt quotes them, with …
+// where the field goes on at either end; a place past the end is the end.
+std::u16string CellExcerptAround(std::u16string_view field, std::size_t place);
+
+// Where two texts first differ: the length of the start they share, never inside a character
+// outside the first plane.
+std::size_t FirstDifference(std::u16string_view a, std::u16string_view b);

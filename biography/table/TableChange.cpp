@@ -5,9 +5,14 @@
 #include "biography/table/TableCell.h"
 
 std::u16string DescribeChange(const TableChange& change, TableFormat format) {
-    return TableNumber(change.number) + u" " + CellExcerpt(change.name) + u" " +
-           std::u16string(ColumnName(format, change.column)) + u": " + CellExcerpt(change.before) +
-           u" → " + CellExcerpt(change.after);
+    const std::u16string place = TableNumber(change.number) + u" " + CellExcerpt(change.name) +
+                                 u" " + std::u16string(ColumnName(format, change.column)) + u": ";
+    if (change.spellingOnly)
+        return place + u"文字は同じで、保存のバイトだけが違います（2 通りの符号がある文字）: " +
+               CellExcerptAround(change.after, 0);
+    const std::size_t at = FirstDifference(change.before, change.after);
+    return place + CellExcerptAround(change.before, at) + u" → " +
+           CellExcerptAround(change.after, at);
 }
 
 std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
@@ -19,11 +24,12 @@ std::vector<TableChange> CompareRecords(const std::vector<RetBlock>& before,
             const RetRecord& old = before[b].Records[s];
             const RetRecord& now = after[b].Records[s];
             for (const TableColumn column : kTextColumns) {
-                if (ColumnText(old, column) == ColumnText(now, column)) continue;
+                const bool sameText = ColumnText(old, column) == ColumnText(now, column);
+                if (sameText && SameColumnBytes(old, now, column)) continue;
                 changes.push_back({static_cast<int>(b * kSlotsPerBlock + s),
                                    std::u16string(ColumnText(now, TableColumn::Name)), column,
                                    std::u16string(ColumnText(old, column)),
-                                   std::u16string(ColumnText(now, column))});
+                                   std::u16string(ColumnText(now, column)), sameText});
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "biography/table/TableColumn.h"
 
+#include <algorithm>
+
 #include "common/Decimal.h"
 
 namespace {
@@ -58,6 +60,16 @@ std::u16string_view ColumnText(const RetRecord& record, TableColumn column) {
 
 bool SetColumnText(RetRecord& record, TableColumn column, std::u16string_view text) {
     return WithColumnField(record, column, [&](auto& field) { return field.setText(text); });
+}
+
+bool SameColumnBytes(const RetRecord& a, const RetRecord& b, TableColumn column) {
+    return WithColumnField(a, column, [&](const auto& field) {
+        return WithColumnField(b, column, [&](const auto& other) {
+            const auto x = field.stored();
+            const auto y = other.stored();
+            return std::equal(x.begin(), x.end(), y.begin(), y.end());
+        });
+    });
 }
 
 std::u16string TableNumber(int number) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "biography/RetBlock.h"
 #include "biography/RetRecord.h"
 #include "biography/table/TableFormat.h"
 
@@ -27,6 +28,15 @@ std::u16string_view ColumnText(const RetRecord& record, TableColumn column);
 // Gives a record's field in a text column the text as the window's edits do, keeping the stored
 // bytes of untouched characters; true when its bytes changed.
 bool SetColumnText(RetRecord& record, TableColumn column, std::u16string_view text);
+// Whether two records store a text column's field in the same bytes.
+bool SameColumnBytes(const RetRecord& a, const RetRecord& b, TableColumn column);
+
+// The record of a number (its line in the name list) among the blocks, const or not.
+template <class Blocks>
+auto& RecordNumbered(Blocks& blocks, int number) {
+    return blocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
+        .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
+}
 
 // The line number as the name list shows it: four digits at least, zero-padded.
 std::u16string TableNumber(int number);

@@ -5,11 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "biography/ControlCharacters.h"
-#include "biography/Cp932.h"
-#include "biography/UnstorableCharacter.h"
+#include "biography/table/CellCheck.h"
 #include "biography/table/TableRows.h"
-#include "common/BlankText.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"
 
@@ -18,26 +15,8 @@ namespace {
 // Refuses a new text for a field before it is put into a record.
 void CheckNewText(std::u16string_view text, TableFormat format, const TableRow& row,
                   TableColumn column) {
-    if (column == TableColumn::Name && IsBlank(text))
-        RefuseInput(TablePlace(format, row, column), u"武将名が空です。");
-    if (column == TableColumn::Name)
-        if (const std::optional<std::u16string> refusal = ControlCharacterRefusal(text))
-            RefuseInput(TablePlace(format, row, column), *refusal);
-    if (const std::optional<std::u16string> character = FirstUnstorableCharacter(text))
-        RefuseInput(TablePlace(format, row, column), UnstorableCharacterMessage(*character));
-}
-
-// The first column whose text the record's bytes would not give back as the row has it, if
-// any: a text that holds its field's terminator, or private-use bytes that join the character
-// after them.
-std::optional<TableColumn> ColumnThatReadsBackOtherwise(const RetRecord& record,
-                                                        const TableRow& row) {
-    std::int32_t textStart = 0;
-    const RetRecord back = Fnc_ReadRetData(Fnc_PutRetData(record, textStart), 0);
-    for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
-        if (ColumnText(back, kTextColumns[k]) != row.texts[k]) return kTextColumns[k];
-    }
-    return std::nullopt;
+    if (const std::optional<std::u16string> refusal = NewTextRefusal(text, column))
+        RefuseInput(TablePlace(format, row, column), *refusal);
 }
 
 // A record as a row edits it, and which of its fields change.
@@ -58,16 +37,10 @@ std::optional<RecordEdit> EditOfRow(RetRecord& record, const TableRow& row, Tabl
         edit->changed[k] = SetColumnText(edit->edited, column, row.texts[k]);
     }
     if (!edit || edit->edited == record) return std::nullopt;
-    if (const std::optional<TableColumn> column = ColumnThatReadsBackOtherwise(edit->edited, row))
-        RefuseInput(
-            TablePlace(format, row, *column),
-            u"保存すると別の文字として読み戻される並びがあります（区切りの制御文字など）。");
+    if (const std::optional<TableColumn> column =
+            ColumnThatReadsBackOtherwise(edit->edited, row.texts))
+        RefuseInput(TablePlace(format, row, *column), kReadsBackOtherwise);
     return edit;
-}
-
-RetRecord& RecordNumbered(std::vector<RetBlock>& blocks, int number) {
-    return blocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
 }
 
 }  // namespace

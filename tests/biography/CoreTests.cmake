@@ -3,6 +3,7 @@
 # file, add one line with its name to the list of its folder.
 set(torva_core_biography_test_files
     ArchiveBytesTest.cpp
+    AwkwardArchive.h
     BlockRoomTest.cpp
     ControlCharactersTest.cpp
     Cp932Test.cpp
@@ -13,7 +14,9 @@ set(torva_core_biography_test_files
     RecordTableTest.cpp
     RegistrationTest.cpp
     RetRecordTest.cpp
+    SessionTableTest.cpp
     StoredTextTest.cpp
+    TablePatchTest.cpp
     TableTestText.h
     TableTextTest.cpp
 )

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "AwkwardArchive.h"
 #include "TableTestText.h"
 #include "biography/ArchiveBytes.h"
 #include "biography/Cp932.h"
@@ -26,44 +27,6 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size())
         text.replace(at, from.size(), to);
     return text;
-}
-
-Bytes Joined(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) AppendTo(out, part);
-    return out;
-}
-
-struct Fields {
-    Bytes name, furigana, birthYear, text;
-};
-
-// Records 0 to 5 of block 1 hold what a table must carry through unchanged: both special
-// surnames, empty fields, bytes that code page 932 does not define, codes with two spellings, a
-// stored CR, quotes, commas and line breaks. The rest are plain numbered records, in two blocks.
-EntryList AwkwardArchive() {
-    // clang-format off
-    const std::array<Fields, 6> awkward{{
-        {Joined({{0xEC, 0x8C, 0xEC, 0x8D, 0xEC, 0x8E}, Sjis(u"道円")}), {}, {}, {}},
-        {Joined({{0xEC, 0x8F, 0xEC, 0x8D, 0xEC, 0x8E}, Sjis(u"宗匠")}), Sjis(u"ｿｳｼｮｳ"), ToBytes("????"),
-         ToBytes("one\r\ntwo\rthree\n")},
-        {{'X', 0x80}, {0xA0}, {0xFD, 0xFE, 0xFF}, {'a', 0x85, 0x40, 'b', 0x81}},
-        {{0xED, 0x40}, {0x87, 0x90}, {0xFA, 0x4A}, Joined({{0xED, 0x40}, Sjis(u"と\n≒")})},
-        {ToBytes("Quote\"d, name"), ToBytes(" "), ToBytes("1500,1550"), ToBytes("\"a\",b\n\nc")},
-        {Sjis(u"名"), Sjis(u"ﾅ"), Sjis(u"1521～1574"), Sjis(u"列伝\n")},
-    }};
-    // clang-format on
-    std::vector<Bytes> records = NumberedRecords("A");
-    std::vector<std::int32_t> textStarts = NumberedTextStarts("A");
-    for (std::size_t s = 0; s < awkward.size(); ++s) {
-        const Fields& f = awkward[s];
-        records[s] = RecordBytes(f.name, f.furigana, f.birthYear, f.text);
-        textStarts[s] =
-            static_cast<std::int32_t>(f.name.size() + f.furigana.size() + f.birthYear.size() + 9);
-    }
-    return {{0x42},
-            NormalBlock(records, textStarts, false),
-            NormalBlock(NumberedRecords("B"), NumberedTextStarts("B"), true)};
 }
 
 const char* FormatName(TableFormat format) {
@@ -232,7 +195,7 @@ const std::string kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
 const std::string kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
 
 // clang-format off
-const std::array<RefusalCase, 34> kRefusalCases{{
+const std::array<RefusalCase, 37> kRefusalCases{{
     {"CsvUnclosedQuote",   TableFormat::Csv,  kCsvEdit + "8,\"A08\r\n,a,b,c\r\n",
      u"3 行目、列「武将名」: 引用符 \" が閉じられていません。"},
     {"CsvUnclosedQuoteUnderALongHeader", TableFormat::Csv, "番号,武将名,ふりがな,生年,列伝,\x1B" + std::string(44, 'x') + "\r\n8,A08,furi,1500,x,\"open\r\n",
@@ -279,6 +242,12 @@ const std::array<RefusalCase, 34> kRefusalCases{{
      u"2 番目の要素、キー「number」: 4.9999999999999999e2 は 0 以上の整数ではありません。"},
     {"JsonNumberHuge",     TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "99999999999999999999,") + "]",
      u"2 番目の要素、キー「number」: 番号 99999999999999999999 はアーカイブにありません（0000 から 0099 までです）。"},
+    {"JsonNumberBeyondDoubles", TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "1e400,") + "]",
+     u"2 行目: 数 1e400 は大きすぎて読めません。"},
+    {"JsonNumberOf400Digits", TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", std::string(400, '9') + ",") + "]",
+     u"2 行目: 数 9999999999999999999999999999999999999999… は大きすぎて読めません。"},
+    {"CsvTwoMarks",        TableFormat::Csv,  "\xEF\xBB\xBF\xEF\xBB\xBF" + kCsvEdit,
+     u"1 行目、1 列目: 先頭にバイトオーダーマーク (U+FEFF) が 2 つあります。1 つだけにして保存し直してください。"},
     {"JsonNumberAsWords",  TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "\"eight\",") + "]",
      u"2 番目の要素、キー「number」: 0 以上の整数か数字だけの文字列ではありません。"},
     {"JsonKeyTwice",       TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "}", ", \"name\": \"B\"}") + "]",
