@@ -1,4 +1,7 @@
-// The codec against zlib, libdeflate and memcpy on the same decoded bytes.
+// The codec against zlib, libdeflate and memcpy on the same decoded bytes: the benchmark text
+// (200 entries of 15,000 bytes) and the archive of `torva-archive sample OUT 200` (4.8 MB in 201
+// entries), each as the editor writes it (literal) and with back-references as other encoders
+// of the format write it.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
@@ -6,6 +9,7 @@
 #include <cstring>
 
 #include "bench/BenchText.h"
+#include "biography/SampleArchive.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
 #include "support/BackReferenceWriter.h"
@@ -13,14 +17,14 @@
 namespace {
 
 struct CodecInput {
-    EntryList entries = MakeBenchEntries();
+    EntryList entries;
     Bytes joined;
     Bytes literal;
     Bytes backReferences;
     Bytes zlibLevel6;
     Bytes libdeflateLevel6;
 
-    CodecInput() {
+    explicit CodecInput(EntryList decoded) : entries(std::move(decoded)) {
         for (const Bytes& entry : entries) joined.insert(joined.end(), entry.begin(), entry.end());
         literal = ls11::Encode(entries);
         backReferences = ls11::EncodeWithBackReferences(entries);
@@ -37,40 +41,51 @@ struct CodecInput {
     }
 };
 
-const CodecInput& Input() {
-    static const CodecInput input;
+const CodecInput& BenchInput() {
+    static const CodecInput input(MakeBenchEntries());
     return input;
 }
 
-void CountDecodedBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(Input().joined.size()));
+const CodecInput& SampleInput() {
+    static const CodecInput input(MakeSampleEntries(200));
+    return input;
 }
 
-void BM_Decode(benchmark::State& state, const Bytes CodecInput::*container) {
-    const Bytes& packed = Input().*container;
-    if (ls11::Decode(packed) != Input().entries) state.SkipWithError("decode differs");
+// Which of the two a benchmark runs on.
+using InputOf = const CodecInput& (*)();
+
+void CountDecodedBytes(benchmark::State& state, const CodecInput& input) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(input.joined.size()));
+}
+
+void BM_Decode(benchmark::State& state, const Bytes CodecInput::*container, InputOf input) {
+    const Bytes& packed = input().*container;
+    if (ls11::Decode(packed) != input().entries) state.SkipWithError("decode differs");
     state.counters["packed_bytes"] = static_cast<double>(packed.size());
     for (auto _ : state) benchmark::DoNotOptimize(ls11::Decode(packed));
-    CountDecodedBytes(state);
+    CountDecodedBytes(state, input());
 }
-BENCHMARK_CAPTURE(BM_Decode, literal, &CodecInput::literal);
-BENCHMARK_CAPTURE(BM_Decode, backref, &CodecInput::backReferences);
+BENCHMARK_CAPTURE(BM_Decode, literal, &CodecInput::literal, BenchInput);
+BENCHMARK_CAPTURE(BM_Decode, backref, &CodecInput::backReferences, BenchInput);
+BENCHMARK_CAPTURE(BM_Decode, sample_literal, &CodecInput::literal, SampleInput);
+BENCHMARK_CAPTURE(BM_Decode, sample_backref, &CodecInput::backReferences, SampleInput);
 
-void BM_Encode(benchmark::State& state) {
-    if (ls11::Decode(ls11::Encode(Input().entries)) != Input().entries)
+void BM_Encode(benchmark::State& state, InputOf input) {
+    if (ls11::Decode(ls11::Encode(input().entries)) != input().entries)
         state.SkipWithError("encode does not decode back");
-    for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(Input().entries));
-    CountDecodedBytes(state);
+    for (auto _ : state) benchmark::DoNotOptimize(ls11::Encode(input().entries));
+    CountDecodedBytes(state, input());
 }
-BENCHMARK(BM_Encode);
+BENCHMARK_CAPTURE(BM_Encode, bench, BenchInput);
+BENCHMARK_CAPTURE(BM_Encode, sample, SampleInput);
 
-void BM_ZlibInflate(benchmark::State& state) {
-    const Bytes& packed = Input().zlibLevel6;
-    Bytes out(Input().joined.size());
+void BM_ZlibInflate(benchmark::State& state, InputOf input) {
+    const Bytes& packed = input().zlibLevel6;
+    Bytes out(input().joined.size());
     uLongf size = out.size();
     if (uncompress(out.data(), &size, packed.data(), packed.size()) != Z_OK ||
-        out != Input().joined)
+        out != input().joined)
         state.SkipWithError("inflate differs");
     state.counters["packed_bytes"] = static_cast<double>(packed.size());
     for (auto _ : state) {
@@ -78,12 +93,13 @@ void BM_ZlibInflate(benchmark::State& state) {
         uncompress(out.data(), &size, packed.data(), packed.size());
         benchmark::DoNotOptimize(out.data());
     }
-    CountDecodedBytes(state);
+    CountDecodedBytes(state, input());
 }
-BENCHMARK(BM_ZlibInflate);
+BENCHMARK_CAPTURE(BM_ZlibInflate, bench, BenchInput);
+BENCHMARK_CAPTURE(BM_ZlibInflate, sample, SampleInput);
 
-void BM_ZlibDeflate1(benchmark::State& state) {
-    const Bytes& joined = Input().joined;
+void BM_ZlibDeflate1(benchmark::State& state, InputOf input) {
+    const Bytes& joined = input().joined;
     Bytes out(compressBound(joined.size()));
     uLongf size = out.size();
     compress2(out.data(), &size, joined.data(), joined.size(), 1);
@@ -96,18 +112,19 @@ void BM_ZlibDeflate1(benchmark::State& state) {
         compress2(out.data(), &size, joined.data(), joined.size(), 1);
         benchmark::DoNotOptimize(out.data());
     }
-    CountDecodedBytes(state);
+    CountDecodedBytes(state, input());
 }
-BENCHMARK(BM_ZlibDeflate1);
+BENCHMARK_CAPTURE(BM_ZlibDeflate1, bench, BenchInput);
+BENCHMARK_CAPTURE(BM_ZlibDeflate1, sample, SampleInput);
 
-void BM_LibdeflateDecompress(benchmark::State& state) {
-    const Bytes& packed = Input().libdeflateLevel6;
-    Bytes out(Input().joined.size());
+void BM_LibdeflateDecompress(benchmark::State& state, InputOf input) {
+    const Bytes& packed = input().libdeflateLevel6;
+    Bytes out(input().joined.size());
     libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
     std::size_t size = 0;
     if (libdeflate_zlib_decompress(decompressor, packed.data(), packed.size(), out.data(),
                                    out.size(), &size) != LIBDEFLATE_SUCCESS ||
-        out != Input().joined)
+        out != input().joined)
         state.SkipWithError("decompress differs");
     state.counters["packed_bytes"] = static_cast<double>(packed.size());
     for (auto _ : state) {
@@ -116,12 +133,13 @@ void BM_LibdeflateDecompress(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     libdeflate_free_decompressor(decompressor);
-    CountDecodedBytes(state);
+    CountDecodedBytes(state, input());
 }
-BENCHMARK(BM_LibdeflateDecompress);
+BENCHMARK_CAPTURE(BM_LibdeflateDecompress, bench, BenchInput);
+BENCHMARK_CAPTURE(BM_LibdeflateDecompress, sample, SampleInput);
 
-void BM_LibdeflateCompress1(benchmark::State& state) {
-    const Bytes& joined = Input().joined;
+void BM_LibdeflateCompress1(benchmark::State& state, InputOf input) {
+    const Bytes& joined = input().joined;
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
     Bytes out(libdeflate_zlib_compress_bound(compressor, joined.size()));
     const std::size_t size =
@@ -138,12 +156,13 @@ void BM_LibdeflateCompress1(benchmark::State& state) {
                                                           out.data(), out.size()));
     }
     libdeflate_free_compressor(compressor);
-    CountDecodedBytes(state);
+    CountDecodedBytes(state, input());
 }
-BENCHMARK(BM_LibdeflateCompress1);
+BENCHMARK_CAPTURE(BM_LibdeflateCompress1, bench, BenchInput);
+BENCHMARK_CAPTURE(BM_LibdeflateCompress1, sample, SampleInput);
 
-void BM_Memcpy(benchmark::State& state) {
-    const Bytes& joined = Input().joined;
+void BM_Memcpy(benchmark::State& state, InputOf input) {
+    const Bytes& joined = input().joined;
     Bytes out(joined.size());
     for (auto _ : state) {
         std::memcpy(out.data(), joined.data(), joined.size());
@@ -151,8 +170,9 @@ void BM_Memcpy(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     if (out != joined) state.SkipWithError("copy differs");
-    CountDecodedBytes(state);
+    CountDecodedBytes(state, input());
 }
-BENCHMARK(BM_Memcpy);
+BENCHMARK_CAPTURE(BM_Memcpy, bench, BenchInput);
+BENCHMARK_CAPTURE(BM_Memcpy, sample, SampleInput);
 
 }  // namespace

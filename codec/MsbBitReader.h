@@ -24,8 +24,9 @@ public:
 
     MsbBitReader(const std::uint8_t* data, std::size_t size) : next_(data), end_(data + size) {}
 
-    // True while a whole 8-byte word is left to load, so refillWord() may be used.
-    bool hasWord() const { return end_ - next_ >= 8; }
+    // True while `words` whole 8-byte words are left to load, so that refillWord() may be used
+    // that many times in a row.
+    bool hasWords(std::ptrdiff_t words) const { return end_ - next_ >= 8 * words; }
     // Returns the word loaded, before it was shifted into place behind the count() bits.
     std::uint64_t refillWord() {
         const std::uint64_t word = LoadBigEndian64(next_);
@@ -35,7 +36,7 @@ public:
         return word;
     }
     void refill() {
-        if (hasWord()) {
+        if (hasWords(1)) {
             refillWord();
             return;
         }

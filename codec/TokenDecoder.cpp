@@ -104,31 +104,37 @@ constexpr std::int64_t kChunk = 16;
     return count + length;
 }
 
-// ReadValue takes a code of up to 30 bits (a prefix of up to 15) without further checks, after
-// a refill whenever fewer than 32 bits are left; ReadLongValue takes the value bits of a
-// prefix of up to 31 after one refill.
-constexpr unsigned kRefillBelow = 32;
-constexpr unsigned kShortPrefixBits = 15;
-static_assert(2 * kShortPrefixBits <= kRefillBelow && kRefillBelow <= MsbBitReader::kRefilledBits);
-static_assert(kMaxPrefixBits <= MsbBitReader::kRefilledBits);
+// Output the loop may write beyond the logical end of a token: a copy moves two whole chunks.
+constexpr std::uint64_t kSlack = 2 * kChunk;
 
 struct Value {
     bool complete;  // false: the stream ended inside the token, which is dropped
     std::uint32_t value;
 };
 
-inline Value ReadValue(MsbBitReader& reader) {
-    if (reader.count() < kRefillBelow) reader.refill();
-    const std::uint64_t window = reader.window();
-    const unsigned n = static_cast<unsigned>(std::countl_one(window)) + 1;
-    if (n <= kShortPrefixBits && 2 * n <= reader.count()) [[likely]] {
-        reader.consume(2 * n);
-        return {true, static_cast<std::uint32_t>(static_cast<std::uint64_t>(WeylVal(n)) +
-                                                 ((window << n) >> (64 - n)))};
-    }
+// A value of any length, with every check.
+inline Value ReadAnyValue(MsbBitReader& reader) {
     const LongValue read = ReadLongValue(reader);
     reader = read.reader;
     return {read.complete, read.value};
+}
+
+// One token read and applied with every check; false when the stream ended inside it.
+inline bool TakeAnyToken(const Output& output, MsbBitReader& reader, std::int64_t& count) {
+    const Value token = ReadAnyValue(reader);
+    if (!token.complete) return false;
+    if (token.value < 256) {
+        if (count == kLongMax) Fail(Fault::Overflow, Step::PutNoDictVal);
+        if (static_cast<std::uint64_t>(count) < output.capacity)
+            output.bytes[count] = output.dictionary[token.value];
+        ++count;
+    } else if (token.value > 256) {
+        const Value length = ReadAnyValue(reader);
+        if (!length.complete) return false;  // a distance without its length is dropped
+        count = PutDictVal(output, count, token.value - 256, length.value);
+    }
+    // 256 makes a distance of 0 pending, which counts as none.
+    return true;
 }
 
 // The reader's window inverted, its bits past the count zero: its leading zeros are the
@@ -138,7 +144,12 @@ public:
     explicit InvertedWindow(const MsbBitReader& reader)
         : bits_(~reader.window() & ~(~std::uint64_t{0} >> reader.count())) {}
 
+    // The window must hold a zero-bit.
     unsigned leadingZeros() const { return static_cast<unsigned>(__builtin_clzll(bits_)); }
+    // 63 also for a window of ones only.
+    unsigned leadingZerosAtMost63() const {
+        return static_cast<unsigned>(__builtin_clzll(bits_ | 1));
+    }
     void consume(unsigned n) { bits_ <<= n; }
     void add(std::uint64_t word, unsigned countBefore) { bits_ |= ~word >> countBefore; }
     // Whether the bits the reader counts are exactly the inverse of this copy's.
@@ -171,49 +182,90 @@ inline bool TakeLiteral(MsbBitReader& reader, InvertedWindow& inverted,
     return true;
 }
 
+// A distance read in the loop has a prefix of at most 13 bits (a code of up to 26 bits), so
+// that the window still holds any length of up to 30 bits behind it without a further refill.
+constexpr unsigned kFastDistanceOnes = 12;
+constexpr unsigned kFastLengthOnes = 14;
+static_assert(2 * (kFastDistanceOnes + 1) + 2 * (kFastLengthOnes + 1) <=
+              MsbBitReader::kRefilledBits);
+
+// The value at the start of a window that holds its ones + 1 + (ones + 1) bits.
+inline std::uint32_t ShortValue(std::uint64_t window, unsigned ones) {
+    const unsigned n = ones + 1;
+    return static_cast<std::uint32_t>(((window << n) >> (64 - n)) + (std::uint64_t{2} << ones) - 2);
+}
+
 // Decodes one entry's token stream; returns the logical number of indices.
+//
+// While three whole words of input are left and the output has room for the token and kSlack
+// bytes more, tokens are read from the window without further checks. A round refills it once
+// and takes up to three literals; a token that is not one refills again and is read as a
+// distance with its length. A copy of at most kSlack indices from a distance of a chunk or
+// more moves two whole chunks, a longer one whole chunks. A longer prefix, a shorter distance,
+// a copy without room, and every token near the end of the stream or of the output go to
+// TakeAnyToken and PutDictVal, which check everything.
 [[gnu::always_inline]] inline std::int64_t DecodeTokensWith(const Output& output,
                                                             const std::uint8_t* packed,
                                                             std::size_t size) {
     MsbBitReader reader(packed, size);
-    const std::uint8_t* const dictionary = output.dictionary;
     const std::uint8_t* const literalByLeadingBits = output.literalByLeadingBits;
     std::uint8_t* const bytes = output.bytes;
-    const std::uint64_t capacity = output.capacity;
+    // Below capacity, which is at most 2^31 - 1, so count cannot overflow in the loop.
+    const std::uint64_t fastEnd = output.capacity > kSlack ? output.capacity - kSlack : 0;
     std::int64_t count = 0;
     for (;;) {
-        // One refill from a whole word for three literals. While they fit the output, count stays
-        // below capacity, which is at most 2^31 - 1, so it cannot overflow here.
         InvertedWindow inverted(reader);
-        while (reader.hasWord() && static_cast<std::uint64_t>(count) + 3 <= capacity) {
+        while (reader.hasWords(2) && static_cast<std::uint64_t>(count) < fastEnd) {
             const unsigned countBefore = reader.count();
             inverted.add(reader.refillWord(), countBefore);
-            std::uint8_t* out = bytes + count;
-            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out)) break;
-            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 1)) {
-                count += 1;
-                break;
+            std::uint8_t* const out = bytes + count;
+            if (TakeLiteral(reader, inverted, literalByLeadingBits, out)) {
+                if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 1)) {
+                    count += 1;
+                } else if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 2)) {
+                    count += 2;
+                } else {
+                    count += 3;
+                    continue;
+                }
+                // The literals may have left fewer bits than a copy needs.
+                const unsigned before = reader.count();
+                inverted.add(reader.refillWord(), before);
             }
-            if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 2)) {
-                count += 2;
-                break;
+            // No literal: a distance, 256, or a prefix too long for the loop.
+            const unsigned ones = inverted.leadingZerosAtMost63();
+            if (ones > kFastDistanceOnes) break;
+            const std::uint32_t value = ShortValue(reader.window(), ones);
+            reader.consume(2 * ones + 2);
+            inverted.consume(2 * ones + 2);
+            if (value == 256) continue;
+            const std::int64_t distance = value - 256;
+            const unsigned lengthOnes = inverted.leadingZerosAtMost63();
+            std::uint32_t lengthValue;
+            if (lengthOnes <= kFastLengthOnes) [[likely]] {
+                lengthValue = ShortValue(reader.window(), lengthOnes);
+                reader.consume(2 * lengthOnes + 2);
+                inverted.consume(2 * lengthOnes + 2);
+            } else {
+                const Value length = ReadAnyValue(reader);
+                if (!length.complete) return count;
+                lengthValue = length.value;
+                inverted = InvertedWindow(reader);
             }
-            count += 3;
+            const std::int64_t length = std::int64_t{lengthValue} + 3;
+            if (distance >= kChunk && distance <= count &&
+                static_cast<std::uint64_t>(count + length) <= fastEnd) [[likely]] {
+                std::uint8_t* dst = bytes + count;
+                std::memcpy(dst, dst - distance, kChunk);
+                std::memcpy(dst + kChunk, dst + kChunk - distance, kChunk);
+                for (std::int64_t done = kSlack; done < length; done += kChunk)
+                    [[unlikely]] std::memcpy(dst + done, dst + done - distance, kChunk);
+                count += length;
+            } else {
+                count = PutDictVal(output, count, distance, lengthValue);
+            }
         }
-
-        const Value token = ReadValue(reader);
-        if (!token.complete) return count;
-        if (token.value < 256) {
-            if (count == kLongMax) Fail(Fault::Overflow, Step::PutNoDictVal);
-            if (static_cast<std::uint64_t>(count) < capacity)
-                bytes[count] = dictionary[token.value];
-            ++count;
-        } else if (token.value > 256) {
-            const Value length = ReadValue(reader);
-            if (!length.complete) return count;  // a distance without its length is dropped
-            count = PutDictVal(output, count, token.value - 256, length.value);
-        }
-        // 256 makes a distance of 0 pending, which counts as none.
+        if (!TakeAnyToken(output, reader, count)) return count;
     }
 }
 

@@ -1,19 +1,18 @@
-// Arbitrary bytes as a container: a decode either gives entries of
-// their stated sizes or fails with a step, never anything else.
+// Arbitrary bytes as a container: the decoder gives the entries that the step-by-step decoding
+// gives, or fails as it does, with the same fault at the same step.
 #include <cstdlib>
 
-#include "codec/Ls11Decoder.h"
-#include "codec/Ls11Failure.h"
 #include "fuzz/FuzzLimits.h"
+#include "support/StepByStepDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (ClaimedBytes(data, size) > kMaxClaimedBytes) return -1;
     const Bytes container(data, data + size);
-    try {
-        const EntryList entries = ls11::Decode(container);
-        if (entries.empty()) std::abort();
-    } catch (const ls11::Failure& failure) {
-        if (*ls11::StepName(failure.step()) == '\0') std::abort();
-    }
+    const StepByStepOutcome want = StepByStepDecode(container);
+    const StepByStepOutcome got = ProductDecode(container);
+    if (got.decoded != want.decoded) std::abort();
+    if (want.decoded ? got.entries != want.entries
+                     : got.fault != want.fault || got.step != want.step)
+        std::abort();
     return 0;
 }
