@@ -416,7 +416,7 @@ describe('files', () => {
 // picked for reading and writing comes with the permission. options: permission, the archive's
 // write permission at first ('prompt' or 'granted'); grant, the modder's answer to the prompt;
 // backup: 'cancel' when the modder cancels the backup's save dialog; dialogUsesClick, whether
-// that dialog uses the click up as well.
+// that dialog uses the click up as well; unwritable, a file that cannot be written.
 function standIns(options) {
     const files = new Map();
     const unreadable = new Set();
@@ -453,6 +453,7 @@ function standIns(options) {
         requestPermission,
         createWritable: async () => {
             if (!own && permission !== 'granted') throw refusal(name, 'NotAllowedError');
+            if (name === options.unwritable) throw refusal(name, 'NoModificationAllowedError');
             const parts = [];
             return {
                 write: async (data) => parts.push(data),
@@ -630,6 +631,17 @@ describe('saving in place', () => {
         await rename(page, 2, '二度目');
         assert.deepEqual((await saveOnce(page)).writes, ['bfile.qdt']);
         assert.deepEqual(await asked(page), ['permission']);
+        await closePage(page);
+    });
+
+    test('a backup that cannot be written in the folder stops the save before the archive', async () => {
+        const page = await standInPage({unwritable: 'bfile.qdt.orig'});
+        await openBy(page, '#btnOpenFolder');
+        await rename(page, 1, '残らない');
+        assert.deepEqual(await saveOnce(page), {
+            message: refused(backupRefused('bfile.qdt.orig')), writes: ['bfile.qdt.bak'], marked: true,
+        });
+        assert.ok((await fileOf(page, 'bfile.qdt')).equals(readFileSync(sample)));
         await closePage(page);
     });
 
