@@ -5,6 +5,7 @@
 #include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
 #include "biography/EditorMessages.h"
+#include "biography/UndecodableArchive.h"
 #include "codec/Ls11Failure.h"
 #include "common/Failure.h"
 #include "common/MessageIcons.h"
@@ -49,7 +50,8 @@ Notice NoticeOfUnopenedArchive(const std::exception& failure) {
         return {std::u16string(kInputErrorTitle),
                 std::u16string(kInvalidInputFile) + u"\r\n" + refusal->message(), kIconCritical};
     if (dynamic_cast<const NoBlockInArchive*>(&failure)) return NoArchive(kNoBlockInArchive);
-    if (dynamic_cast<const ls11::Failure*>(&failure)) return NoArchive(kNotLs11Archive);
+    if (const auto* codec = dynamic_cast<const ls11::Failure*>(&failure))
+        return {std::u16string(kInputErrorTitle), UndecodableArchiveMessage(*codec), kIconCritical};
     if (const Failure* file = FileFailure(failure)) return NoArchive(file->description());
     return NoticeOfFailure(failure);
 }

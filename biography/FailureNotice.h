@@ -17,7 +17,8 @@
 Notice NoticeOfFailure(const std::exception& failure);
 
 // The same for a file that was given as an archive and could not be opened as one: a file that
-// cannot be read, is empty, does not decode or has no block besides entry 0 asks for an archive
-// (16, "入力エラー"); a block that does not parse is "入力ファイルが不正です。" with its
+// cannot be read, is empty or has no block besides entry 0 asks for an archive, one that does
+// not decode tells where it broke (UndecodableArchiveMessage) (16, "入力エラー"); a block that
+// does not parse is "入力ファイルが不正です。" with its
 // refusal on a second line (16, "入力エラー"); too little memory is told as above.
 Notice NoticeOfUnopenedArchive(const std::exception& failure);

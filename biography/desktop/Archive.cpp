@@ -66,7 +66,7 @@ LoadedArchive ReadEntries(EntryList entries) {
 
 // For the command-line tool, a container that does not decode is the load's failure to tell,
 // not the codec's report: the codec's failure is raised on.
-void RaiseOn() {
+void RaiseOn(const ls11::Failure&) {
     throw;
 }
 
