@@ -4,13 +4,15 @@
 
 #include "biography/RetBlock.h"
 #include "biography/table/TableColumn.h"
+#include "common/EscapedText.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
 
 void PrintText(const QString& text, std::FILE* to) {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 =
+        ToQString(EscapeControlCharactersKeepingLineBreaks(ViewOf(text))).toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), to);
 }
 

@@ -10,7 +10,9 @@
 
 // What the verbs print besides the platform's messages.
 
-// Writes text to the stream as UTF-8, as it is.
+// Writes text to the stream as UTF-8, with its control characters and direction marks but for its
+// line breaks shown as escapes (EscapeControlCharactersKeepingLineBreaks): whatever a file or an
+// argument holds reaches the terminal as plain characters.
 void PrintText(const QString& text, std::FILE* to = stdout);
 
 // The one line a verb prints on success.

@@ -8,6 +8,7 @@
 
 #include "biography/BlockLayout.h"
 #include "biography/EditorMessages.h"
+#include "biography/UndecodableArchive.h"
 #include "biography/desktop/ModTorva.h"
 #include "common/DwordBytes.h"
 #include "common/Failure.h"
@@ -77,7 +78,11 @@ LoadedArchive ReadEntries(EntryList entries, Audience audience) {
 // that is not an archive, instead of the codec's report.
 EntryList DecodeEntries(const Bytes& file, Audience audience) {
     if (audience == Audience::Editor) return Codec().DecodeLS11(file);
-    return Codec().DecodeLS11(file, [] { RefuseAsNoArchive(kNotLs11Archive); });
+    return Codec().DecodeLS11(file, [](const ls11::Failure& failure) {
+        GFnc_ShowMessage(ToQString(UndecodableArchiveMessage(failure)), kIconCritical,
+                         ToQString(kInputErrorTitle));
+        EndProgramAtOnce();
+    });
 }
 
 // What a failed load shows: a file that cannot be read is, for the command-line tool, one that

@@ -11,6 +11,7 @@
 #include "biography/ExchangeFileName.h"
 #include "biography/NameList.h"
 #include "biography/ShownCarriageReturn.h"
+#include "biography/UndecodableArchive.h"
 #include "biography/UnstorableCharacter.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableApply.h"
@@ -68,7 +69,7 @@ Notice EditorSession::open(Bytes file, std::u16string_view fileName) {
     } catch (const ls11::Failure& failure) {
         if (failure.fault() == ls11::Fault::OutOfMemory)
             return {kProcessError, DescribeFailure(std::bad_alloc()), kIconCritical};
-        return NoArchive(kNotLs11Archive);
+        return {kInputError, UndecodableArchiveMessage(failure), kIconCritical};
     } catch (const Failure&) {
         return NoArchive(kNoBlockInArchive);
     } catch (const std::bad_alloc& failure) {

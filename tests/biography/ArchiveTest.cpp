@@ -145,8 +145,9 @@ TEST_F(ArchiveTest, TheCommandLineLoadHasTheEditorsMemoryLimit) {
     WriteBytes(archivePath(), Bytes{'n', 'o'});
     EXPECT_THROW(LoadArchiveFrom(archivePath()), ProgramEnded);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].prompt,
-              QString::fromStdU16String(NotAnArchiveMessage(kNotLs11Archive)));
+    EXPECT_TRUE(platform.messages[0].prompt.startsWith(
+        QStringLiteral("LS11 のアーカイブとして読めません。ファイルが 272 バイトより短く")))
+        << platform.messages[0].prompt.toStdString();
     EXPECT_EQ(platform.messages[0].title, kInputError);
 }
 

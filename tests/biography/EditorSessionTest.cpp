@@ -66,8 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedArchiveTest,
     testing::Values(
         RefusedArchive{"NotAContainer", Bytes{'n', 'o', 'p', 'e'},
-                       u"LS11 のアーカイブとして読めません。武将列伝のアーカイブ (bfile.qdt) "
-                       u"を指定してください。"},
+                       u"LS11 のアーカイブとして読めません。ファイルが 272 バイトより短く、先頭の"
+                       u"辞書がそろっていません (手順 Sub_SetHeaderDict)。壊れたアーカイブか、"
+                       u"アーカイブではないファイルです。バックアップ (.bak か .orig) があれば、"
+                       u"それに戻せます。"},
         RefusedArchive{"NoBlock", ls11::Encode({Bytes{1, 2, 3}}),
                        u"先頭のエントリのほかにブロックがありません。武将列伝のアーカイブ "
                        u"(bfile.qdt) を指定してください。"},

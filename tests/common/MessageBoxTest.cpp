@@ -33,6 +33,15 @@ TEST(ShowMessage, AFullWidthSpaceIsNotBlank) {
     EXPECT_EQ(platform.messages[0].title, fullWidthSpace);
 }
 
+// A name or a cell in a message could drive the terminal or reorder how the message reads.
+TEST(ShowMessage, ControlCharactersAndDirectionMarksAreShownAsEscapes) {
+    RecordingPlatform platform;
+    GFnc_ShowMessage(QStringLiteral("「a\u202Eb\x1B[2J」\r\n2 行目\u0085"), 48,
+                     QStringLiteral("入力エラー"));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, QStringLiteral("「a\\u202Eb\\x1B[2J」\r\n2 行目\\x85"));
+}
+
 TEST(UnexpectedError, ReportHasThreeLinesEachClosedByCrLf) {
     RecordingPlatform platform;
     ShowUnexpectedError(QStringLiteral("オーバーフローしました。"), "GFnc_GetDwordByte");
