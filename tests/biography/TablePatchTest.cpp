@@ -340,8 +340,7 @@ TEST(CompareRecords, TellsBytesThatDifferUnderTheSameText) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_TRUE(changes[0].spellingOnly);
     EXPECT_EQ(Utf8Of(DescribeChange(changes[0], TableFormat::Csv)),
-              "0000 *朧月霞城纊名 ふりがな: 文字は同じで、保存のバイトだけが違います（2 "
-              "通りの符号がある文字）: 纊ｱ");
+              "0000 *朧月霞城纊名 ふりがな: 文字は同じで、保存のバイトだけが違います: 纊ｱ");
 }
 
 }  // namespace
