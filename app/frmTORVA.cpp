@@ -325,6 +325,12 @@ void frmTORVA::dropEvent(QDropEvent* event) {
 }
 
 void frmTORVA::closeEvent(QCloseEvent* event) {
+    bool leave = false;
+    RunHandler([&] { leave = Form_QueryUnload(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     RunHandler([this] { Form_Unload(); });
     event->accept();
 }
@@ -502,10 +508,29 @@ void frmTORVA::btnExport_Click() {
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
-    if (SaveArchiveOfRun()) {
-        const Notice done = TheSession().markSaved();
-        setWindowModified(TheSession().modified());
-        tell(done);
+    saveArchive();
+}
+
+bool frmTORVA::saveArchive() {
+    if (!SaveArchiveOfRun()) return false;
+    const Notice done = TheSession().markSaved();
+    setWindowModified(TheSession().modified());
+    tell(done);
+    return true;
+}
+
+bool frmTORVA::Form_QueryUnload() {
+    gProcName = "Form_QueryUnload";
+    const Notice question = TheSession().unsavedQuestion(Leaving::Exit);
+    if (!question.shows()) return true;
+    switch (GFnc_ShowMessage(ToQString(question.text), kButtonsYesNoCancel | question.icon,
+                             ToQString(question.title))) {
+        case kAnswerYes:
+            return saveArchive();
+        case kAnswerNo:
+            return true;
+        default:
+            return false;
     }
 }
 
