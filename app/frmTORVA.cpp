@@ -350,15 +350,20 @@ void frmTORVA::tell(const Notice& notice) {
 
 void frmTORVA::showSession(bool everyLine) {
     const int row = TheSession().selected();
-    // A line that goes is left before the list loses it.
-    if (TheSession().lineCount() < lineCount()) selectLine(row);
-    names_->sync();
-    if (everyLine) names_->redrawAll();
-    if (selectedLine() == row) {
-        lstName_Click();
-    } else {
+    if (TheSession().lineCount() < lineCount()) {
+        // Only blocks at the end went: the line is selected and shown before the list loses
+        // them, and the records that stay are as they were.
         selectLine(row);
+        names_->sync();
+    } else {
+        names_->sync();
+        if (selectedLine() == row) {
+            lstName_Click();
+        } else {
+            selectLine(row);
+        }
     }
+    if (everyLine) names_->redrawAll();
     setWindowModified(TheSession().modified());
 }
 
