@@ -22,8 +22,8 @@
 //   GSub_SaveBfile (and SaveArchiveTo)
 //                             the report named by gProcName, then false; bfile.qdt and every edit
 //                             are kept. FailureReported gives false without a second report.
-//   SaveArchiveOfRun          a backup that cannot be written: the report named by gProcName,
-//                             then false; nothing is saved, every edit is kept.
+//   SaveArchiveOfRun          a backup that cannot be written: its description naming it (16,
+//                             "処理エラー"), then false; nothing is saved, every edit is kept.
 //   GSub_ImportDetail         "入力ファイルが不正です。" (16, "入力エラー") for every failure, an
 //                             allocation failure too; false, the record unchanged, the editor
 //                             goes on.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "biography/EditorMessages.h"
+#include "biography/FailureNotice.h"
 #include "biography/desktop/Archive.h"
 #include "biography/desktop/ArchiveFingerprint.h"
 #include "biography/desktop/LeftoverSaves.h"
@@ -76,9 +77,17 @@ bool SaveArchiveOfRun() {
         }
         try {
             RefuseUnreplaceable(ArchivePath());
-            TheRun().backups.keepBefore(ArchivePath(), now ? &*now : nullptr);
         } catch (const std::exception& failure) {
             ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
+            return false;
+        }
+        try {
+            TheRun().backups.keepBefore(ArchivePath(), now ? &*now : nullptr);
+        } catch (const std::exception& failure) {
+            // The backups are the editor's own: a copy that cannot be written is told as the
+            // file it is, as torva-archive tells it.
+            const Notice notice = NoticeOfFailure(failure);
+            GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
             return false;
         }
         std::optional<Bytes> written;

@@ -81,12 +81,14 @@ void EditorSaves::aBackupThatCannotBeWrittenKeepsEveryEditAndTheMark() {
     QVERIFY(editor.start());
     const auto messages = EditAndSave(editor, u"a"_qs);
     QCOMPARE(messages.size(), 1u);
+    // The backup is the editor's own file: a processing error that names it, as
+    // torva-archive says, not the unexpected-error report.
+    QCOMPARE(messages[0].title, QStringLiteral("処理エラー"));
     QCOMPARE(messages[0].buttons, 16);
-    QVERIFY2(messages[0].prompt.contains(
-                 QStringLiteral("「%1.bak」はフォルダーになっているため上書きできません。\r\n"
-                                "バックアップを残せないため、保存を取りやめました。")
-                     .arg(editor.archivePath())),
-             qPrintable(messages[0].prompt));
+    QCOMPARE(messages[0].prompt,
+             QStringLiteral("「%1.bak」はフォルダーになっているため上書きできません。\r\n"
+                            "バックアップを残せないため、保存を取りやめました。")
+                 .arg(editor.archivePath()));
     QCOMPARE(fixture::ReadFile(editor.archivePath()), loaded);
     QVERIFY(!QFile::exists(editor.archivePath() + u".orig"_qs));
     QVERIFY(editor.form().isWindowModified());
