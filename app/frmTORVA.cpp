@@ -277,8 +277,7 @@ void frmTORVA::connectHistory() {
         [this] { RunHandler([this] { Form_Undo(); }); },
         [this] { RunHandler([this] { Form_Redo(); }); }, [] { return TheSession().canUndo(); },
         [] { return TheSession().canRedo(); }, [] { TheSession().breakTyping(); }};
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{txtSearch, txtRetData[0], txtRetData[1], txtRetText}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{txtRetData[0], txtRetData[1], txtRetText}) {
         boxRouting_.push_back(RouteBoxHistory(box, routed));
     }
     auto* undo = new QShortcut(this);
