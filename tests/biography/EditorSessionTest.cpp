@@ -7,7 +7,9 @@
 #include "biography/SampleArchive.h"
 #include "biography/editor/EditorSession.h"
 #include "codec/Ls11Encoder.h"
+#include "common/Decimal.h"
 #include "common/Utf8.h"
+#include "tests/support/TooLongBlock.h"
 
 namespace {
 
@@ -67,9 +69,14 @@ TEST_P(RefusedArchiveTest, IsToldAndKeepsTheOpenArchive) {
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedArchiveTest,
     testing::Values(
-        RefusedArchive{"NotAContainer", Bytes{'n', 'o', 'p', 'e'},
-                       u"LS11 のアーカイブとして読めません。武将列伝のアーカイブ (bfile.qdt) "
+        RefusedArchive{"Empty", Bytes{},
+                       u"ファイル「other.qdt」は空です。武将列伝のアーカイブ (bfile.qdt) "
                        u"を指定してください。"},
+        RefusedArchive{"NotAContainer", Bytes{'n', 'o', 'p', 'e'},
+                       u"LS11 のアーカイブとして読めません。ファイルが 272 バイトより短く、先頭の"
+                       u"辞書がそろっていません (手順 Sub_SetHeaderDict)。壊れたアーカイブか、"
+                       u"アーカイブではないファイルです。バックアップ (.bak か .orig) があれば、"
+                       u"それに戻せます。"},
         RefusedArchive{"NoBlock", ls11::Encode({Bytes{1, 2, 3}}),
                        u"先頭のエントリのほかにブロックがありません。武将列伝のアーカイブ "
                        u"(bfile.qdt) を指定してください。"},
@@ -183,24 +190,11 @@ TEST_F(EditorSessionTest, AnUnchangedArchiveSavesAsItWasRead) {
     EXPECT_EQ(saved.fileName, u"bfile.qdt");
 }
 
-// An archive whose one block arrives too long: its 50 index pairs all point at one record of
-// 1,400 bytes, which a save writes 50 times.
-Bytes ArchiveArrivingTooLong() {
-    Bytes block(kBlockIndexSize, 0x00);
-    for (std::size_t pair = 0; pair < kSlotsPerBlock; ++pair) {
-        block[4 * pair] = kBlockIndexSize;           // RecordStart 200, little-endian
-        block[4 * pair + 2] = kBlockIndexSize + 11;  // TextStart 211
-    }
-    const Bytes record{'N', 0x20, 0x1B, 0x6B, 'F', 0x1B, 0x48, 0x20, 0x05, 0x05, 0x05};
-    block.insert(block.end(), record.begin(), record.end());
-    block.insert(block.end(), 1386, 'T');
-    block.insert(block.end(), 3, 0x05);
-    return ls11::Encode({Bytes{1, 2, 3}, block});
-}
-
+// Edits cannot make a block too long (below); one that arrives so may only shrink, and 保存
+// refuses it, keeping every edit.
 TEST(EditorSessionBlockRoom, ABlockThatArrivesTooLongMayShrinkButIsRefusedAtSave) {
     EditorSession session;
-    ASSERT_EQ(session.open(ArchiveArrivingTooLong(), u"bfile.qdt").text, u"");
+    ASSERT_EQ(session.open(ls11::Encode(EntriesWithATooLongBlock()), u"bfile.qdt").text, u"");
     ASSERT_LT(session.selectedBlockRoom(), 0);
     const std::u16string text = session.boxText(SessionBox::Biography);
     EXPECT_EQ(session.type(SessionBox::Biography, text + u"T").title, u"入力エラー");
@@ -209,7 +203,10 @@ TEST(EditorSessionBlockRoom, ABlockThatArrivesTooLongMayShrinkButIsRefusedAtSave
     const FileOut saved = session.save();
     EXPECT_TRUE(saved.bytes.empty());
     EXPECT_EQ(saved.notice.title, u"入力エラー");
-    EXPECT_NE(saved.notice.text.find(u"ブロック 1 "), std::u16string::npos);
+    EXPECT_EQ(saved.notice.icon, 48);
+    EXPECT_EQ(saved.notice.text,
+              u"ブロック 1 (番号 0000 から 0049) の記録が 65535 バイトを超えるため保存できません。"
+              u"このブロックの列伝などを短くしてください。");
     EXPECT_TRUE(session.modified());
     EXPECT_EQ(session.boxText(SessionBox::Biography), text.substr(1));
 }
