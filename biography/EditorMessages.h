@@ -42,10 +42,6 @@ inline constexpr std::u16string_view kUnsavedChangesBeforeExit =
     u"変更が保存されていません。保存してから終了しますか？";
 inline constexpr std::u16string_view kUnsavedChangesBeforeOpening =
     u"変更が保存されていません。保存してから別のアーカイブを開きますか？";
-
-// A save stopped because a copy of the archive that it keeps first could not be written.
-inline constexpr std::u16string_view kNothingSavedWithoutBackup =
-    u"バックアップを残せないため、保存を取りやめました。";
 // A .qdx file or an archive whose bytes are not what the editor reads.
 inline constexpr std::u16string_view kInvalidInputFile = u"入力ファイルが不正です。";
 

@@ -1,5 +1,7 @@
 #include "tools/VerbOutput.h"
 
+#include <QFileInfo>
+
 #include "biography/RetBlock.h"
 #include "biography/table/TableColumn.h"
 #include "common/desktop/ConsolePlatform.h"
@@ -46,6 +48,17 @@ bool RefuseOutputOverInput(const QString& out, const QString& in, const QString&
             .arg(out, inWords),
         kIconExclamation, QStringLiteral("入力エラー"));
     return true;
+}
+
+bool RefuseFolders(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) continue;
+        GFnc_ShowMessage(
+            QStringLiteral("「%1」はフォルダーです。ファイルを指定してください。").arg(path),
+            kIconExclamation, QStringLiteral("入力エラー"));
+        return true;
+    }
+    return false;
 }
 
 QString DescribeBlockTooLong(std::size_t block, const QString& hint) {

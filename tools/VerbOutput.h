@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -28,6 +29,10 @@ std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use
 // when it is, shows 「OUT」はinWordsと同じファイルです。 and that another file is needed (48,
 // "入力エラー"), after the name line of out.
 bool RefuseOutputOverInput(const QString& out, const QString& in, const QString& inWords);
+
+// Whether one of the paths is a folder where a file is needed; for the first that is, shows
+// 「PATH」はフォルダーです。 and that a file is needed (48, "入力エラー").
+bool RefuseFolders(const QStringList& paths);
 
 // Why a block too long cannot be saved: the block and its records' numbers, then hint.
 QString DescribeBlockTooLong(std::size_t block, const QString& hint = {});

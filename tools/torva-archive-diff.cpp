@@ -37,6 +37,7 @@ int RunDiff(const QStringList& operands, const QStringList&) {
             RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("NEW")))
             return 2;
     }
+    if (RefuseFolders({operands[0], operands[1]})) return 2;
     const LoadedArchive before = LoadArchiveFrom(operands[0]);
     const LoadedArchive after = LoadArchiveFrom(operands[1]);
     const std::vector<TableChange> changes = CompareRecords(before.blocks, after.blocks);

@@ -28,6 +28,7 @@ int RunExport(const QStringList& operands, const QStringList&) {
     const std::optional<TableFormat> format = TableFormatArgument(operands[1], TableUse::Written);
     if (!format || RefuseOutputOverInput(operands[1], operands[0], QStringLiteral("アーカイブ")))
         return 2;
+    if (RefuseFolders({operands[0]})) return 1;
     const LoadedArchive archive = LoadArchiveFrom(operands[0]);
     const std::string text = ExportRecordTable(archive.blocks, *format);
     const Bytes table(text.begin(), text.end());

@@ -12,6 +12,7 @@
 // error.
 int RunFind(const QStringList& operands, const QStringList&) {
     SetFailureStatus(2);
+    if (RefuseFolders({operands[1]})) return 2;
     const LoadedArchive archive = LoadArchiveFrom(operands[1]);
     const std::vector<FoundText> found = FindInRecords(archive.blocks, ViewOf(operands[0]));
     for (const FoundText& text : found)

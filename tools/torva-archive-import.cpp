@@ -106,6 +106,7 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
     if (operands.size() > 2 &&
         RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("取り込む表")))
         return 2;
+    if (RefuseFolders({operands[0], operands[1]})) return 1;
     std::optional<ArchiveWrite> write;
     if (!dryRun) write.emplace(operands[2], flags);
     LoadedArchive archive = LoadArchiveFrom(operands[0]);

@@ -17,6 +17,7 @@
 #include "biography/table/TableFormat.h"
 #include "biography/table/TableImport.h"
 #include "codec/Ls11Failure.h"
+#include "common/BackupMessages.h"
 #include "common/BlankText.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"

@@ -68,11 +68,9 @@ public:
             twice_ = twice_.empty() ? key_ : twice_;
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&,
-                     const nlohmann::detail::exception&) override {
-        const std::string_view read = file_.substr(0, position);
-        RefuseInput(DecimalText(1 + std::count(read.begin(), read.end(), '\n')) + u" 行目",
-                    u"JSON の書き方が正しくありません。");
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::detail::exception& error) override {
+        RefuseJsonSyntax(file_, position, lastToken, error.id);
     }
 
 private:
@@ -196,6 +194,18 @@ private:
 };
 
 }  // namespace
+
+void RefuseJsonSyntax(std::string_view file, std::size_t position, const std::string& lastToken,
+                      int error) {
+    constexpr int kNumberOverflow = 406;
+    const std::string_view read = file.substr(0, std::min(position, file.size()));
+    const std::u16string place =
+        DecimalText(1 + std::count(read.begin(), read.end(), '\n')) + u" 行目";
+    if (error == kNumberOverflow)
+        RefuseInput(place, u"数 " + CellExcerpt(DecodeUtf8(lastToken).value_or(u"?")) +
+                               u" は大きすぎて読めません。");
+    RefuseInput(place, u"JSON の書き方が正しくありません。");
+}
 
 void ReadJsonRows(std::string_view file, NumberRegister& numbers, std::vector<TableRow>& out,
                   std::list<std::u16string>& texts) {

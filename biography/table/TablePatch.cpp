@@ -10,6 +10,7 @@
 #include "biography/table/CellCheck.h"
 #include "biography/table/CellNumber.h"
 #include "biography/table/Csv.h"
+#include "biography/table/JsonRows.h"
 #include "biography/table/TableCell.h"
 #include "biography/table/TableText.h"
 #include "common/Decimal.h"
@@ -229,9 +230,24 @@ RawRow RawJsonRow(const Json& element, int line) {
     return raw;
 }
 
+// The parser that builds the whole patch, and refuses where it stops as the table's reader does.
+class PatchJsonParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    PatchJsonParser(Json& result, std::string_view file)
+        : json_sax_dom_parser(result, false), file_(file) {}
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::detail::exception& error) {
+        RefuseJsonSyntax(file_, position, lastToken, error.id);
+    }
+
+private:
+    std::string_view file_;
+};
+
 void ReadJsonPatch(std::string_view file, PatchFile& out) {
-    const Json patch = Json::parse(file.begin(), file.end(), nullptr, false);
-    if (patch.is_discarded()) RefuseInput(u"JSON", u"JSON の書き方が正しくありません。");
+    Json patch;
+    PatchJsonParser parser(patch, file);
+    Json::sax_parse(file.begin(), file.end(), &parser);
     if (!patch.is_array()) RefuseInput(u"JSON", u"全体がオブジェクトの配列ではありません。");
     PatchRowReader rows(TableFormat::Json);
     int line = 0;

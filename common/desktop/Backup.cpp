@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/BackupMessages.h"
 #include "common/Failure.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/QtText.h"
 
 namespace {
 
-const QString kNothingSaved = QStringLiteral("バックアップを残せないため、保存を取りやめました。");
+const QString kNothingSaved = ToQString(kNothingSavedWithoutBackup);
 
 // Whether anything, even a dangling link, stands at path.
 bool Taken(const QString& path) {

@@ -195,7 +195,7 @@ const std::string kCsvEdit = kHeader + "7,A07,ﾌﾘ,1500,xxxx\r\n";
 const std::string kJsonEdit = "[" + JsonRow(7, "新しい名") + ",\n";
 
 // clang-format off
-const std::array<RefusalCase, 34> kRefusalCases{{
+const std::array<RefusalCase, 37> kRefusalCases{{
     {"CsvUnclosedQuote",   TableFormat::Csv,  kCsvEdit + "8,\"A08\r\n,a,b,c\r\n",
      u"3 行目、列「武将名」: 引用符 \" が閉じられていません。"},
     {"CsvUnclosedQuoteUnderALongHeader", TableFormat::Csv, "番号,武将名,ふりがな,生年,列伝,\x1B" + std::string(44, 'x') + "\r\n8,A08,furi,1500,x,\"open\r\n",
@@ -242,6 +242,12 @@ const std::array<RefusalCase, 34> kRefusalCases{{
      u"2 番目の要素、キー「number」: 4.9999999999999999e2 は 0 以上の整数ではありません。"},
     {"JsonNumberHuge",     TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "99999999999999999999,") + "]",
      u"2 番目の要素、キー「number」: 番号 99999999999999999999 はアーカイブにありません（0000 から 0099 までです）。"},
+    {"JsonNumberBeyondDoubles", TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "1e400,") + "]",
+     u"2 行目: 数 1e400 は大きすぎて読めません。"},
+    {"JsonNumberOf400Digits", TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", std::string(400, '9') + ",") + "]",
+     u"2 行目: 数 9999999999999999999999999999999999999999… は大きすぎて読めません。"},
+    {"CsvTwoMarks",        TableFormat::Csv,  "\xEF\xBB\xBF\xEF\xBB\xBF" + kCsvEdit,
+     u"1 行目、1 列目: 先頭にバイトオーダーマーク (U+FEFF) が 2 つあります。1 つだけにして保存し直してください。"},
     {"JsonNumberAsWords",  TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "8,", "\"eight\",") + "]",
      u"2 番目の要素、キー「number」: 0 以上の整数か数字だけの文字列ではありません。"},
     {"JsonKeyTwice",       TableFormat::Json, kJsonEdit + Replaced(JsonRow(8, "A08"), "}", ", \"name\": \"B\"}") + "]",

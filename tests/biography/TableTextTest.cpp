@@ -12,6 +12,9 @@ namespace {
 
 using namespace std::string_literals;
 
+const std::u16string kSaveAgain =
+    u"表計算ソフトで「CSV UTF-8 (コンマ区切り)」か「Unicode テキスト」として保存し直してください。";
+
 struct DecodeCase {
     const char* name;
     std::string bytes;
@@ -20,7 +23,7 @@ struct DecodeCase {
 };
 
 // clang-format off
-const std::array<DecodeCase, 15> kDecodeCases{{
+const std::array<DecodeCase, 19> kDecodeCases{{
     {"Utf8WithBom",    "\xEF\xBB\xBF\xE7\x95\xAA,a",  u"番,a", {}},
     {"Utf8",           "\xE7\x95\xAA,a",              u"番,a", {}},
     {"Cp932",          "\x94\xD4,\x83\x41",           u"番,ア", {}},
@@ -45,6 +48,15 @@ const std::array<DecodeCase, 15> kDecodeCases{{
     {"Utf16LeSwappedMark", "\xFF\xFE\xFE\xFF\x61\x00"s, u"\uFFFEa", {}},
     {"Utf16Cut",       "\xFF\xFE\x6A",                {},
      u"1 行目: UTF-16 として読めない部分があります。"},
+    // Wide text without its mark, or in UTF-32, and a half of a character without its other half.
+    {"Utf16LeWithoutMark", "\x6A\x75,\0a\0\r\0\n\0x\0,\0y\0\r\0\n\0"s, {},
+     u"1 行目: ファイルはバイトオーダーマークのない UTF-16 のようです。" + kSaveAgain},
+    {"Utf32LeWithMark", "\xFF\xFE\0\0" "a\0\0\0,\0\0\0b\0\0\0"s, {},
+     u"1 行目: ファイルは UTF-32 のようです。UTF-32 の表は読めません。" + kSaveAgain},
+    {"Utf32BeWithoutMark", "\0\0\0a\0\0\0,\0\0\0b"s, {},
+     u"1 行目: ファイルは UTF-32 のようです。UTF-32 の表は読めません。" + kSaveAgain},
+    {"Utf16LoneSurrogate", "\xFF\xFE" "a\0,\0b\0\n\0x\0,\0\x00\xD8\n\0"s, {},
+     u"2 行目、列「b」: 壊れた文字があります（対になっていない UTF-16 のサロゲート 0xD800）。ファイルを保存し直してください。"},
 }};
 // clang-format on
 

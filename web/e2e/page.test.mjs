@@ -414,7 +414,7 @@ describe('files', () => {
 // picked for reading and writing comes with the permission. options: permission, the archive's
 // write permission at first ('prompt' or 'granted'); grant, the modder's answer to the prompt;
 // backup: 'cancel' when the modder cancels the backup's save dialog; dialogUsesClick, whether
-// that dialog uses the click up as well.
+// that dialog uses the click up as well; unwritable, a file that cannot be written.
 function standIns(options) {
     const files = new Map();
     const unreadable = new Set();
@@ -451,6 +451,7 @@ function standIns(options) {
         requestPermission,
         createWritable: async () => {
             if (!own && permission !== 'granted') throw refusal(name, 'NotAllowedError');
+            if (name === options.unwritable) throw refusal(name, 'NoModificationAllowedError');
             const parts = [];
             return {
                 write: async (data) => parts.push(data),
@@ -475,6 +476,11 @@ function standIns(options) {
         requestPermission,
     };
     window.showOpenFilePicker = async () => [fileHandle('bfile.qdt', false)];
+    // A folder dropped, which comes without the write permission: the item of a file named as
+    // the folder gives the folder's handle.
+    DataTransferItem.prototype.getAsFileSystemHandle = async function () {
+        return this.getAsFile()?.name === folder.name ? folder : null;
+    };
     window.showDirectoryPicker = async () => {
         useClick();
         permission = 'granted';
@@ -614,6 +620,29 @@ describe('saving in place', () => {
         });
     }
 
+    test('a folder dropped asks for the write permission once, at its first 保存', async () => {
+        const page = await standInPage({grant: true});
+        await dropFile(page, 'GAME', Buffer.alloc(0));
+        await page.waitForSelector('#lstName [role=option]');
+        await rename(page, 1, '一度目');
+        assert.deepEqual((await saveOnce(page)).writes, ['bfile.qdt.bak', 'bfile.qdt.orig', 'bfile.qdt']);
+        await rename(page, 2, '二度目');
+        assert.deepEqual((await saveOnce(page)).writes, ['bfile.qdt']);
+        assert.deepEqual(await asked(page), ['permission']);
+        await closePage(page);
+    });
+
+    test('a backup that cannot be written in the folder stops the save before the archive', async () => {
+        const page = await standInPage({unwritable: 'bfile.qdt.orig'});
+        await openBy(page, '#btnOpenFolder');
+        await rename(page, 1, '残らない');
+        assert.deepEqual(await saveOnce(page), {
+            message: refused(backupRefused('bfile.qdt.orig')), writes: ['bfile.qdt.bak'], marked: true,
+        });
+        assert.ok((await fileOf(page, 'bfile.qdt')).equals(readFileSync(sample)));
+        await closePage(page);
+    });
+
     test('a folder without the archive is refused', async () => {
         const page = await standInPage({}, {});
         await page.click('#btnOpenFolder');
@@ -641,6 +670,7 @@ describe('saving in place', () => {
             await openBy(page, '#btnOpen');
             await rename(page, 1, '一度目');
             await saveOnce(page);
+            await asked(page);
             await page.evaluate((name) => window[name]('bfile.qdt'), change);
             await rename(page, 2, '上書き');
             const question = page.locator('#questionBox[open]');
@@ -657,6 +687,19 @@ describe('saving in place', () => {
             await closePage(page);
         });
     }
+
+    test('a file removed before the first save is made again without a backup\'s dialog', async () => {
+        const page = await standInPage({permission: 'granted'});
+        await openBy(page, '#btnOpen');
+        await page.evaluate(() => window.torvaRemove('bfile.qdt'));
+        await rename(page, 1, '作り直し');
+        await page.click('#btnSave');
+        await page.locator('#questionBox[open] button[value=yes]').click();
+        assert.deepEqual(await takeMessage(page), done(savedInPlace()));
+        assert.deepEqual(await writes(page), ['bfile.qdt']);
+        assert.deepEqual(await asked(page), []);
+        await closePage(page);
+    });
 });
 
 describe('unsaved edits', () => {

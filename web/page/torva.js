@@ -241,9 +241,9 @@ async function saveInFolder(bytes) {
 // Through the file's handle alone: the backup where the modder puts it in a save dialog, which
 // starts beside the archive. The dialog comes before the write permission's prompt: both need
 // the click on 保存, and the prompt uses it up. No NAME.orig, since the folder cannot be looked
-// into.
-async function saveBesideFile(bytes) {
-    const due = session.backupsDue(true);
+// into, and no dialog when the file is gone, since there is nothing to keep.
+async function saveBesideFile(bytes, gone) {
+    const due = gone ? [] : session.backupsDue(true);
     if (due.length && !opened.backup) {
         try {
             opened.backup =
@@ -265,7 +265,7 @@ async function saveBesideFile(bytes) {
 async function saveInPlace(bytes) {
     const change = await changeOf(opened.handle, opened.stamp);
     if (change && !(await askYesNo(session.overwriteQuestion(change)))) return notSaved(null);
-    return opened.folder ? saveInFolder(bytes) : saveBesideFile(bytes);
+    return opened.folder ? saveInFolder(bytes) : saveBesideFile(bytes, change === 'removed');
 }
 
 // Where the browser gives no handle: a download, which the modder must put over the game's file.
