@@ -105,6 +105,15 @@ Bytes DecodeEntry(const Tables& tables, std::size_t k) {
     return entry;
 }
 
+// DecodeEntry, with the entry's number in its failure.
+Bytes DecodeEntryNamed(const Tables& tables, std::size_t k) {
+    try {
+        return DecodeEntry(tables, k);
+    } catch (const Failure& failure) {
+        throw Failure(failure.fault(), failure.step(), k);
+    }
+}
+
 // The first entry whose UnpackedSize, added to those before it, exceeds the limit; the number
 // of entries when all fit.
 std::size_t FirstEntryWithoutRoom(const std::vector<TableRow>& rows, std::uint64_t limit) {
@@ -119,9 +128,14 @@ std::size_t FirstEntryWithoutRoom(const std::vector<TableRow>& rows, std::uint64
 // The entries before the one without room are only checked, so that the failure is the one
 // an allocation that fails there would give.
 [[noreturn]] void FailWithoutRoom(const Tables& tables, std::size_t withoutRoom) {
-    for (std::size_t k = 0; k < withoutRoom; ++k)
-        CheckCount(CountIndices(tables, PackedData(tables, k)), tables.rows[k].unpackedSize);
-    FailForRoom(tables, PackedData(tables, withoutRoom));
+    std::size_t k = 0;
+    try {
+        for (; k < withoutRoom; ++k)
+            CheckCount(CountIndices(tables, PackedData(tables, k)), tables.rows[k].unpackedSize);
+        FailForRoom(tables, PackedData(tables, withoutRoom));
+    } catch (const Failure& failure) {
+        throw Failure(failure.fault(), failure.step(), k);
+    }
 }
 
 }  // namespace
@@ -151,7 +165,7 @@ EntryList Decode(const Bytes& container, const DecodeOptions& options) {
     } catch (const std::bad_alloc&) {
         Fail(Fault::OutOfMemory, Step::SetHeaderPos);
     }
-    for (std::size_t k = 0; k < rows.size(); ++k) entries[k] = DecodeEntry(tables, k);
+    for (std::size_t k = 0; k < rows.size(); ++k) entries[k] = DecodeEntryNamed(tables, k);
     return entries;
 }
 

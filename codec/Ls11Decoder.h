@@ -15,8 +15,9 @@ struct DecodeOptions {
 
 // Decodes a whole container into its entries. Throws Failure: the header and the entry table
 // are checked first, then the entries, and of several bad entries the first in table order is
-// reported. Entries that claim more than the memory limit in all fail as an allocation that
-// fails for the first of them that does not fit, before any memory is given to them.
+// reported, with its number. Entries that claim more than the memory limit in all fail as an
+// allocation that fails for the first of them that does not fit, before any memory is given to
+// them.
 EntryList Decode(const Bytes& container, const DecodeOptions& options = {});
 
 }  // namespace ls11

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <optional>
 
 #include "codec/Ls11Steps.h"
 
@@ -12,18 +14,22 @@ enum class Fault {
     OutOfMemory,  // no room for the result
 };
 
-// What every operation of the codec throws: what went wrong and the step at which it happened.
+// What every operation of the codec throws: what went wrong, the step at which it happened and,
+// for a decode that failed on one entry's data, that entry's number.
 class Failure : public std::exception {
 public:
-    Failure(Fault fault, Step step) : fault_(fault), step_(step) {}
+    Failure(Fault fault, Step step, std::optional<std::size_t> entry = std::nullopt)
+        : fault_(fault), step_(step), entry_(entry) {}
 
     Fault fault() const { return fault_; }
     Step step() const { return step_; }
+    std::optional<std::size_t> entry() const { return entry_; }
     const char* what() const noexcept override { return StepName(step_); }
 
 private:
     Fault fault_;
     Step step_;
+    std::optional<std::size_t> entry_;
 };
 
 // Throws Failure; kept out of line, away from the loops that check for it.

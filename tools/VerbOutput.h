@@ -10,7 +10,9 @@
 
 // What the verbs print besides the platform's messages.
 
-// Writes text to the stream as UTF-8, as it is.
+// Writes text to the stream as UTF-8, with its control characters and direction marks but for its
+// line breaks shown as escapes (EscapeControlCharactersKeepingLineBreaks): whatever a file or an
+// argument holds reaches the terminal as plain characters.
 void PrintText(const QString& text, std::FILE* to = stdout);
 
 // The one line a verb prints on success.
@@ -33,6 +35,3 @@ bool RefuseOutputOverInput(const QString& out, const QString& in, const QString&
 // Whether one of the paths is a folder where a file is needed; for the first that is, shows
 // 「PATH」はフォルダーです。 and that a file is needed (48, "入力エラー").
 bool RefuseFolders(const QStringList& paths);
-
-// Why a block too long cannot be saved: the block and its records' numbers, then hint.
-QString DescribeBlockTooLong(std::size_t block, const QString& hint = {});

@@ -9,6 +9,7 @@
 #include "biography/EditorMessages.h"
 #include "biography/editor/EditorSession.h"
 #include "biography/table/TableFormat.h"
+#include "common/EscapedText.h"
 
 using emscripten::val;
 
@@ -26,7 +27,7 @@ val ArrayOf(const Bytes& bytes) {
 val ObjectOf(const Notice& notice) {
     val object = val::object();
     object.set("title", notice.title);
-    object.set("text", notice.text);
+    object.set("text", EscapeControlCharactersKeepingLineBreaks(notice.text));
     object.set("icon", notice.icon);
     return object;
 }

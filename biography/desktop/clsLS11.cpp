@@ -40,7 +40,8 @@ void Report(const std::exception& failure, const char*& procName) {
 
 clsLS11::clsLS11() : procName_(ls11::StepName(ls11::Step::InitEncWeyl)) {}
 
-EntryList clsLS11::DecodeLS11(const Bytes& container, const std::function<void()>& undecodable) {
+EntryList clsLS11::DecodeLS11(const Bytes& container,
+                              const std::function<void(const ls11::Failure&)>& undecodable) {
     try {
         EntryList entries = ls11::Decode(container, {.memoryLimit = AvailableMemory()});
         procName_ = ls11::StepName(ls11::Step::DecodeDictVal);
@@ -49,7 +50,7 @@ EntryList clsLS11::DecodeLS11(const Bytes& container, const std::function<void()
         gProcName = "GFnc_GetDword";
         return entries;
     } catch (const ls11::Failure& failure) {
-        if (undecodable && failure.fault() != ls11::Fault::OutOfMemory) undecodable();
+        if (undecodable && failure.fault() != ls11::Fault::OutOfMemory) undecodable(failure);
         Report(failure, procName_);
     } catch (const std::exception& failure) {
         Report(failure, procName_);

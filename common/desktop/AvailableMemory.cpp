@@ -47,31 +47,47 @@ QByteArray ReadAll(const QByteArray& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The cgroup (version 2) folder of the process, from the "0::/path" line of /proc/self/cgroup.
-std::optional<QByteArray> CgroupFolder() {
-    for (const QByteArray& line : ReadAll("/proc/self/cgroup").split('\n')) {
-        if (!line.startsWith("0::/")) continue;
-        QByteArray path = line.mid(3);
-        while (path.endsWith('/')) path.chop(1);
-        return kCgroupRoot + path;
+// Adds the readings of the process's folder path in the hierarchy at root, and of each folder
+// above it up to root: limit and usage are the names of the two files read in each.
+void AddLevels(std::vector<MemoryReadings::CgroupLevel>& levels, const QByteArray& root,
+               QByteArray path, const QByteArray& limit, const QByteArray& usage) {
+    while (path.endsWith('/')) path.chop(1);
+    QByteArray folder = root + path;
+    while (folder.startsWith(root)) {
+        levels.push_back({ReadAll(folder + '/' + limit), ReadAll(folder + '/' + usage)});
+        if (folder == root) break;
+        folder = folder.left(folder.lastIndexOf('/'));
     }
-    return std::nullopt;
 }
 
-std::vector<MemoryReadings::CgroupLevel> CgroupLevels() {
+}  // namespace
+
+std::vector<MemoryReadings::CgroupLevel> CgroupLevelsOf(const QByteArray& selfCgroup,
+                                                        const QByteArray& root) {
     std::vector<MemoryReadings::CgroupLevel> levels;
-    std::optional<QByteArray> folder = CgroupFolder();
-    if (!folder) return levels;
-    while (folder->startsWith(kCgroupRoot)) {
-        levels.push_back({ReadAll(*folder + "/memory.max"), ReadAll(*folder + "/memory.current")});
-        if (*folder == kCgroupRoot) break;
-        folder = folder->left(folder->lastIndexOf('/'));
+    for (const QByteArray& line : selfCgroup.split('\n')) {
+        // "ID:CONTROLLERS:PATH"; the path may hold colons of its own.
+        const qsizetype first = line.indexOf(':');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(':', first + 1);
+        if (second < 0) continue;
+        const QByteArray id = line.left(first);
+        const QByteArray controllers = line.mid(first + 1, second - first - 1);
+        const QByteArray path = line.mid(second + 1);
+        if (!path.startsWith('/')) continue;
+        if (id == "0" && controllers.isEmpty())
+            AddLevels(levels, root, path, "memory.max", "memory.current");
+        else if (controllers.split(',').contains("memory"))
+            AddLevels(levels, root + "/memory", path, "memory.limit_in_bytes",
+                      "memory.usage_in_bytes");
     }
     return levels;
 }
 
+namespace {
+
 MemoryReadings ReadingsNow() {
-    MemoryReadings readings{ReadAll("/proc/meminfo"), CgroupLevels(), std::nullopt,
+    MemoryReadings readings{ReadAll("/proc/meminfo"),
+                            CgroupLevelsOf(ReadAll("/proc/self/cgroup"), kCgroupRoot), std::nullopt,
                             ReadAll("/proc/self/status"), std::nullopt};
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)

@@ -8,7 +8,9 @@
 // What the system says about the memory that this process can still be given.
 struct MemoryReadings {
     QByteArray meminfo;  // /proc/meminfo
-    // memory.max and memory.current of the process's cgroup, then of each folder above it.
+    // The limit and the usage of the process's cgroup, then of each folder above it: memory.max
+    // and memory.current (version 2), memory.limit_in_bytes and memory.usage_in_bytes of the
+    // memory controller (version 1).
     struct CgroupLevel {
         QByteArray max;
         QByteArray current;

@@ -1,6 +1,7 @@
 #include "common/desktop/MessageBox.h"
 
 #include "common/BlankText.h"
+#include "common/EscapedText.h"
 #include "common/ProcName.h"
 #include "common/desktop/Platform.h"
 #include "common/desktop/QtText.h"
@@ -10,7 +11,9 @@ int GFnc_ShowMessage(const QString& prompt, int buttons, const QString& title) {
     if (IsBlank(ViewOf(prompt))) return 0;
     const QString shownTitle = IsBlank(ViewOf(title)) ? QStringLiteral("TORVA") : title;
     try {
-        return CurrentPlatform().messageBox(prompt, buttons, shownTitle);
+        return CurrentPlatform().messageBox(
+            ToQString(EscapeControlCharactersKeepingLineBreaks(ViewOf(prompt))), buttons,
+            shownTitle);
     } catch (const std::exception&) {
         return 0;
     }

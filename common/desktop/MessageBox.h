@@ -22,6 +22,9 @@ inline bool HasYesNo(int buttons) {
 }
 
 // Shows every message of the program. A blank prompt (IsBlank: nothing but spaces) shows
-// nothing and gives 0; a blank title becomes the program's name "TORVA". Returns the code of
+// nothing and gives 0; a blank title becomes the program's name "TORVA". The prompt's control
+// characters and direction marks, but for its line breaks, are shown as escapes
+// (EscapeControlCharactersKeepingLineBreaks), so that a name or a cell in it can neither
+// drive a terminal nor reorder how the message reads. Returns the code of
 // the button that closed the box, or 0 when no box was shown.
 int GFnc_ShowMessage(const QString& prompt, int buttons, const QString& title);

@@ -19,6 +19,7 @@ set(torva_core_biography_test_files
     TablePatchTest.cpp
     TableTestText.h
     TableTextTest.cpp
+    UndecodableArchiveTest.cpp
 )
 set(torva_core_common_test_files
     DwordBytesTest.cpp

@@ -7,9 +7,9 @@
 
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Failure.h"
-#include "support/BackReferenceWriter.h"
-#include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
+#include "tests/support/BackReferenceWriter.h"
+#include "tests/support/BitWriter.h"
 
 namespace {
 
@@ -145,11 +145,12 @@ TEST(Decode, DictionaryNeedNotBeAPermutation) {
     EXPECT_EQ(ls11::Decode(SingleEntry(packed, 2, dictionary))[0], (Bytes{0x7A, 0x7A}));
 }
 
-// A failure names the step the decoder entered last.
+// A failure names the step the decoder entered last and, for one entry's data, the entry.
 struct FailureCase {
     const char* what;
     Bytes container;
     const char* step;
+    int entry;  // -1: the header or the entry table, not an entry's data
 };
 
 Bytes Truncated(Bytes bytes, std::size_t size) {
@@ -177,34 +178,34 @@ Bytes Stream(const BitWriter& writer, std::uint32_t unpackedSize = 1) {
 
 // clang-format off
 const FailureCase kFailureCases[] = {
-    {"shorter than 272 bytes",          Truncated(SingleEntry(kWorkedExample, 6), 271), "Sub_SetHeaderDict"},
-    {"empty",                           Bytes{},                                         "Sub_SetHeaderDict"},
-    {"shorter than 284 bytes",          Truncated(SingleEntry(kWorkedExample, 6), 283), "Sub_SetHeaderPos"},
-    {"first DataOffset 294",            WithFirstDataOffset(294),                        "Sub_SetHeaderPos"},
-    {"first DataOffset 276",            WithFirstDataOffset(276),                        "Sub_SetHeaderPos"},
-    {"first DataOffset 0",              WithFirstDataOffset(0),                          "Sub_SetHeaderPos"},
-    {"first DataOffset above 2^31 - 1", WithFirstDataOffset(0x80000000u),                "Sub_SetHeaderPos"},
-    {"table past the end",              Truncated(WithFirstDataOffset(300), 295),        "Sub_SetHeaderPos"},
-    {"table value above 2^31 - 1",      SingleEntry(kWorkedExample, 0x80000000u),        "Sub_SetHeaderPos"},
-    {"entry 0 PackedSize 0",            BuildContainer({{0, 1, 288}}, {0}),              "Sub_SetHeaderPos"},
-    {"entry 0 data past the end",       BuildContainer({{2, 1, 288}}, {0}),              "Sub_SetHeaderPos"},
-    {"entry 0 data offset far away",    BuildContainer({{1, 1, 0x7FFFFFFF}}, {0}),       "Sub_SetHeaderPos"},
-    {"entry 1 PackedSize 0",            TwoEntries({0, 1, 300}),                         "Fnc_DecodeDictVal"},
-    {"entry 1 data past the end",       TwoEntries({5, 1, 300}),                         "Fnc_DecodeDictVal"},
-    {"a 32-bit prefix",                 Stream(BitWriter().weyl(1).ones(31).bits("0 1")), "Fnc_GetWeylVal"},
-    {"a 200-bit prefix",                Stream(BitWriter().ones(199).bits("0")),          "Fnc_GetWeylVal"},
-    {"an unfinished 256-bit prefix",    Stream(BitWriter().weyls({1, 1, 1, 1}).ones(256)),            "Fnc_GetWeylVal"},
-    {"31-bit prefix, value bits 2",     Stream(BitWriter().ones(30).bits("0").field(2, 31)), "Fnc_GetPosVal"},
-    {"31-bit prefix, value bits all 1", Stream(BitWriter().ones(30).bits("0").field(0x7FFFFFFF, 31)), "Fnc_GetPosVal"},
-    {"a back-reference first",          Stream(BitWriter().weyls({257, 0})),              "Sub_PutDictVal"},
-    {"a distance beyond the output",    Stream(BitWriter().weyls({1, 2, 259, 0})),        "Sub_PutDictVal"},
-    {"length value + 3 overflows",      Stream(BitWriter().weyls({1, 257, 2147483645})),  "Sub_PutDictVal"},
-    {"the output count overflows",      Stream(BitWriter().weyls({1, 257, 2147483644})),  "Sub_PutDictVal"},
-    {"no index at all",                 Stream(BitWriter().ones(8)),                       "Fnc_DecodeDictVal"},
-    {"only a 256",                      Stream(BitWriter().weyl(256)),                    "Fnc_DecodeDictVal"},
-    {"UnpackedSize 0",                  Stream(BitWriter().weyl(1), 0),                   "Fnc_DecodeDictVal"},
-    {"a bad token wins over UnpackedSize 0", Stream(BitWriter().weyls({257, 0}), 0),      "Sub_PutDictVal"},
-    {"a bad token after a huge length", Stream(BitWriter().weyls({1, 257, 2000000000, 257 + 2000000005, 0})), "Sub_PutDictVal"},
+    {"shorter than 272 bytes",          Truncated(SingleEntry(kWorkedExample, 6), 271), "Sub_SetHeaderDict", -1},
+    {"empty",                           Bytes{},                                         "Sub_SetHeaderDict", -1},
+    {"shorter than 284 bytes",          Truncated(SingleEntry(kWorkedExample, 6), 283), "Sub_SetHeaderPos", -1},
+    {"first DataOffset 294",            WithFirstDataOffset(294),                        "Sub_SetHeaderPos", -1},
+    {"first DataOffset 276",            WithFirstDataOffset(276),                        "Sub_SetHeaderPos", -1},
+    {"first DataOffset 0",              WithFirstDataOffset(0),                          "Sub_SetHeaderPos", -1},
+    {"first DataOffset above 2^31 - 1", WithFirstDataOffset(0x80000000u),                "Sub_SetHeaderPos", -1},
+    {"table past the end",              Truncated(WithFirstDataOffset(300), 295),        "Sub_SetHeaderPos", -1},
+    {"table value above 2^31 - 1",      SingleEntry(kWorkedExample, 0x80000000u),        "Sub_SetHeaderPos", -1},
+    {"entry 0 PackedSize 0",            BuildContainer({{0, 1, 288}}, {0}),              "Sub_SetHeaderPos", 0},
+    {"entry 0 data past the end",       BuildContainer({{2, 1, 288}}, {0}),              "Sub_SetHeaderPos", 0},
+    {"entry 0 data offset far away",    BuildContainer({{1, 1, 0x7FFFFFFF}}, {0}),       "Sub_SetHeaderPos", -1},
+    {"entry 1 PackedSize 0",            TwoEntries({0, 1, 300}),                         "Fnc_DecodeDictVal", 1},
+    {"entry 1 data past the end",       TwoEntries({5, 1, 300}),                         "Fnc_DecodeDictVal", 1},
+    {"a 32-bit prefix",                 Stream(BitWriter().weyl(1).ones(31).bits("0 1")), "Fnc_GetWeylVal", 0},
+    {"a 200-bit prefix",                Stream(BitWriter().ones(199).bits("0")),          "Fnc_GetWeylVal", 0},
+    {"an unfinished 256-bit prefix",    Stream(BitWriter().weyls({1, 1, 1, 1}).ones(256)),            "Fnc_GetWeylVal", 0},
+    {"31-bit prefix, value bits 2",     Stream(BitWriter().ones(30).bits("0").field(2, 31)), "Fnc_GetPosVal", 0},
+    {"31-bit prefix, value bits all 1", Stream(BitWriter().ones(30).bits("0").field(0x7FFFFFFF, 31)), "Fnc_GetPosVal", 0},
+    {"a back-reference first",          Stream(BitWriter().weyls({257, 0})),              "Sub_PutDictVal", 0},
+    {"a distance beyond the output",    Stream(BitWriter().weyls({1, 2, 259, 0})),        "Sub_PutDictVal", 0},
+    {"length value + 3 overflows",      Stream(BitWriter().weyls({1, 257, 2147483645})),  "Sub_PutDictVal", 0},
+    {"the output count overflows",      Stream(BitWriter().weyls({1, 257, 2147483644})),  "Sub_PutDictVal", 0},
+    {"no index at all",                 Stream(BitWriter().ones(8)),                       "Fnc_DecodeDictVal", 0},
+    {"only a 256",                      Stream(BitWriter().weyl(256)),                    "Fnc_DecodeDictVal", 0},
+    {"UnpackedSize 0",                  Stream(BitWriter().weyl(1), 0),                   "Fnc_DecodeDictVal", 0},
+    {"a bad token wins over UnpackedSize 0", Stream(BitWriter().weyls({257, 0}), 0),      "Sub_PutDictVal", 0},
+    {"a bad token after a huge length", Stream(BitWriter().weyls({1, 257, 2000000000, 257 + 2000000005, 0})), "Sub_PutDictVal", 0},
 };
 // clang-format on
 
@@ -217,6 +218,7 @@ TEST_P(DecodeFailures, NameTheLastStep) {
         ADD_FAILURE() << c.what << ": decoded";
     } catch (const ls11::Failure& failure) {
         EXPECT_STREQ(ls11::StepName(failure.step()), c.step) << c.what;
+        EXPECT_EQ(failure.entry() ? static_cast<int>(*failure.entry()) : -1, c.entry) << c.what;
     }
 }
 INSTANTIATE_TEST_SUITE_P(Failures, DecodeFailures, testing::ValuesIn(kFailureCases));

@@ -2,7 +2,7 @@
 
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/UnexpectedError.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 TEST(ShowMessage, BlankPromptShowsNothing) {
     RecordingPlatform platform;
@@ -31,6 +31,15 @@ TEST(ShowMessage, AFullWidthSpaceIsNotBlank) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, fullWidthSpace);
     EXPECT_EQ(platform.messages[0].title, fullWidthSpace);
+}
+
+// A name or a cell in a message could drive the terminal or reorder how the message reads.
+TEST(ShowMessage, ControlCharactersAndDirectionMarksAreShownAsEscapes) {
+    RecordingPlatform platform;
+    GFnc_ShowMessage(QStringLiteral("「a\u202Eb\x1B[2J」\r\n2 行目\u0085"), 48,
+                     QStringLiteral("入力エラー"));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, QStringLiteral("「a\\u202Eb\\x1B[2J」\r\n2 行目\\x85"));
 }
 
 TEST(UnexpectedError, ReportHasThreeLinesEachClosedByCrLf) {

@@ -207,7 +207,9 @@ describe('opening', () => {
         await page.setInputFiles('#fileArchive', junk);
         assert.deepEqual(await takeMessage(page), {
             title: '入力エラー',
-            text: 'LS11 のアーカイブとして読めません。武将列伝のアーカイブ (bfile.qdt) を指定してください。',
+            text:
+                'LS11 のアーカイブとして読めません。ファイルが 272 バイトより短く、先頭の辞書がそろっていません (手順 Sub_SetHeaderDict)。' +
+                '壊れたアーカイブか、アーカイブではないファイルです。バックアップ (.bak か .orig) があれば、それに戻せます。',
         });
         await sees(() => lineCount(page), 10000);
         await closePage(page);
