@@ -43,7 +43,7 @@
 //   ReadEntries (Sub_ReadData)
 //                             an InputRefused of a block is an input error, as any failure there.
 //   RunPack                   an InputRefused of a block: "エディターで読み込めないブロックです。"
-//                             with its message (16, "入力エラー"), status 1.
+//                             with its message (48, "入力エラー"), status 1.
 //   SaveArchiveTo             (in SaveArchive) a BlockTooLong is raised on to the verb; a file
 //                             that cannot be written is a processing error that asks to check
 //                             its folder, then false.

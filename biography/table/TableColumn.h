@@ -34,8 +34,7 @@ bool SameColumnBytes(const RetRecord& a, const RetRecord& b, TableColumn column)
 // The record of a number (its line in the name list) among the blocks, const or not.
 template <class Blocks>
 auto& RecordNumbered(Blocks& blocks, int number) {
-    return blocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
+    return RecordOfLine(blocks, number);
 }
 
 // The line number as the name list shows it: four digits at least, zero-padded.

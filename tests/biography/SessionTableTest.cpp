@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "TableTestText.h"
 #include "biography/SampleArchive.h"
 #include "biography/editor/EditorSession.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TablePatch.h"
+#include "tests/biography/TableTestText.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <array>
 #include <functional>
 
-#include "AwkwardArchive.h"
-#include "TableTestText.h"
 #include "biography/ArchiveBytes.h"
 #include "biography/RetRecord.h"
 #include "biography/SampleArchive.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableApply.h"
 #include "biography/table/TableChange.h"
-#include "support/SecondSpellings.h"
+#include "tests/biography/AwkwardArchive.h"
+#include "tests/biography/TableTestText.h"
+#include "tests/support/SecondSpellings.h"
 
 namespace {
 
@@ -340,8 +340,7 @@ TEST(CompareRecords, TellsBytesThatDifferUnderTheSameText) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_TRUE(changes[0].spellingOnly);
     EXPECT_EQ(Utf8Of(DescribeChange(changes[0], TableFormat::Csv)),
-              "0000 *朧月霞城纊名 ふりがな: 文字は同じで、保存のバイトだけが違います（2 "
-              "通りの符号がある文字）: 纊ｱ");
+              "0000 *朧月霞城纊名 ふりがな: 文字は同じで、保存のバイトだけが違います: 纊ｱ");
 }
 
 }  // namespace
