@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Failure.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
 
@@ -17,6 +18,6 @@ void RunHandler(Handler&& handler) {
     } catch (const FailureReported&) {
     } catch (const std::exception& failure) {
         GFnc_ShowMessage(ToQString(DescribeFailure(failure)), kIconExclamation,
-                         QStringLiteral("処理エラー"));
+                         ToQString(kProcessErrorTitle));
     }
 }

@@ -1,68 +1,46 @@
 #include "app/NameListModel.h"
 
-#include <utility>
-
-#include "biography/NameList.h"
+#include "biography/editor/EditorSession.h"
 #include "common/desktop/QtText.h"
 
-namespace {
-// Line n of the list is slot n % 50 of block n / 50.
-template <class Blocks>
-auto& RecordOfRow(Blocks& blocks, int row) {
-    return blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
-}
-}  // namespace
-
-NameListModel::NameListModel(std::vector<RetBlock>& blocks, QObject* parent)
-    : QAbstractListModel(parent), blocks_(blocks) {}
+NameListModel::NameListModel(const EditorSession& session, QObject* parent)
+    : QAbstractListModel(parent), session_(session) {}
 
 int NameListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
-    // Written straight into the QString: the list asks for a line each time it shows it.
-    const std::u16string& name = RecordOfRow(std::as_const(blocks_), index.row()).Name.text();
-    QString line(static_cast<qsizetype>(NameLineLength(index.row(), name)), Qt::Uninitialized);
-    WriteNameLine(index.row(), name, reinterpret_cast<char16_t*>(line.data()));
-    return line;
-}
-
-RetRecord& NameListModel::record(int row) {
-    return RecordOfRow(blocks_, row);
+    // While lines go, the list may ask for one that the session no longer has.
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= session_.lineCount())
+        return {};
+    return ToQString(session_.line(index.row()));
 }
 
 void NameListModel::reload() {
     beginResetModel();
-    rows_ = static_cast<int>(blocks_.size()) * kSlotsPerBlock;
+    rows_ = session_.lineCount();
     endResetModel();
 }
 
-void NameListModel::appendBlock(RetBlock block) {
-    beginInsertRows({}, rows_, rows_ + kSlotsPerBlock - 1);
-    blocks_.push_back(std::move(block));
-    rows_ += kSlotsPerBlock;
-    endInsertRows();
+void NameListModel::sync() {
+    const int lines = session_.lineCount();
+    if (lines > rows_) {
+        beginInsertRows({}, rows_, lines - 1);
+        rows_ = lines;
+        endInsertRows();
+    } else if (lines < rows_) {
+        beginRemoveRows({}, lines, rows_ - 1);
+        rows_ = lines;
+        endRemoveRows();
+    }
 }
 
-RetBlock NameListModel::takeLastBlock() {
-    beginRemoveRows({}, rows_ - kSlotsPerBlock, rows_ - 1);
-    RetBlock last = std::move(blocks_.back());
-    blocks_.pop_back();
-    rows_ -= kSlotsPerBlock;
-    endRemoveRows();
-    return last;
+void NameListModel::redrawAll() {
+    if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1), {Qt::DisplayRole});
 }
 
 void NameListModel::recordChanged(int row) {
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
-}
-
-int NameListModel::findNextName(int selected, const QString& text) const {
-    return FindNextName(rows_, selected, ViewOf(text), [this](int row) -> const std::u16string& {
-        return RecordOfRow(std::as_const(blocks_), row).Name.text();
-    });
 }

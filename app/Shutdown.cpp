@@ -8,4 +8,5 @@ void GSub_End() {
     gCodec.reset();
     Bytes().swap(gHeadEntry);
     std::vector<RetBlock>().swap(gRetBlocks);
+    TheSession().close();
 }

@@ -7,9 +7,9 @@
 #include <QValidator>
 #include <optional>
 
-#include "app/BiographyBox.h"
 #include "app/PastedText.h"
 #include "biography/Cp932.h"
+#include "biography/ShownCarriageReturn.h"
 #include "biography/desktop/UnstorableText.h"
 #include "common/desktop/QtText.h"
 
@@ -39,7 +39,7 @@ private:
 };
 
 std::optional<QString> UnstorableInBiography(const QString& entry) {
-    return UnstorableIn(BiographyFromBox(entry));
+    return UnstorableIn(ToQString(StoreShownText(ViewOf(entry))));
 }
 
 }  // namespace

@@ -1,21 +1,23 @@
 #include "app/frmTORVA.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QUndoStack>
+#include <functional>
 #include <limits>
 
-#include "app/BiographyBox.h"
 #include "app/BoxHistory.h"
 #include "app/CutLineToolTip.h"
-#include "app/EditSteps.h"
 #include "app/EditorFonts.h"
 #include "app/HandlerDispatch.h"
 #include "app/ManualWindow.h"
@@ -26,13 +28,11 @@
 #include "app/TextFit.h"
 #include "app/Twips.h"
 #include "app/WindowIcon.h"
-#include "biography/EditorMessages.h"
 #include "biography/desktop/Archive.h"
 #include "biography/desktop/ArchiveRun.h"
 #include "biography/desktop/Exchange.h"
 #include "biography/desktop/ModTorva.h"
-#include "biography/desktop/UnstorableText.h"
-#include "common/BlankText.h"
+#include "biography/desktop/TableExchange.h"
 #include "common/ProcName.h"
 #include "common/desktop/CommonDialog.h"
 #include "common/desktop/InputBox.h"
@@ -44,7 +44,6 @@ constexpr int kClientWidthTwips = 7215;
 constexpr int kClientHeightTwips = 4500;
 constexpr int kEnterKey = 13;
 constexpr int kFrameMarginTwips = 180;  // between a frame's edge and its labels
-constexpr int kBiographyBox = 2;  // the typing steps' number of the box after txtRetData 0 and 1
 
 // Texts that their boxes show whole, whatever the font: a birth year of four digits, a full-width
 // tilde and four digits, and a reading of eight half-width kana.
@@ -93,8 +92,7 @@ frmTORVA::frmTORVA(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      names_(new NameListModel(gRetBlocks, this)),
-      history_(new QUndoStack(this)) {
+      names_(new NameListModel(TheSession(), this)) {
     setObjectName(QStringLiteral("frmTORVA"));
     setWindowTitle(QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ[*]"));
     setWindowIcon(TorvaWindowIcon());
@@ -109,9 +107,8 @@ frmTORVA::frmTORVA(QWidget* parent)
 frmTORVA::~frmTORVA() {
     // The controls outlive this object's own part; their signals while they are torn down (the
     // list losing its model, the biography box its document) must not reach the handlers.
-    for (QObject* sender :
-         std::initializer_list<QObject*>{lstName->selectionModel(), lstName, txtRetText,
-                                         txtRetData[0], txtRetData[1], history_}) {
+    for (QObject* sender : std::initializer_list<QObject*>{
+             lstName->selectionModel(), lstName, txtRetText, txtRetData[0], txtRetData[1]}) {
         sender->disconnect(this);
     }
     // Nor may a box's events on its way out (losing the focus) reach the history.
@@ -184,7 +181,7 @@ void frmTORVA::buildControls() {
     txtRetText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtRetText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtRetText->setTabChangesFocus(true);
-    // Its changes are steps of the window's history; the box keeps none of its own.
+    // Its changes are steps of the session's history; the box keeps none of its own.
     txtRetText->setUndoRedoEnabled(false);
     txtRetText->setInputMethodHints(Qt::ImhMultiLine);
     place(txtRetText, 900, 300, 3615, 1665);
@@ -234,6 +231,7 @@ void frmTORVA::connectHandlers() {
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
             [this] { ShowManual(this); });
     connectHistory();
+    connectTables();
     // A single-selection list box always shows its line selected; Qt's list would let Ctrl with
     // a click or Space take the selection away from the current line.
     connect(lstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -244,13 +242,41 @@ void frmTORVA::connectHandlers() {
     });
 }
 
+void frmTORVA::connectTables() {
+    struct TableAction {
+        const char* name;
+        const char* caption;
+        QKeySequence keys;
+        std::function<void()> handler;
+    };
+    const std::array<TableAction, 4> actions{{
+        {"mnuExportCsv", "表を書き出す (CSV)", QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+         [this] { mnuExportTable_Click(QStringLiteral("csv")); }},
+        {"mnuExportTsv", "表を書き出す (TSV)", QKeySequence(QStringLiteral("Ctrl+Shift+T")),
+         [this] { mnuExportTable_Click(QStringLiteral("tsv")); }},
+        {"mnuExportJson", "表を書き出す (JSON)", QKeySequence(QStringLiteral("Ctrl+Shift+J")),
+         [this] { mnuExportTable_Click(QStringLiteral("json")); }},
+        {"mnuImportTable", "表を取り込む...", QKeySequence(QStringLiteral("Ctrl+Shift+I")),
+         [this] { mnuImportTable_Click(); }},
+    }};
+    lstName->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const TableAction& table : actions) {
+        auto* action = new QAction(QString::fromUtf8(table.caption), lstName);
+        action->setObjectName(QString::fromUtf8(table.name));
+        action->setShortcut(table.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [handler = table.handler] { RunHandler(handler); });
+        lstName->addAction(action);
+    }
+    setAcceptDrops(true);
+}
+
 void frmTORVA::connectHistory() {
-    connect(history_, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setWindowModified(!clean); });
-    const BoxHistory routed{[this] { RunHandler([this] { Form_Undo(); }); },
-                            [this] { RunHandler([this] { Form_Redo(); }); },
-                            [this] { return history_->canUndo(); },
-                            [this] { return history_->canRedo(); }, [this] { typingBox_ = -1; }};
+    const BoxHistory routed{
+        [this] { RunHandler([this] { Form_Undo(); }); },
+        [this] { RunHandler([this] { Form_Redo(); }); }, [] { return TheSession().canUndo(); },
+        [] { return TheSession().canRedo(); }, [] { TheSession().breakTyping(); }};
     for (QWidget* box :
          std::initializer_list<QWidget*>{txtSearch, txtRetData[0], txtRetData[1], txtRetText}) {
         boxRouting_.push_back(RouteBoxHistory(box, routed));
@@ -277,6 +303,27 @@ bool frmTORVA::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+// The one local file that a drag carries, when it is named as a table; empty otherwise.
+QString DraggedTable(const QMimeData* data) {
+    if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    return IsTablePath(path) ? path : QString();
+}
+}  // namespace
+
+void frmTORVA::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedTable(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmTORVA::dropEvent(QDropEvent* event) {
+    const QString path = DraggedTable(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    RunHandler([&] { Form_DragDrop(path); });
+}
+
 void frmTORVA::closeEvent(QCloseEvent* event) {
     RunHandler([this] { Form_Unload(); });
     event->accept();
@@ -290,43 +337,23 @@ QString frmTORVA::line(int row) const {
     return names_->index(row).data().toString();
 }
 
-void frmTORVA::markSaved() {
-    history_->setClean();
+void frmTORVA::tell(const Notice& notice) {
+    if (notice.shows())
+        GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
 }
 
-RetRecord& frmTORVA::record(int row) {
-    return names_->record(row);
-}
-
-void frmTORVA::showChanged(int row) {
-    names_->recordChanged(row);
+void frmTORVA::showSession(bool everyLine) {
+    const int row = TheSession().selected();
+    // A line that goes is left before the list loses it.
+    if (TheSession().lineCount() < lineCount()) selectLine(row);
+    names_->sync();
+    if (everyLine) names_->redrawAll();
     if (selectedLine() == row) {
         lstName_Click();
     } else {
         selectLine(row);
     }
-}
-
-void frmTORVA::appendBlock(RetBlock block) {
-    names_->appendBlock(std::move(block));
-    selectLine(lineCount() - 1);
-}
-
-RetBlock frmTORVA::removeLastBlock() {
-    // The line that will be last is selected while the block still exists, then the block's lines
-    // go in one step: the same end as removing them one at a time, without showing 50 records.
-    selectLine(lineCount() - 1 - kSlotsPerBlock);
-    return names_->takeLastBlock();
-}
-
-void frmTORVA::storeTyped(int box, TypingStep::Field field, const QString& text) {
-    RecordText& stored = SelectedRecord().*field;
-    if (stored.text() == ViewOf(text)) return;
-    RecordText before = stored;
-    if (!stored.setText(ViewOf(text))) return;
-    const bool continues = typingBox_ == box;
-    typingBox_ = box;
-    history_->push(new TypingStep(*this, box, gCurIndex, field, std::move(before), continues));
+    setWindowModified(TheSession().modified());
 }
 
 int frmTORVA::selectedLine() const {
@@ -342,29 +369,29 @@ void frmTORVA::selectLine(int row) {
 void frmTORVA::Sub_AddLstName() {
     gProcName = "Sub_AddLstName";
     names_->reload();
-    history_->clear();
     selectLine(0);
+    setWindowModified(TheSession().modified());
 }
 
 void frmTORVA::GSub_OutDetail() {
     gProcName = "GSub_OutDetail";
-    txtRetData[0]->setText(ToQString(SelectedRecord().Furigana.text()));
-    txtRetData[1]->setText(ToQString(SelectedRecord().BirthYear.text()));
+    txtRetData[0]->setText(ToQString(TheSession().boxText(SessionBox::Furigana)));
+    txtRetData[1]->setText(ToQString(TheSession().boxText(SessionBox::BirthYear)));
     // A shown record reads from its first character, not scrolled to its end.
     for (QLineEdit* box : txtRetData) box->setCursorPosition(0);
-    txtRetText->setPlainText(BiographyForBox(ToQString(SelectedRecord().Text.text())));
+    txtRetText->setPlainText(ToQString(TheSession().boxText(SessionBox::Biography)));
 }
 
 void frmTORVA::GSub_AddDetail() {
     gProcName = "GSub_AddDetail";
-    appendBlock(NewRegisteredBlock());
-    history_->push(new BlockStep(*this, BlockStep::Kind::Registered));
+    tell(TheSession().registerBlock());
+    showSession();
 }
 
 void frmTORVA::GSub_DeleteDetail() {
     gProcName = "GSub_DeleteDetail";
-    RetBlock removed = removeLastBlock();
-    history_->push(new BlockStep(*this, BlockStep::Kind::Removed, std::move(removed)));
+    tell(TheSession().removeBlock());
+    showSession();
 }
 
 void frmTORVA::Form_Load() {
@@ -378,14 +405,12 @@ void frmTORVA::Form_Unload() {
 
 void frmTORVA::Form_Undo() {
     gProcName = "Form_Undo";
-    typingBox_ = -1;
-    history_->undo();
+    if (TheSession().undo()) showSession(true);
 }
 
 void frmTORVA::Form_Redo() {
     gProcName = "Form_Redo";
-    typingBox_ = -1;
-    history_->redo();
+    if (TheSession().redo()) showSession(true);
 }
 
 void frmTORVA::lstName_Click() {
@@ -398,38 +423,43 @@ void frmTORVA::lstName_Click() {
 
 void frmTORVA::lstName_DblClick() {
     gProcName = "lstName_DblClick";
-    const std::optional<QString> answer = askNewName();
-    if (!answer) return;
-    RetRecord before = SelectedRecord();
-    if (!SelectedRecord().Name.setText(ViewOf(*answer))) return;
-    names_->recordChanged(gCurIndex);
-    history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
-}
-
-std::optional<QString> frmTORVA::askNewName() {
-    const QString current = ToQString(SelectedRecord().Name.text());
-    QString offered = current;
+    QString offered = ToQString(TheSession().name());
     for (;;) {
         const std::optional<QString> answer =
             ShowInputBox(QStringLiteral("武将の名前を入力してください。"),
                          QStringLiteral("武将名変更"), offered);
-        if (!answer || IsBlank(ViewOf(*answer)) || *answer == current) return std::nullopt;
-        if (!RefuseName(*answer)) return answer;
+        if (!answer) return;
+        const Notice refusal = TheSession().rename(ViewOf(*answer));
+        if (!refusal.shows()) break;
+        tell(refusal);
         offered = *answer;
     }
+    names_->recordChanged(gCurIndex);
+    setWindowModified(TheSession().modified());
 }
 
 void frmTORVA::txtRetData_Change(int index) {
     gProcName = "txtRetData_Change";
     if (index != 0 && index != 1) return;
-    storeTyped(index, index == 0 ? &RetRecord::Furigana : &RetRecord::BirthYear,
-               txtRetData[static_cast<std::size_t>(index)]->text());
+    const Notice refusal =
+        TheSession().type(index == 0 ? SessionBox::Furigana : SessionBox::BirthYear,
+                          ViewOf(txtRetData[static_cast<std::size_t>(index)]->text()));
+    setWindowModified(TheSession().modified());
+    if (refusal.shows()) {
+        tell(refusal);
+        GSub_OutDetail();
+    }
 }
 
 void frmTORVA::txtRetText_Change() {
     gProcName = "txtRetText_Change";
-    storeTyped(kBiographyBox, &RetRecord::Text,
-               BiographyFromBox(txtRetText->document()->toRawText()));
+    const Notice refusal =
+        TheSession().type(SessionBox::Biography, ViewOf(txtRetText->document()->toRawText()));
+    setWindowModified(TheSession().modified());
+    if (refusal.shows()) {
+        tell(refusal);
+        GSub_OutDetail();
+    }
 }
 
 void frmTORVA::txtSearch_KeyPress(int keyAscii) {
@@ -439,30 +469,18 @@ void frmTORVA::txtSearch_KeyPress(int keyAscii) {
 
 void frmTORVA::btnSearch_Click() {
     gProcName = "btnSearch_Click";
-    const QString text = txtSearch->text();
-    if (text.isEmpty()) return;
-    const int found = names_->findNextName(selectedLine(), text);
+    const int found = TheSession().search(ViewOf(txtSearch->text()));
     if (found >= 0) selectLine(found);
 }
 
 void frmTORVA::btnRegist_Click() {
     gProcName = "btnRegist_Click";
-    if (lineCount() < kMostLinesToRegister) {
-        GSub_AddDetail();
-    } else {
-        GFnc_ShowMessage(ToQString(kCannotRegisterMore), kIconExclamation,
-                         ToQString(kProcessErrorTitle));
-    }
+    GSub_AddDetail();
 }
 
 void frmTORVA::btnDelete_Click() {
     gProcName = "btnDelete_Click";
-    if (lineCount() > kFewestLinesToDelete) {
-        GSub_DeleteDetail();
-    } else {
-        GFnc_ShowMessage(ToQString(kCannotDeleteMore), kIconExclamation,
-                         ToQString(kProcessErrorTitle));
-    }
+    GSub_DeleteDetail();
 }
 
 void frmTORVA::btnImport_Click() {
@@ -470,26 +488,50 @@ void frmTORVA::btnImport_Click() {
     QString path;
     if (!GFnc_LoadCommonDialog(path, QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx")))
         return;
-    RetRecord before = SelectedRecord();
-    if (!GSub_ImportDetail(path)) return;
-    showChanged(gCurIndex);
-    if (!(SelectedRecord() == before))
-        history_->push(new RecordStep(*this, gCurIndex, std::move(before)));
-    GFnc_ShowMessage(ToQString(kRecordImported), kIconInformation, ToQString(kDoneTitle));
+    const std::optional<Notice> imported = GSub_ImportDetail(path);
+    if (!imported) return;
+    names_->recordChanged(gCurIndex);
+    showSession();
+    tell(*imported);
 }
 
 void frmTORVA::btnExport_Click() {
     gProcName = "btnExport_Click";
-    GSub_ExportDetail();
-    GFnc_ShowMessage(ToQString(kRecordExported), kIconInformation, ToQString(kDoneTitle));
+    tell(GSub_ExportDetail());
 }
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
     if (SaveArchiveOfRun()) {
-        markSaved();
-        GFnc_ShowMessage(ToQString(kSaveDone), kIconInformation, ToQString(kDoneTitle));
+        const Notice done = TheSession().markSaved();
+        setWindowModified(TheSession().modified());
+        tell(done);
     }
+}
+
+void frmTORVA::mnuExportTable_Click(const QString& format) {
+    gProcName = "mnuExportTable_Click";
+    tell(GSub_ExportTable(ViewOf(format)));
+}
+
+void frmTORVA::mnuImportTable_Click() {
+    gProcName = "mnuImportTable_Click";
+    QString path;
+    if (!GFnc_LoadCommonDialog(
+            path, QStringLiteral("表 (*.csv;*.tsv;*.json;*.txt)|*.csv;*.tsv;*.json;*.txt")))
+        return;
+    importTable(path);
+}
+
+void frmTORVA::Form_DragDrop(const QString& path) {
+    gProcName = "Form_DragDrop";
+    importTable(path);
+}
+
+void frmTORVA::importTable(const QString& path) {
+    const Notice imported = GSub_ImportTable(path);
+    showSession(true);
+    tell(imported);
 }
 
 void frmTORVA::btnExit_Click() {

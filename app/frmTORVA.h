@@ -2,10 +2,7 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 #include <vector>
-
-#include "app/EditSteps.h"
 
 class NameListModel;
 class QGroupBox;
@@ -14,13 +11,14 @@ class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
-class QUndoStack;
+struct Notice;
 
-// The editor window: the name list, the three boxes of the selected record and the buttons.
-// Every handler stores its own name in gProcName first and lets failures pass. Every change of
-// the archive is a step of the window's one history, which Ctrl+Z and Ctrl+Y walk; the caption
-// carries the modified mark while the archive differs from what was last saved.
-class frmTORVA : public QWidget, private EditedArchive {
+// The editor window: the name list, the three boxes of the selected record and the buttons, a
+// face of the run's editor session (TheSession). Every handler stores its own name in gProcName
+// first, reads its controls, hands the session the action and shows what it answers; failures
+// pass. Ctrl+Z and Ctrl+Y walk the session's history; the caption carries the modified mark
+// while the archive differs from what was last saved.
+class frmTORVA : public QWidget {
     Q_OBJECT
 
 public:
@@ -53,6 +51,13 @@ public:
     void btnExport_Click();
     void btnSave_Click();
     void btnExit_Click();
+    // The tables of the list's context menu and their keys: every record written beside the
+    // archive as bfile.csv, bfile.tsv or bfile.json ("csv", "tsv", "json"), and a table chosen
+    // with the file-open dialog taken back as one step of the history.
+    void mnuExportTable_Click(const QString& format);
+    void mnuImportTable_Click();
+    // A table file dropped on the window, taken back as the context menu takes one.
+    void Form_DragDrop(const QString& path);
 
     int lineCount() const;
     QString line(int row) const;
@@ -60,33 +65,26 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
     void setTabOrder();
     void connectHandlers();
     void connectHistory();
+    void connectTables();
+    void importTable(const QString& path);
     void selectLine(int row);
     int selectedLine() const;
-    // The archive is as saved: the modified mark goes until the next change, or until undo or
-    // redo leave this state.
-    void markSaved();
-    // The new name for the selected record from the rename box; nullopt when it is cancelled,
-    // blank or the name as it is. A refused name opens the box again with the name as typed.
-    std::optional<QString> askNewName();
-    // Stores the text typed in a box into the selected record's field, as a step of the history.
-    void storeTyped(int box, TypingStep::Field field, const QString& text);
-
-    RetRecord& record(int row) override;
-    void showChanged(int row) override;
-    void appendBlock(RetBlock block) override;
-    RetBlock removeLastBlock() override;
+    // After the session changed the archive: the list with the session's lines (with everyLine,
+    // every line redrawn), its selected line selected and shown, and the modified mark.
+    void showSession(bool everyLine = false);
+    // Shows a notice of the session, when it has words.
+    static void tell(const Notice& notice);
 
     NameListModel* names_;
-    QUndoStack* history_;
     std::vector<QObject*> boxRouting_;
-    // The box whose typing goes on without a move of its caret; -1 when none.
-    int typingBox_ = -1;
     QLineEdit* txtSearch;
     QPushButton* btnSearch;
     QPushButton* btnImport;

@@ -152,7 +152,7 @@ void BM_SaveAfterEdits(benchmark::State& state) {
     for (auto _ : state) {
         Sub_ReadData(codec.DecodeLS11(container));
         for (std::size_t n = 0; n < kBlocks * kSlotsPerBlock; n += 100) {
-            auto& text = gRetBlocks[n / kSlotsPerBlock].Records[n % kSlotsPerBlock].Text;
+            auto& text = RecordOfLine(gRetBlocks, static_cast<int>(n)).Text;
             text.setText(text.text() + appended);
         }
         const Bytes saved = codec.EncodeLS11(Fnc_PutData());

@@ -12,7 +12,7 @@
 #include "biography/SampleArchive.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
-#include "support/BackReferenceWriter.h"
+#include "tests/support/BackReferenceWriter.h"
 
 namespace {
 

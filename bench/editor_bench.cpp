@@ -59,9 +59,7 @@ BENCHMARK(BM_FindInEveryField)->Unit(benchmark::kMillisecond);
 void BM_FindInNames(benchmark::State& state) {
     const std::vector<RetBlock>& blocks = SampleBlocks();
     auto nameOf = [&](int row) -> const std::u16string& {
-        return blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
-            .Records[static_cast<std::size_t>(row % kSlotsPerBlock)]
-            .Name.text();
+        return RecordOfLine(blocks, row).Name.text();
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(FindNextName(kBlocks * kSlotsPerBlock, 0, u"ＺＺＺ", nameOf));

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "app/Startup.h"
@@ -13,8 +14,8 @@
 #include "biography/desktop/ModTorva.h"
 #include "biography/desktop/clsLS11.h"
 #include "common/desktop/ProgramDirectory.h"
-#include "support/ProgramStateGuard.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/ProgramStateGuard.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 
@@ -75,6 +76,22 @@ void BM_Save200(benchmark::State& state) {
         state.SkipWithError("nothing saved");
 }
 BENCHMARK(BM_Save200)->Unit(benchmark::kMillisecond);
+
+// Twenty characters typed one at a time into the biography of a record in the middle, then the
+// typing undone as the one step it joined into.
+void BM_TypeAndUndo(benchmark::State& state) {
+    frmTORVA& form = EditorWithBlocks(kFullBlocks);
+    auto* list = form.findChild<QListView*>(QStringLiteral("lstName"));
+    auto* biography = form.findChild<QPlainTextEdit*>(QStringLiteral("txtRetText"));
+    list->setCurrentIndex(list->model()->index(5000, 0));
+    const QString before = biography->toPlainText();
+    for (auto _ : state) {
+        for (int typed = 0; typed < 20; ++typed) biography->insertPlainText(QStringLiteral("あ"));
+        form.Form_Undo();
+    }
+    if (biography->toPlainText() != before) state.SkipWithError("the typing was not undone");
+}
+BENCHMARK(BM_TypeAndUndo)->Unit(benchmark::kMicrosecond);
 
 void BM_RegisterDelete(benchmark::State& state) {
     frmTORVA& form = EditorWithBlocks(kFullBlocks - 1);

@@ -62,7 +62,7 @@ EntryList PutArchiveEntries(const Bytes& headEntry, std::vector<RetBlock>& block
 
 LoadedArchive DecodeArchive(const Bytes& file) {
     EntryList entries = ls11::Decode(file);
-    if (entries.size() < 2) RaiseOutOfRange();
+    if (entries.size() < 2) throw NoBlockInArchive();
     return ReadArchiveEntries(std::move(entries));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,14 @@ LoadedArchive ReadArchiveEntries(EntryList entries);
 // become the ones written. A block too long raises BlockTooLong before anything changes.
 EntryList PutArchiveEntries(const Bytes& headEntry, std::vector<RetBlock>& blocks);
 
+// A container without a block besides entry 0, given as an archive.
+class NoBlockInArchive : public std::exception {
+public:
+    const char* what() const noexcept override { return "no block besides entry 0"; }
+};
+
 // An archive file's bytes as an archive: decoded (raising the codec's ls11::Failure), then read
-// (ReadArchiveEntries). A container without a block besides entry 0 is an index failure, as the
-// editor's load has it.
+// (ReadArchiveEntries). A container without a block besides entry 0 raises NoBlockInArchive.
 LoadedArchive DecodeArchive(const Bytes& file);
 // The bytes of the archive as a save writes them (PutArchiveEntries, then the codec).
 Bytes EncodeArchive(LoadedArchive& archive);

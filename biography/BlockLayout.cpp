@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "biography/ControlCharacters.h"
 #include "common/Decimal.h"
 #include "common/DwordBytes.h"
 #include "common/Failure.h"
 
 namespace {
 
-// The overflow of an index value, told as the block and the record that no longer fit.
-[[noreturn]] void RaiseBlockTooLong(std::size_t block, std::size_t slot) {
-    const int record = static_cast<int>((block - 1) * kSlotsPerBlock + slot);
-    throw BlockTooLong(block, u"ブロック " + DecimalText(block) +
-                                  u" の列伝が長すぎます（レコード " + DecimalText(record, 4) +
-                                  u" の位置が " + DecimalText(kLargestOffset) +
-                                  u" バイトを超えます）。列伝を短くしてから保存してください。");
+std::int64_t TextLength(const RetRecord& record) {
+    return static_cast<std::int64_t>(record.Name.text().size() + record.Furigana.text().size() +
+                                     record.BirthYear.text().size() + record.Text.text().size());
 }
 
 // A position inside a block; far beyond the index's range it only has to stay out of it.
@@ -28,7 +25,42 @@ void WriteIndexValue(Bytes& entry, std::size_t at, std::int32_t value) {
     entry[at + 1] = GFnc_GetDwordByte(value, 2);
 }
 
+std::u16string TooLongWords(std::size_t block, const std::optional<GrownRecord>& mostGrown) {
+    const int first = static_cast<int>(block - 1) * kSlotsPerBlock;
+    std::u16string grown;
+    if (mostGrown)
+        grown = u"最も長くなったのは番号 " + DecimalText(mostGrown->number, 4) + u" " +
+                EscapeControlCharacters(mostGrown->name) + u" (" +
+                DecimalText(mostGrown->characters) + u" 文字増) です。";
+    return u"ブロック " + DecimalText(block) + u" (番号 " + DecimalText(first, 4) + u" から " +
+           DecimalText(first + kSlotsPerBlock - 1, 4) + u") の記録が " +
+           DecimalText(kLargestOffset) + u" バイトを超えるため保存できません。" + grown +
+           u"このブロックの列伝などを短くしてください。";
+}
+
 }  // namespace
+
+BlockTooLong::BlockTooLong(std::size_t block)
+    : Failure(FailureKind::Overflow, TooLongWords(block, std::nullopt)), block_(block) {}
+
+std::u16string BlockTooLong::message() const {
+    return TooLongWords(block_, mostGrown_);
+}
+
+std::optional<GrownRecord> MostGrownRecord(const std::vector<RetBlock>& blocks,
+                                           const std::vector<RetBlock>& before, std::size_t block) {
+    std::optional<GrownRecord> most;
+    for (int slot = 0; slot < kSlotsPerBlock; ++slot) {
+        const int number = static_cast<int>(block - 1) * kSlotsPerBlock + slot;
+        const RetRecord& now = RecordOfLine(blocks, number);
+        const std::int64_t was =
+            block <= before.size() ? TextLength(RecordOfLine(before, number)) : 0;
+        const std::int64_t grew = TextLength(now) - was;
+        if (grew > 0 && (!most || grew > most->characters))
+            most = GrownRecord{number, now.Name.text(), grew};
+    }
+    return most;
+}
 
 EntryList BuildEntries(const Bytes& head, const std::vector<RetBlock>& blocks,
                        std::vector<BlockIndex>& indexes) {
@@ -61,7 +93,7 @@ EntryList BuildEntries(const Bytes& head, const std::vector<RetBlock>& blocks,
                 WriteIndexValue(entries[k], 4 * s + 2, pair.TextStart);
             } catch (const Failure& failure) {
                 if (failure.kind() != FailureKind::Overflow) throw;
-                RaiseBlockTooLong(k, s);
+                throw BlockTooLong(k);
             }
         }
     }

@@ -55,7 +55,8 @@ struct DecodeTables {
     Character next(const std::uint8_t* data, const std::uint8_t* end) const {
         const std::uint8_t byte = *data;
         if (const char32_t single = singles[byte]; single != kLead) return {single, 1};
-        const char32_t pair = data + 1 != end ? pairs[byte << 8 | data[1]] : 0;
+        const char32_t pair =
+            data + 1 != end ? pairs[static_cast<std::size_t>(byte << 8 | data[1])] : 0;
         if (pair) return {pair, 2};
         return {kEscapeBase + byte, 1};
     }
@@ -94,14 +95,13 @@ const Tables& BuiltOnce() {
     return *tables;
 }
 
-inline char16_t* Put(char16_t* out, char32_t character) {
+void Put(std::u16string& text, char32_t character) {
     if (character < 0x10000) {
-        *out++ = static_cast<char16_t>(character);
-        return out;
+        text.push_back(static_cast<char16_t>(character));
+        return;
     }
-    *out++ = HighSurrogateOf(character);
-    *out++ = LowSurrogateOf(character);
-    return out;
+    text.push_back(HighSurrogateOf(character));
+    text.push_back(LowSurrogateOf(character));
 }
 
 }  // namespace
@@ -109,21 +109,16 @@ inline char16_t* Put(char16_t* out, char32_t character) {
 std::u16string Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return {};
     const DecodeTables& tables = BuiltOnce<DecodeTables>();
-    // Converted into a buffer first, so that the text is allocated once at its exact size; each
-    // byte gives at most two UTF-16 units (a one-byte escape). Fields of usual size reuse one.
-    constexpr std::size_t kReusedUnits = 1 << 16;
-    thread_local std::vector<char16_t> reused(kReusedUnits);
-    std::vector<char16_t> large;
-    if (size * 2 > kReusedUnits) large.resize(size * 2);
-    char16_t* const begin = large.empty() ? reused.data() : large.data();
-    char16_t* out = begin;
+    // A character takes no more units than bytes, but for the rare one-byte escape.
+    std::u16string text;
+    text.reserve(size);
     const std::uint8_t* const end = data + size;
     while (data != end) {
         const DecodeTables::Character character = tables.next(data, end);
-        out = Put(out, character.value);
+        Put(text, character.value);
         data += character.bytes;
     }
-    return std::u16string(begin, out);
+    return text;
 }
 
 namespace {

@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 
-// The words of the editor's messages that the desktop window and the browser edition both show.
+#include "common/MessageTitles.h"
 
-inline constexpr std::u16string_view kInputErrorTitle = u"入力エラー";
-inline constexpr std::u16string_view kProcessErrorTitle = u"処理エラー";
-inline constexpr std::u16string_view kDoneTitle = u"完了";
+// The words of the editor's messages that the desktop window and the browser edition both show.
 
 inline constexpr std::u16string_view kCannotRegisterMore = u"これ以上登録できません。";
 inline constexpr std::u16string_view kCannotDeleteMore = u"これ以上削除できません。";

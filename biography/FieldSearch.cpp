@@ -87,8 +87,7 @@ std::optional<FieldPlace> FindInFields(const std::vector<RetBlock>& blocks,
         const int place = ((forward ? first + step : first - step) % places + places) % places;
         const int row = place / kFieldCount;
         const auto field = static_cast<SearchField>(place % kFieldCount);
-        const RetRecord& record = blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
-                                      .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
+        const RetRecord& record = RecordOfLine(blocks, row);
         const std::vector<Span> hits = HitsIn(FieldText(record, field), search);
         auto usable = [&](const Span& hit) {
             const auto start = static_cast<std::ptrdiff_t>(hit.start);

@@ -1,47 +1,11 @@
 #include "biography/NameList.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
-
 #include "biography/SearchFold.h"
 #include "biography/SearchFoldTable.h"
-
-namespace {
-constexpr std::u16string_view kSeparator = u" - ";
-}  // namespace
-
-namespace {
-
-constexpr std::size_t kIndexWidth = 4;
-
-// The index's decimal digits at digits, and how many they are.
-std::size_t IndexDigits(int index, char (&digits)[16]) {
-    const char* const end = std::to_chars(std::begin(digits), std::end(digits), index).ptr;
-    return static_cast<std::size_t>(end - digits);
-}
-
-}  // namespace
-
-std::size_t NameLineLength(int index, std::u16string_view name) {
-    char digits[16];
-    return std::max(IndexDigits(index, digits), kIndexWidth) + kSeparator.size() + name.size();
-}
-
-void WriteNameLine(int index, std::u16string_view name, char16_t* out) {
-    char digits[16];
-    const std::size_t length = IndexDigits(index, digits);
-    out = std::fill_n(out, kIndexWidth > length ? kIndexWidth - length : 0, u'0');
-    out = std::copy(digits, digits + length, out);
-    out = std::copy(kSeparator.begin(), kSeparator.end(), out);
-    std::copy(name.begin(), name.end(), out);
-}
+#include "common/Decimal.h"
 
 std::u16string FormatNameLine(int index, std::u16string_view name) {
-    // Built in one allocation: the list formats a line each time it shows it.
-    std::u16string line(NameLineLength(index, name), u'\0');
-    WriteNameLine(index, name, line.data());
-    return line;
+    return DecimalText(index, 4) + u" - " + std::u16string(name);
 }
 
 std::u16string FoldForSearch(std::u16string_view text) {

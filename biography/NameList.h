@@ -6,9 +6,6 @@
 
 // A line of the name list: the index zero-padded to four digits, " - ", the name.
 std::u16string FormatNameLine(int index, std::u16string_view name);
-// The same line written into room for NameLineLength units at out, for a text of another type.
-std::size_t NameLineLength(int index, std::u16string_view name);
-void WriteNameLine(int index, std::u16string_view name, char16_t* out);
 
 // A search text as the name list's search compares it with a name (FindNextName).
 class SearchText {

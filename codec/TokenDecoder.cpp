@@ -99,7 +99,8 @@ constexpr std::int64_t kChunk = 16;
             std::memcpy(dst + done, dst + done - distance, kChunk);
     } else if (at < output.capacity) {
         const std::uint64_t stored = std::min(size, output.capacity - at);
-        CopyBack(output.bytes, at, static_cast<std::size_t>(distance), stored);
+        CopyBack(output.bytes, static_cast<std::size_t>(at), static_cast<std::size_t>(distance),
+                 static_cast<std::size_t>(stored));
     }
     return count + length;
 }

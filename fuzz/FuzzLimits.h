@@ -12,7 +12,8 @@ constexpr std::uint64_t kMaxClaimedBytes = 1u << 20;
 // The sum of UnpackedSize over the table as the decoder reads it (0 when there is no table).
 inline std::uint64_t ClaimedBytes(const std::uint8_t* data, std::size_t size) {
     auto value = [&](std::size_t o) {
-        return std::uint64_t{data[o]} << 24 | data[o + 1] << 16 | data[o + 2] << 8 | data[o + 3];
+        return std::uint64_t{data[o]} << 24 | std::uint64_t{data[o + 1]} << 16 |
+               std::uint64_t{data[o + 2]} << 8 | data[o + 3];
     };
     if (size < 284) return 0;
     const std::uint64_t end = value(280) - 4;  // the table ends before this offset

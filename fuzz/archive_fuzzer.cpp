@@ -8,8 +8,8 @@
 #include "biography/desktop/Archive.h"
 #include "biography/desktop/ModTorva.h"
 #include "fuzz/FuzzLimits.h"
-#include "support/ProgramStateGuard.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/ProgramStateGuard.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 

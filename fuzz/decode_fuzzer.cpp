@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzLimits.h"
-#include "support/StepByStepDecoder.h"
+#include "tests/support/StepByStepDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (ClaimedBytes(data, size) > kMaxClaimedBytes) return -1;

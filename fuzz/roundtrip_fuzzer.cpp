@@ -6,7 +6,7 @@
 
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
-#include "support/BackReferenceWriter.h"
+#include "tests/support/BackReferenceWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;

@@ -9,7 +9,7 @@
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableImport.h"
 #include "biography/table/TableRows.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/support/ArchiveBuilder.h"
 
 namespace {
 

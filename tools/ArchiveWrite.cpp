@@ -3,6 +3,7 @@
 #include "biography/desktop/Archive.h"
 #include "biography/desktop/LeftoverSaves.h"
 #include "common/Failure.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
@@ -18,7 +19,7 @@ ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
     GFnc_ShowMessage(
         QStringLiteral("このアーカイブはエディターかほかの torva-archive が使っています。"
                        "終わってからやり直してください。"),
-        kIconExclamation, QStringLiteral("処理エラー"));
+        kIconExclamation, ToQString(kProcessErrorTitle));
     throw FailureReported();
 }
 
@@ -33,7 +34,7 @@ bool ArchiveWrite::save(LoadedArchive& archive) {
             keepBackups();
         } catch (const Failure& failure) {
             GFnc_ShowMessage(ToQString(failure.description()), kIconCritical,
-                             QStringLiteral("処理エラー"));
+                             ToQString(kProcessErrorTitle));
             throw FailureReported();
         }
     });

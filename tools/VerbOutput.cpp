@@ -5,6 +5,7 @@
 #include "biography/RetBlock.h"
 #include "biography/table/TableColumn.h"
 #include "common/EscapedText.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
@@ -37,7 +38,7 @@ std::optional<TableFormat> TableFormatArgument(const QString& path, TableUse use
         read ? ReadTableFormatOfPath(ViewOf(path)) : TableFormatOfPath(ViewOf(path));
     if (!format)
         GFnc_ShowMessage(ToQString(UnknownTableFormatMessage(ViewOf(path), use)), kIconExclamation,
-                         QStringLiteral("入力エラー"));
+                         ToQString(kInputErrorTitle));
     return format;
 }
 
@@ -48,7 +49,7 @@ bool RefuseOutputOverInput(const QString& out, const QString& in, const QString&
         QStringLiteral(
             "「%1」は%2と同じファイルです。書き出し先には別のファイルを指定してください。")
             .arg(out, inWords),
-        kIconExclamation, QStringLiteral("入力エラー"));
+        kIconExclamation, ToQString(kInputErrorTitle));
     return true;
 }
 
@@ -57,19 +58,8 @@ bool RefuseFolders(const QStringList& paths) {
         if (!QFileInfo(path).isDir()) continue;
         GFnc_ShowMessage(
             QStringLiteral("「%1」はフォルダーです。ファイルを指定してください。").arg(path),
-            kIconExclamation, QStringLiteral("入力エラー"));
+            kIconExclamation, ToQString(kInputErrorTitle));
         return true;
     }
     return false;
-}
-
-QString DescribeBlockTooLong(std::size_t block, const QString& hint) {
-    const int first = static_cast<int>(block - 1) * kSlotsPerBlock;
-    return QStringLiteral(
-               "ブロック %1 (番号 %2 から %3) の記録が %4 バイトを超えるため保存できません。"
-               "%5このブロックの列伝などを短くしてください。")
-        .arg(block)
-        .arg(ToQString(TableNumber(first)), ToQString(TableNumber(first + kSlotsPerBlock - 1)))
-        .arg(kLargestOffset)
-        .arg(hint);
 }

@@ -35,6 +35,3 @@ bool RefuseOutputOverInput(const QString& out, const QString& in, const QString&
 // Whether one of the paths is a folder where a file is needed; for the first that is, shows
 // 「PATH」はフォルダーです。 and that a file is needed (48, "入力エラー").
 bool RefuseFolders(const QStringList& paths);
-
-// Why a block too long cannot be saved: the block and its records' numbers, then hint.
-QString DescribeBlockTooLong(std::size_t block, const QString& hint = {});

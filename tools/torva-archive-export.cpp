@@ -1,27 +1,11 @@
-#include <QFileInfo>
-
 #include "biography/desktop/Archive.h"
 #include "biography/table/RecordTable.h"
+#include "common/desktop/Backup.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
-
-namespace {
-
-// Keeps a table already at path that differs from the one about to replace it as path.bak (the
-// modder may have edited it), overwriting an older .bak; whether it kept one. A copy that cannot
-// be written is a Failure, before anything is replaced.
-bool KeepEditedTable(const QString& path, const Bytes& table) {
-    if (!QFileInfo(path).isFile()) return false;
-    const Bytes old = GFnc_ReadFile(path, false);
-    if (old == table) return false;
-    SaveCopyOf(path, old, path + QStringLiteral(".bak"));
-    return true;
-}
-
-}  // namespace
 
 // Writes every record as a row of a CSV or JSON table, chosen by the name of OUT.
 int RunExport(const QStringList& operands, const QStringList&) {
@@ -33,7 +17,7 @@ int RunExport(const QStringList& operands, const QStringList&) {
     const std::string text = ExportRecordTable(archive.blocks, *format);
     const Bytes table(text.begin(), text.end());
     const ConcernedFile concerned(operands[1]);
-    const bool kept = KeepEditedTable(operands[1], table);
+    const bool kept = KeepDifferingFile(operands[1], table);
     GSub_SaveFile(table, operands[1], false);
     QString line =
         ToQString(DescribeTableExport(archive.blocks.size() * kSlotsPerBlock, ViewOf(operands[1])));

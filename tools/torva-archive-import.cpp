@@ -1,14 +1,12 @@
-#include <algorithm>
-#include <map>
-
 #include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
-#include "biography/ControlCharacters.h"
+#include "biography/FailureNotice.h"
 #include "biography/desktop/Archive.h"
 #include "biography/table/TableApply.h"
 #include "biography/table/TableChange.h"
 #include "biography/table/TableColumn.h"
 #include "biography/table/TableImport.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
@@ -19,36 +17,17 @@
 
 namespace {
 
-// Which record of the block the table made longest, as a sentence, or nothing when it lengthened
-// none.
-QString MostGrown(const std::vector<TableChange>& changes, std::size_t block) {
-    std::map<int, std::int64_t> growth;
-    for (const TableChange& change : changes) {
-        if (static_cast<std::size_t>(change.number / kSlotsPerBlock) + 1 == block)
-            growth[change.number] += static_cast<std::int64_t>(change.after.size()) -
-                                     static_cast<std::int64_t>(change.before.size());
-    }
-    const auto most =
-        std::ranges::max_element(growth, {}, &std::pair<const int, std::int64_t>::second);
-    if (most == growth.end() || most->second <= 0) return {};
-    std::u16string name;
-    for (const TableChange& change : changes) {
-        if (change.number == most->first) name = change.name;
-    }
-    return QStringLiteral("最も長くなったのは番号 %1 %2 (%3 文字増) です。")
-        .arg(ToQString(TableNumber(most->first)), ToQString(EscapeControlCharacters(name)))
-        .arg(most->second);
-}
-
-// Tells why the table makes a block too long to save (DescribeBlockTooLong): the block, its
-// records and the record that grew most.
-void ShowBlockTooLong(const TableApplication& application, std::size_t block) {
-    GFnc_ShowMessage(DescribeBlockTooLong(block, MostGrown(application.changes(), block)),
-                     kIconExclamation, QStringLiteral("入力エラー"));
+// Tells why the table makes a block too long to save, in its one wording: the block, its records
+// and the record that the table made longest (against opened, the blocks as loaded).
+void ShowBlockTooLong(BlockTooLong tooLong, const LoadedArchive& archive,
+                      const std::vector<RetBlock>& opened) {
+    tooLong.setMostGrown(MostGrownRecord(archive.blocks, opened, tooLong.block()));
+    const Notice notice = NoticeOfFailure(tooLong);
+    GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
 }
 
 void ShowInputError(const std::u16string& message) {
-    GFnc_ShowMessage(ToQString(message), kIconExclamation, QStringLiteral("入力エラー"));
+    GFnc_ShowMessage(ToQString(message), kIconExclamation, ToQString(kInputErrorTitle));
 }
 
 // Every conflict of a patch, one message each unless they are listed already, then what to do
@@ -92,13 +71,13 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
     if (operands.size() < 3 && !dryRun) {
         GFnc_ShowMessage(QStringLiteral("保存先の OUT を指定してください（--dry-run のときだけ"
                                         "省けます）。"),
-                         kIconExclamation, QStringLiteral("入力エラー"));
+                         kIconExclamation, ToQString(kInputErrorTitle));
         return 2;
     }
     const std::optional<PatchConflicts> choice = ConflictChoice(flags);
     if (!choice) {
         GFnc_ShowMessage(QStringLiteral("--keep-mine と --take-theirs は一緒には使えません。"),
-                         kIconExclamation, QStringLiteral("入力エラー"));
+                         kIconExclamation, ToQString(kInputErrorTitle));
         return 2;
     }
     const std::optional<TableFormat> format = TableFormatArgument(operands[1], TableUse::Read);
@@ -134,7 +113,7 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
         try {
             PutArchiveEntries(archive.headEntry, archive.blocks);
         } catch (const BlockTooLong& tooLong) {
-            ShowBlockTooLong(application, tooLong.block());
+            ShowBlockTooLong(tooLong, archive, opened);
             return 1;
         }
         for (const std::u16string& line : PreviewLines(application, *format, opened))
@@ -154,7 +133,7 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
     try {
         if (!write->save(archive)) return 1;
     } catch (const BlockTooLong& tooLong) {
-        ShowBlockTooLong(application, tooLong.block());
+        ShowBlockTooLong(tooLong, archive, opened);
         return 1;
     }
     PrintLine(write->successLine(ToQString(Summary(application, *format, ViewOf(operands[2])))));

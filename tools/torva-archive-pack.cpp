@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "biography/desktop/Archive.h"
-#include "biography/desktop/clsLS11.h"
+#include "biography/desktop/ModTorva.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString kInputError = QStringLiteral("入力エラー");
 const QString kRawHint = QStringLiteral("確かめずにまとめるには --raw を付けてください。");
 
 // Whether the entries load as the editor loads an archive: a head and at least one block, each
@@ -25,7 +25,7 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
         GFnc_ShowMessage(QStringLiteral("エディターで読み込むには、先頭のエントリのほかにブロックが"
                                         "1 つ以上要ります。\r\n") +
                              kRawHint,
-                         kIconExclamation, kInputError);
+                         kIconExclamation, ToQString(kInputErrorTitle));
         return false;
     }
     for (std::size_t k = 1; k < entries.size(); ++k) {
@@ -35,7 +35,7 @@ bool LoadsAsTheEditorLoads(const EntryList& entries, const QStringList& files) {
         } catch (const InputRefused& refusal) {
             GFnc_ShowMessage(QStringLiteral("エディターで読み込めないブロックです。\r\n") +
                                  ToQString(refusal.message()) + QStringLiteral("\r\n") + kRawHint,
-                             kIconExclamation, kInputError);
+                             kIconExclamation, ToQString(kInputErrorTitle));
             return false;
         }
     }
@@ -57,7 +57,7 @@ int RunPack(const QStringList& operands, const QStringList& flags) {
         const ConcernedFile concerned(operands[0]);
         GFnc_ShowMessage(
             QStringLiteral("フォルダー「%1」に .bin ファイルがありません。").arg(operands[0]),
-            kIconExclamation, kInputError);
+            kIconExclamation, ToQString(kInputErrorTitle));
         EndProgramAtOnce();
     }
     QStringList files;
@@ -69,9 +69,8 @@ int RunPack(const QStringList& operands, const QStringList& flags) {
         entries.push_back(GFnc_ReadFile(files.back(), false));
     }
     const ConcernedFile concerned(operands[1]);
-    clsLS11 codec;
-    const Bytes container = codec.EncodeLS11(entries);
-    if (!raw && !LoadsAsTheEditorLoads(codec.DecodeLS11(container), files)) return 1;
+    const Bytes container = gCodec->EncodeLS11(entries);
+    if (!raw && !LoadsAsTheEditorLoads(gCodec->DecodeLS11(container), files)) return 1;
     write.keepBackups();
     GSub_SaveFile(container, operands[1], false);
     PrintLine(write.successLine(raw ? QStringLiteral("%1 エントリを %2 に保存しました。")

@@ -1,7 +1,9 @@
 #include "biography/SampleArchive.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 
@@ -15,7 +17,7 @@ int RunSample(const QStringList& operands, const QStringList&) {
         if (!isNumber || blocks < 1 || blocks > kMostBlocks) {
             GFnc_ShowMessage(QStringLiteral("ブロック数は 1 から %1 までの整数で指定してください。")
                                  .arg(kMostBlocks),
-                             kIconExclamation, QStringLiteral("入力エラー"));
+                             kIconExclamation, ToQString(kInputErrorTitle));
             return 2;
         }
     }

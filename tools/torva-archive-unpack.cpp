@@ -7,9 +7,11 @@
 
 #include "biography/desktop/Archive.h"
 #include "common/Failure.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 #include "tools/ArchiveVerbs.h"
 #include "tools/VerbOutput.h"
 
@@ -55,7 +57,7 @@ int RunUnpack(const QStringList& operands, const QStringList& flags) {
         GFnc_ShowMessage(QStringLiteral("フォルダー「%1」にはすでにファイルがあります。"
                                         "上書きしてよければ --force を付けてください。")
                              .arg(target),
-                         kIconExclamation, QStringLiteral("入力エラー"));
+                         kIconExclamation, ToQString(kInputErrorTitle));
         return 1;
     }
     QStringList paths;

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "biography/BlockLayout.h"
+#include "biography/FailureNotice.h"
 #include "biography/desktop/ModTorva.h"
 #include "common/Failure.h"
+#include "common/MessageTitles.h"
 #include "common/ProcName.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileSizeLimit.h"
@@ -164,6 +166,13 @@ int RefuseUnknownVerb(const QString& name) {
         QStringLiteral("「%1」というコマンドはありません。%2").arg(name, hint));
 }
 
+// Shows a failure the user is told of in its one wording; the failure status.
+int ShowFailure(const std::exception& failure) {
+    const Notice notice = NoticeOfFailure(failure);
+    GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
+    return FailureStatus();
+}
+
 // Every verb runs with the one codec object of the run, created first, as the editor's start-up
 // creates it.
 int RunVerb(const ArchiveVerb& verb, const QStringList& operands, const QStringList& flags) {
@@ -173,13 +182,9 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& operands, const QStringL
     } catch (const FailureReported&) {
         return FailureStatus();
     } catch (const BlockTooLong& tooLong) {
-        GFnc_ShowMessage(DescribeBlockTooLong(tooLong.block()), kIconExclamation,
-                         QStringLiteral("入力エラー"));
-        return FailureStatus();
+        return ShowFailure(tooLong);
     } catch (const InputRefused& refusal) {
-        GFnc_ShowMessage(ToQString(refusal.message()), kIconExclamation,
-                         QStringLiteral("入力エラー"));
-        return FailureStatus();
+        return ShowFailure(refusal);
     } catch (const Failure& failure) {
         // A file that cannot be read or written says so itself; the name of the procedure
         // entered last would only mislead.
@@ -187,9 +192,7 @@ int RunVerb(const ArchiveVerb& verb, const QStringList& operands, const QStringL
             ShowUnexpectedError(ToQString(failure.description()), gProcName);
             EndProgramAtOnce();
         }
-        GFnc_ShowMessage(ToQString(failure.description()), kIconCritical,
-                         QStringLiteral("処理エラー"));
-        return FailureStatus();
+        return ShowFailure(failure);
     } catch (const std::exception& failure) {
         ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
         EndProgramAtOnce();

@@ -48,7 +48,7 @@ void CheckPlainFileName(const QString& fileName) {
 
 }  // namespace
 
-bool GSub_ImportDetail(const QString& path) {
+std::optional<Notice> GSub_ImportDetail(const QString& path) {
     gProcName = "GSub_ImportDetail";
     try {
         // Checked here so that a file removed after it was chosen does not end the program.
@@ -56,30 +56,27 @@ bool GSub_ImportDetail(const QString& path) {
         if (!file.exists()) {
             GFnc_ShowMessage(QStringLiteral("指定されたファイルは存在しません。"), kIconExclamation,
                              ToQString(kInputErrorTitle));
-            return false;
+            return std::nullopt;
         }
         if (!file.isFile()) RaiseFileFailure(u"ファイルではありません。");
-        const Bytes bytes = GFnc_ReadFile(path, false);
-        RetRecord record = Fnc_ReadRetData(bytes, 0);
-        SelectedRecord() = std::move(record);
-        return true;
+        Notice imported = TheSession().importRecord(GFnc_ReadFile(path, false));
+        if (imported.icon == kIconInformation) return imported;
     } catch (const std::exception&) {
-        GFnc_ShowMessage(ToQString(kInvalidInputFile), kIconCritical, ToQString(kInputErrorTitle));
-        return false;
     }
+    GFnc_ShowMessage(ToQString(kInvalidInputFile), kIconCritical, ToQString(kInputErrorTitle));
+    return std::nullopt;
 }
 
-void GSub_ExportDetail() {
+Notice GSub_ExportDetail() {
     gProcName = "GSub_ExportDetail";
-    const RetRecord& record = SelectedRecord();
-    std::int32_t textStart = 0;
-    const Bytes bytes = Fnc_PutRetData(record, textStart);
-    const QString fileName = ToQString(ExportFileName(record.Name.text()));
+    FileOut exported = TheSession().exportRecord();
+    const QString fileName = ToQString(exported.fileName);
     CheckPlainFileName(fileName);
     try {
-        GSub_SaveFile(bytes, fileName, true, LinkAtName::Refuse);
+        GSub_SaveFile(exported.bytes, fileName, true, LinkAtName::Refuse);
     } catch (const Failure& failure) {
         throw Failure(failure.kind(), u"「" + fileName.toStdU16String() +
                                           u"」を出力できませんでした。" + failure.description());
     }
+    return exported.notice;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
-// Reads one record from the exchange file at path and puts it over the selected record.
-// A file that is not a valid record (or cannot be read) shows "入力ファイルが不正です。"
-// (16, "入力エラー") and gives false with the record unchanged; a file that has vanished shows
-// "指定されたファイルは存在しません。" (48, "入力エラー") and gives false.
-bool GSub_ImportDetail(const QString& path);
+#include "common/Notice.h"
 
-// Writes the selected record into NAME.qdx in the program directory (the asterisk of a special
-// surname dropped). A name that is not one plain file name, or a write that fails, raises a
-// Failure whose description says so in Japanese; nothing is written then.
-void GSub_ExportDetail();
+// Reads one record from the exchange file at path and has the session put it over the selected
+// record, as one step of its history; gives the session's notice of completion. A file that is not
+// a valid record (or cannot be read) shows "入力ファイルが不正です。" (16, "入力エラー") and gives
+// none with the record unchanged; a file that has vanished shows "指定されたファイルは存在しませ
+// ん。" (48, "入力エラー") and gives none.
+std::optional<Notice> GSub_ImportDetail(const QString& path);
+
+// Writes the selected record, as the session exports it, into NAME.qdx in the program directory
+// (the asterisk of a special surname dropped); gives the session's notice of completion. A name
+// that is not one plain file name, or a write that fails, raises a Failure whose description says
+// so in Japanese; nothing is written then.
+Notice GSub_ExportDetail();

@@ -2,8 +2,16 @@
 
 #include "common/Failure.h"
 
-Bytes gHeadEntry;
-std::vector<RetBlock> gRetBlocks;
+namespace {
+EditorSession session;
+}  // namespace
+
+EditorSession& TheSession() {
+    return session;
+}
+
+Bytes& gHeadEntry = session.archive().headEntry;
+std::vector<RetBlock>& gRetBlocks = session.archive().blocks;
 std::unique_ptr<clsLS11> gCodec;
 std::int32_t gCurIndex = 0;
 std::int32_t gCurBlock = 0;
@@ -19,13 +27,13 @@ RetRecord& SelectedRecord() {
 
 void SelectIndex(std::int32_t index) {
     gCurIndex = index;
-    gCurBlock = index / kSlotsPerBlock + 1;
-    gCurSlot = index % kSlotsPerBlock;
+    gCurBlock = BlockOfLine(index);
+    gCurSlot = SlotOfLine(index);
+    session.select(index);
 }
 
 void ResetModuleState() {
-    gHeadEntry.clear();
-    gRetBlocks.clear();
+    session.close();
     gCodec.reset();
     gCurIndex = 0;
     gCurBlock = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "biography/UnstorableCharacter.h"
+#include "common/MessageTitles.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Shows refusal, when there is one, as an input error; gives whether it did.
 bool ShowRefusal(const std::optional<std::u16string>& refusal) {
     if (refusal)
-        GFnc_ShowMessage(ToQString(*refusal), kIconExclamation, QStringLiteral("入力エラー"));
+        GFnc_ShowMessage(ToQString(*refusal), kIconExclamation, ToQString(kInputErrorTitle));
     return refusal.has_value();
 }
 

@@ -34,6 +34,8 @@ public:
     // The step to redo, which the history then stands after; nullptr when there is none.
     Step* redo() { return index_ < steps_.size() ? &steps_[index_++] : nullptr; }
 
+    bool canUndo() const { return index_ > 0; }
+    bool canRedo() const { return index_ < steps_.size(); }
     bool clean() const { return clean_ == index_; }
     void setClean() { clean_ = index_; }
     void clear() {

@@ -1,27 +1,27 @@
 #include "biography/editor/EditorSession.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
-#include <new>
 #include <utility>
 
 #include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
 #include "biography/EditorMessages.h"
 #include "biography/ExchangeFileName.h"
+#include "biography/FailureNotice.h"
 #include "biography/NameList.h"
 #include "biography/ShownCarriageReturn.h"
-#include "biography/UndecodableArchive.h"
 #include "biography/UnstorableCharacter.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableApply.h"
 #include "biography/table/TableFormat.h"
 #include "biography/table/TableImport.h"
-#include "codec/Ls11Failure.h"
 #include "common/BackupMessages.h"
 #include "common/BlankText.h"
 #include "common/Decimal.h"
 #include "common/Failure.h"
+#include "common/FileMessages.h"
 #include "common/MessageIcons.h"
 
 namespace {
@@ -47,10 +47,6 @@ Notice Refused(const std::optional<std::u16string>& refusal) {
     return refusal ? Notice{kInputError, *refusal, kIconExclamation} : Notice{};
 }
 
-Notice NoArchive(std::u16string_view reason) {
-    return {kInputError, NotAnArchiveMessage(reason), kIconCritical};
-}
-
 std::u16string StemOf(std::u16string_view fileName) {
     const std::size_t dot = fileName.rfind(u'.');
     return std::u16string(dot == std::u16string_view::npos || dot == 0 ? fileName
@@ -62,24 +58,20 @@ std::u16string StemOf(std::u16string_view fileName) {
 Notice EditorSession::open(Bytes file, std::u16string_view fileName) {
     LoadedArchive archive;
     try {
+        if (file.empty()) throw Failure(FailureKind::FileAccess, EmptyFileMessage(fileName));
         archive = DecodeArchive(file);
-    } catch (const InputRefused& refusal) {
-        return {kInputError, std::u16string(kInvalidInputFile) + u"\r\n" + refusal.message(),
-                kIconCritical};
-    } catch (const ls11::Failure& failure) {
-        if (failure.fault() == ls11::Fault::OutOfMemory)
-            return {kProcessError, DescribeFailure(std::bad_alloc()), kIconCritical};
-        return {kInputError, UndecodableArchiveMessage(failure), kIconCritical};
-    } catch (const Failure&) {
-        return NoArchive(kNoBlockInArchive);
-    } catch (const std::bad_alloc& failure) {
-        return {kProcessError, DescribeFailure(failure), kIconCritical};
+    } catch (const std::exception& failure) {
+        return NoticeOfUnopenedArchive(failure);
     }
+    adopt(std::move(archive), std::move(file), fileName);
+    return {};
+}
+
+void EditorSession::adopt(LoadedArchive archive, Bytes original, std::u16string_view fileName) {
     close();
-    original_ = std::move(file);
+    original_ = std::move(original);
     fileName_ = fileName;
     archive_ = std::move(archive);
-    return {};
 }
 
 void EditorSession::close() {
@@ -105,13 +97,11 @@ void EditorSession::select(int row) {
 }
 
 RetRecord& EditorSession::record(int row) {
-    return archive_.blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
+    return RecordOfLine(archive_.blocks, row);
 }
 
 const RetRecord& EditorSession::record(int row) const {
-    return archive_.blocks[static_cast<std::size_t>(row / kSlotsPerBlock)]
-        .Records[static_cast<std::size_t>(row % kSlotsPerBlock)];
+    return RecordOfLine(archive_.blocks, row);
 }
 
 RecordText& EditorSession::field(SessionBox box) {
@@ -360,8 +350,18 @@ FileOut EditorSession::save() {
     try {
         return {fileName_, EncodeArchive(archive_), {}};
     } catch (const BlockTooLong& tooLong) {
-        return {{}, {}, {kInputError, tooLong.description(), kIconExclamation}};
+        return {{}, {}, tooLongRefusal(tooLong)};
     }
+}
+
+Notice EditorSession::tooLongRefusal(BlockTooLong tooLong) const {
+    try {
+        tooLong.setMostGrown(
+            MostGrownRecord(archive_.blocks, DecodeArchive(original_).blocks, tooLong.block()));
+    } catch (const std::exception&) {
+        // Without the archive as opened the refusal names no record.
+    }
+    return NoticeOfFailure(tooLong);
 }
 
 Notice EditorSession::markSaved() {

@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "biography/ArchiveBytes.h"
+#include "biography/BlockLayout.h"
 #include "biography/EditorMessages.h"
 #include "biography/editor/EditHistory.h"
 #include "biography/table/TablePatch.h"
 #include "common/Bytes.h"
-
-// A message for the user as the editor's message boxes show it: title, text and icon code (16,
-// 48 or 64). A notice without text shows nothing.
-struct Notice {
-    std::u16string title;
-    std::u16string text;
-    int icon = 0;
-};
+#include "common/Notice.h"
 
 // A file for the user to keep: its name and bytes, and what to tell once it is handed over.
 struct FileOut {
@@ -44,17 +38,24 @@ enum class BackupPlace { BesideArchive, Chosen };
 // The boxes of the selected record, numbered as the page numbers them.
 enum class SessionBox { Furigana = 0, BirthYear = 1, Biography = 2 };
 
-// The editor of the browser edition: one archive opened from its bytes, the selected record, the
-// history of changes and the modified mark, with the window's rules and messages. The page shows
-// what it gives and hands it every action; it never changes the archive itself. Everything that
-// refuses tells why in a Notice and leaves the archive as it was.
+// The editor: one archive opened from its bytes, the selected record, the history of changes and
+// the modified mark, with the editor's rules and messages. Every face (the window, the page)
+// shows what it gives and hands it every action; no face changes the archive itself. Everything
+// that refuses tells why in a Notice and leaves the archive as it was.
 class EditorSession {
 public:
     // Opens the bytes of an archive named fileName: the list, line 0 selected, nothing to undo, no
     // modified mark. A file that is no archive keeps the archive open before (if any) as it was.
     Notice open(Bytes file, std::u16string_view fileName);
+    // The same for an archive that a face has read and decoded with its own steps and words;
+    // original is the file's bytes as read.
+    void adopt(LoadedArchive archive, Bytes original, std::u16string_view fileName);
     void close();
     bool isOpen() const { return !archive_.blocks.empty(); }
+    // The open archive, for a face whose own names refer to its head entry and blocks; a face
+    // changes it only through the functions below.
+    LoadedArchive& archive() { return archive_; }
+    const LoadedArchive& archive() const { return archive_; }
 
     int lineCount() const;
     std::u16string line(int row) const;
@@ -85,6 +86,8 @@ public:
     // Undo and redo select and show the record they change; false when there is nothing to walk.
     bool undo();
     bool redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
     bool modified() const { return isOpen() && !history_.clean(); }
 
     // 出力 and 取込 of the selected record as a .qdx file.
@@ -133,6 +136,9 @@ public:
     Notice backupRefused(std::u16string_view backupName) const;
     // A folder opened as the game's has no kArchiveFileName in it.
     static Notice noArchiveInFolder(std::u16string_view folderName);
+    // The refusal of a save whose block is too long, naming the record of the block that grew
+    // most since the archive was opened.
+    Notice tooLongRefusal(BlockTooLong tooLong) const;
     // The notice of a save whose bytes could not be written to the file.
     Notice writeFailed(std::u16string_view fileName) const;
     // The archive's bytes as they were opened.

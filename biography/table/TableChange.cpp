@@ -8,7 +8,7 @@ std::u16string DescribeChange(const TableChange& change, TableFormat format) {
     const std::u16string place = TableNumber(change.number) + u" " + CellExcerpt(change.name) +
                                  u" " + std::u16string(ColumnName(format, change.column)) + u": ";
     if (change.spellingOnly)
-        return place + u"文字は同じで、保存のバイトだけが違います（2 通りの符号がある文字）: " +
+        return place + u"文字は同じで、保存のバイトだけが違います: " +
                CellExcerptAround(change.after, 0);
     const std::size_t at = FirstDifference(change.before, change.after);
     return place + CellExcerptAround(change.before, at) + u" → " +

@@ -15,7 +15,7 @@ struct TableChange {
     std::u16string before;
     std::u16string after;
     // The texts are the same and only their stored bytes differ: a character with two codes
-    // stored by the other one.
+    // stored by the other one, say.
     bool spellingOnly = false;
 };
 

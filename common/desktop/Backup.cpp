@@ -65,3 +65,11 @@ QStringList ArchiveBackups::keepBefore(const QString& path, const Bytes* content
     for (const QString& backup : due) WriteCopy(target, content ? *content : read, backup);
     return due;
 }
+
+bool KeepDifferingFile(const QString& path, const Bytes& replacement) {
+    if (!QFileInfo(path).isFile()) return false;
+    const Bytes old = GFnc_ReadFile(path, false);
+    if (old == replacement) return false;
+    SaveCopyOf(path, old, path + QStringLiteral(".bak"));
+    return true;
+}

@@ -32,3 +32,8 @@ public:
 private:
     bool bakKept_ = false;
 };
+
+// Keeps a file already at path that differs from replacement, the bytes about to replace it, as
+// path.bak (the user may have edited it), overwriting an older .bak; whether it kept one. A copy
+// that cannot be written is a Failure, before anything is replaced.
+bool KeepDifferingFile(const QString& path, const Bytes& replacement);

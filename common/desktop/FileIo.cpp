@@ -7,10 +7,13 @@
 #include <utility>
 
 #include "common/Failure.h"
+#include "common/FileMessages.h"
+#include "common/MessageTitles.h"
 #include "common/ProcName.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/Platform.h"
 #include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/QtText.h"
 #include "common/desktop/ReplaceFile.h"
 
 namespace {
@@ -96,7 +99,7 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     const QString path = FormPath(name, inProgramDirectory);
     if (!QFileInfo(path).isFile()) {
         GFnc_ShowMessage(QStringLiteral("指定されたファイルは存在しません。"), kIconExclamation,
-                         QStringLiteral("入力エラー"));
+                         ToQString(kInputErrorTitle));
         EndProgramAtOnce();
     }
     QFile file(path);
@@ -104,8 +107,7 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
         RaiseFileFailure(
             QStringLiteral("ファイル%1を開けませんでした。").arg(Quoted(path)).toStdU16String());
     const qint64 length = file.size();
-    if (length == 0)
-        RaiseFileFailure(QStringLiteral("ファイル%1は空です。").arg(Quoted(path)).toStdU16String());
+    if (length == 0) RaiseFileFailure(EmptyFileMessage(ViewOf(path)));
     Bytes bytes(static_cast<std::size_t>(length));
     qint64 done = 0;
     while (done < length) {

@@ -18,9 +18,9 @@
 #include "biography/desktop/clsLS11.h"
 #include "common/ProcName.h"
 #include "common/desktop/QtText.h"
-#include "support/FileBytes.h"
-#include "support/ProgramStateGuard.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ProgramStateGuard.h"
+#include "tests/support/RecordingPlatform.h"
 
 // Start the test executable on the offscreen platform at 96 dpi unless told otherwise.
 #define TORVA_GUI_TEST_MAIN(TestClass)                                               \

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "EditorFixture.h"
+#include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
 

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "EditorFixture.h"
 #include "app/QtPlatform.h"
-#include "support/ModalDriver.h"
+#include "tests/app/EditorFixture.h"
+#include "tests/support/ModalDriver.h"
 
 using fixture::Editor;
 

@@ -2,8 +2,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "EditorFixture.h"
-#include "support/SecondSpellings.h"
+#include "tests/app/EditorFixture.h"
+#include "tests/support/SecondSpellings.h"
 
 using fixture::Editor;
 
@@ -361,11 +361,15 @@ void EditorEditing::failedSaveKeepsEdits() {
     editor.click("btnSave");
     QCOMPARE(editor.platform.endCount, 0);
     QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+    // The over-long block is the modder's to mend: an input error that names the block, its
+    // records and the record that grew.
     const auto& report = editor.platform.messages[0];
-    QVERIFY(report.prompt.startsWith(QStringLiteral("予期せぬエラーが発生しました。\r\n")));
-    QVERIFY(report.prompt.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")));
-    QCOMPARE(report.buttons, 16);
-    QCOMPARE(report.title, QStringLiteral("予期せぬエラー"));
+    QCOMPARE(report.prompt,
+             QStringLiteral("ブロック 1 (番号 0000 から 0049) の記録が 65535 バイトを超えるため保存"
+                            "できません。最も長くなったのは番号 0002 武将2 (69994 文字増) です。"
+                            "このブロックの列伝などを短くしてください。"));
+    QCOMPARE(report.buttons, 48);
+    QCOMPARE(report.title, QStringLiteral("入力エラー"));
     QCOMPARE(fixture::ReadFile(editor.archivePath()), before);
     QCOMPARE(ToQString(gRetBlocks[0].Records[2].Furigana.text()), tooLong);
     QCOMPARE(editor.furigana()->text(), tooLong);

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "EditorFixture.h"
 #include "app/ManualWindow.h"
+#include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
 

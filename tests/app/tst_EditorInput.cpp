@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "EditorFixture.h"
+#include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
 

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "EditorFixture.h"
+#include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
 
@@ -132,7 +132,7 @@ void EditorModifiedMark::saveClearsTheMarkAndAFailedSaveKeepsIt() {
     editor.furigana()->setText(QString(70000, QLatin1Char('x')));
     QVERIFY(ExistingEditorWindow()->isWindowModified());
     editor.click("btnSave");
-    QCOMPARE(editor.platform.messages.back().title, QStringLiteral("予期せぬエラー"));
+    QCOMPARE(editor.platform.messages.back().title, QStringLiteral("入力エラー"));
     QVERIFY(ExistingEditorWindow()->isWindowModified());
     QCOMPARE(ShownCaption(), kCaption + u'*');
 

@@ -12,10 +12,10 @@
 #include <QUrl>
 #include <memory>
 
-#include "EditorFixture.h"
 #include "app/QtPlatform.h"
 #include "app/StandardMenu.h"
-#include "support/ModalDriver.h"
+#include "tests/app/EditorFixture.h"
+#include "tests/support/ModalDriver.h"
 
 using fixture::Editor;
 

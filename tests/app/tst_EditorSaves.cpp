@@ -4,12 +4,12 @@
 #include <QTest>
 #include <optional>
 
-#include "EditorFixture.h"
 #include "common/desktop/ArchiveLock.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/FileIoTesting.h"
 #include "common/desktop/MessageBox.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/app/EditorFixture.h"
+#include "tests/support/ArchiveBuilder.h"
 
 using fixture::Editor;
 

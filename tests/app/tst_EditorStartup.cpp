@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "EditorFixture.h"
 #include "app/Twips.h"
+#include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
 

@@ -1,8 +1,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "EditorFixture.h"
 #include "app/TextFit.h"
+#include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
 

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "EditorFixture.h"
+#include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
 

@@ -27,7 +27,7 @@
 #include "app/QtTranslations.h"
 #include "app/WindowIcon.h"
 #include "common/desktop/MessageBox.h"
-#include "support/ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 namespace {
 enum class CloseBy { OkButton, Enter, Escape, CloseBox };

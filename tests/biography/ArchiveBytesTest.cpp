@@ -5,7 +5,7 @@
 #include "biography/SampleArchive.h"
 #include "codec/Ls11Failure.h"
 #include "common/Failure.h"
-#include "support/BadArchives.h"
+#include "tests/support/BadArchives.h"
 
 namespace {
 
@@ -43,13 +43,8 @@ TEST_P(BadArchiveBytesTest, IsRefusedWithTheBlockAndRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Archives, BadArchiveBytesTest, testing::ValuesIn(kBadArchives));
 
-TEST(ArchiveBytesTest, AContainerWithoutABlockIsAnIndexFailure) {
-    try {
-        DecodeArchive(Container({NumberedBlock("A", true)}));
-        ADD_FAILURE();
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::OutOfRange);
-    }
+TEST(ArchiveBytesTest, AContainerWithoutABlockIsNoArchive) {
+    EXPECT_THROW(DecodeArchive(Container({NumberedBlock("A", true)})), NoBlockInArchive);
     EXPECT_THROW(ReadArchiveEntries({}), Failure);
 }
 

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 
 #include "biography/desktop/ModTorva.h"
-#include "support/ArchiveBuilder.h"
-#include "support/FileBytes.h"
-#include "support/ProgramStateGuard.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/ArchiveBuilder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ProgramStateGuard.h"
+#include "tests/support/RecordingPlatform.h"
 
 // A program directory of its own, a fresh program state with the codec object created as
 // start-up creates it, and a platform that records messages.

@@ -3,15 +3,15 @@
 
 #include <QDir>
 
-#include "ArchiveFixture.h"
 #include "biography/EditorMessages.h"
 #include "biography/SampleArchive.h"
 #include "common/desktop/AvailableMemoryTesting.h"
 #include "common/desktop/QtText.h"
 #include "common/desktop/UnexpectedError.h"
-#include "support/BadArchives.h"
-#include "support/BitWriter.h"
+#include "tests/biography/ArchiveFixture.h"
 #include "tests/codec/ContainerBuilder.h"
+#include "tests/support/BadArchives.h"
+#include "tests/support/BitWriter.h"
 
 namespace {
 
@@ -221,7 +221,8 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         grow(archive.blocks[1].Records[slot]);
         const std::vector<RetBlock> edited = archive.blocks;
 
-        // The editor's save reports it; the command-line save leaves it to the verb.
+        // The editor's save refuses it as an input error; the command-line save leaves it to the
+        // verb.
         gHeadEntry = archive.headEntry;
         gRetBlocks = archive.blocks;
         EXPECT_FALSE(GSub_SaveBfile()) << slot;
@@ -233,11 +234,12 @@ TEST_F(FullBlockTest, OneByteMoreIsReportedAndChangesNothing) {
         }
         ASSERT_EQ(platform.messages.size(), 1u);
         const QString& report = platform.messages[0].prompt;
-        EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nGFnc_GetDwordByte\r\n")))
+        EXPECT_TRUE(
+            report.startsWith(QStringLiteral("ブロック 2 (番号 0050 から 0099) の記録が "
+                                             "65535 バイトを超えるため保存できません。")))
             << report.toStdString();
-        EXPECT_TRUE(report.contains(QStringLiteral("ブロック 2"))) << report.toStdString();
-        EXPECT_TRUE(report.contains(QStringLiteral("レコード 0099"))) << report.toStdString();
-        EXPECT_EQ(platform.messages[0].title, kUnexpectedTitle);
+        EXPECT_EQ(platform.messages[0].title, kInputError);
+        EXPECT_EQ(platform.messages[0].buttons, 48);
         EXPECT_EQ(platform.endCount, 0);
         EXPECT_EQ(ReadBytes(archivePath()), before);
         for (const std::vector<RetBlock>* kept : {&archive.blocks, &gRetBlocks}) {

@@ -5,7 +5,7 @@
 
 #include "biography/Cp932.h"
 #include "codec/EntryList.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/support/ArchiveBuilder.h"
 
 // The archive of the table tests.
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "TableTestText.h"
+#include "tests/biography/TableTestText.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "biography/SampleArchive.h"
 #include "biography/editor/EditorSession.h"
 #include "codec/Ls11Encoder.h"
+#include "common/Decimal.h"
 #include "common/Utf8.h"
 
 namespace {
@@ -65,6 +66,9 @@ TEST_P(RefusedArchiveTest, IsToldAndKeepsTheOpenArchive) {
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedArchiveTest,
     testing::Values(
+        RefusedArchive{"Empty", Bytes{},
+                       u"ファイル「other.qdt」は空です。武将列伝のアーカイブ (bfile.qdt) "
+                       u"を指定してください。"},
         RefusedArchive{"NotAContainer", Bytes{'n', 'o', 'p', 'e'},
                        u"LS11 のアーカイブとして読めません。ファイルが 272 バイトより短く、先頭の"
                        u"辞書がそろっていません (手順 Sub_SetHeaderDict)。壊れたアーカイブか、"
@@ -183,13 +187,28 @@ TEST_F(EditorSessionTest, AnUnchangedArchiveSavesAsItWasRead) {
     EXPECT_EQ(saved.fileName, u"bfile.qdt");
 }
 
-TEST_F(EditorSessionTest, ABlockTooLongIsRefusedAndNothingIsLost) {
+// The refusal names the record that grew most since the archive was opened, not the one whose
+// offset no longer fits (a later record of the same block).
+TEST_F(EditorSessionTest, ABlockTooLongIsRefusedNamingTheRecordThatGrewAndNothingIsLost) {
+    session.select(3);
+    const std::size_t was = biography().size();
     ASSERT_EQ(session.type(SessionBox::Biography, std::u16string(40000, u'長')).text, u"");
+    const std::u16string name = session.name();
+    const std::u16string grown = u"ｱ" + session.boxText(SessionBox::Furigana);
+    session.select(4);
+    ASSERT_EQ(session.type(SessionBox::Furigana, grown).text, u"");
     const FileOut saved = session.save();
     EXPECT_TRUE(saved.bytes.empty());
     EXPECT_EQ(saved.notice.title, u"入力エラー");
-    EXPECT_NE(saved.notice.text.find(u"ブロック 1 "), std::u16string::npos);
+    EXPECT_EQ(saved.notice.icon, 48);
+    EXPECT_EQ(saved.notice.text,
+              u"ブロック 1 (番号 0000 から 0049) の記録が 65535 バイトを超えるため保存できません。"
+              u"最も長くなったのは番号 0003 " +
+                  name + u" (" + DecimalText(40000 - was) +
+                  u" 文字増) です。"
+                  u"このブロックの列伝などを短くしてください。");
     EXPECT_TRUE(session.modified());
+    session.select(3);
     EXPECT_EQ(biography(), std::u16string(40000, u'長'));
 }
 

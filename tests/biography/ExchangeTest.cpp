@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "ArchiveFixture.h"
 #include "biography/ExchangeFileName.h"
 #include "common/Failure.h"
 #include "common/desktop/QtText.h"
+#include "tests/biography/ArchiveFixture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "ArchiveFixture.h"
 #include "biography/desktop/ArchiveRun.h"
 #include "common/desktop/ArchiveLock.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/FileIoTesting.h"
+#include "tests/biography/ArchiveFixture.h"
 
 namespace {
 

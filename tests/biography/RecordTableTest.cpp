@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "AwkwardArchive.h"
-#include "TableTestText.h"
 #include "biography/ArchiveBytes.h"
 #include "biography/Cp932.h"
 #include "biography/SampleArchive.h"
 #include "biography/table/Csv.h"
 #include "biography/table/TableChange.h"
 #include "biography/table/TableImport.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/biography/AwkwardArchive.h"
+#include "tests/biography/TableTestText.h"
+#include "tests/support/ArchiveBuilder.h"
 
 namespace {
 
@@ -51,10 +51,7 @@ protected:
             messages.push_back(Utf8Of(MessageOf(refusal)));
         return messages;
     }
-    RetRecord& record(int number) {
-        return archive.blocks[static_cast<std::size_t>(number / kSlotsPerBlock)]
-            .Records[static_cast<std::size_t>(number % kSlotsPerBlock)];
-    }
+    RetRecord& record(int number) { return RecordOfLine(archive.blocks, number); }
 
     LoadedArchive archive;
 };

@@ -6,7 +6,7 @@
 
 #include "biography/Cp932.h"
 #include "common/Failure.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/support/ArchiveBuilder.h"
 
 namespace {
 

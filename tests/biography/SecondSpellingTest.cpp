@@ -1,10 +1,10 @@
 // Records that hold codes with a second spelling: shown as Windows shows them, written back as
 // they were stored.
-#include "ArchiveFixture.h"
 #include "biography/desktop/Archive.h"
 #include "biography/desktop/Exchange.h"
 #include "common/desktop/QtText.h"
-#include "support/SecondSpellings.h"
+#include "tests/biography/ArchiveFixture.h"
+#include "tests/support/SecondSpellings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "biography/desktop/ModTorva.h"
-#include "support/ProgramStateGuard.h"
+#include "tests/support/ProgramStateGuard.h"
 
 namespace {
 

@@ -5,25 +5,25 @@
 #include <array>
 #include <functional>
 
-#include "AwkwardArchive.h"
-#include "TableTestText.h"
 #include "biography/ArchiveBytes.h"
 #include "biography/RetRecord.h"
 #include "biography/SampleArchive.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TableApply.h"
 #include "biography/table/TableChange.h"
-#include "support/SecondSpellings.h"
+#include "tests/biography/AwkwardArchive.h"
+#include "tests/biography/TableTestText.h"
+#include "tests/support/SecondSpellings.h"
 
 namespace {
 
 std::u16string TextOf(const std::vector<RetBlock>& blocks, int number, TableColumn column) {
-    return std::u16string(ColumnText(RecordNumbered(blocks, number), column));
+    return std::u16string(ColumnText(RecordOfLine(blocks, number), column));
 }
 
 void SetText(std::vector<RetBlock>& blocks, int number, TableColumn column,
              std::u16string_view text) {
-    SetColumnText(RecordNumbered(blocks, number), column, text);
+    SetColumnText(RecordOfLine(blocks, number), column, text);
 }
 
 void Append(std::vector<RetBlock>& blocks, int number, TableColumn column,
@@ -334,14 +334,13 @@ TEST(CompareRecords, TellsBytesThatDifferUnderTheSameText) {
     SpelledRecord respelled = SpelledRecordAt(0);
     respelled.furigana = kSecondSpellings[0].written;
     respelled.furigana.push_back(0xB1);
-    RecordNumbered(other.blocks, 0) = Fnc_ReadRetData(
+    RecordOfLine(other.blocks, 0) = Fnc_ReadRetData(
         RecordBytes(respelled.name, respelled.furigana, respelled.birthYear, respelled.text), 0);
     const std::vector<TableChange> changes = CompareRecords(old.blocks, other.blocks);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_TRUE(changes[0].spellingOnly);
     EXPECT_EQ(Utf8Of(DescribeChange(changes[0], TableFormat::Csv)),
-              "0000 *朧月霞城纊名 ふりがな: 文字は同じで、保存のバイトだけが違います（2 "
-              "通りの符号がある文字）: 纊ｱ");
+              "0000 *朧月霞城纊名 ふりがな: 文字は同じで、保存のバイトだけが違います: 纊ｱ");
 }
 
 }  // namespace

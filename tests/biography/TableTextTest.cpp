@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "TableTestText.h"
 #include "biography/table/TableCell.h"
 #include "biography/table/TableFormat.h"
 #include "biography/table/TableImport.h"
 #include "biography/table/TableText.h"
+#include "tests/biography/TableTestText.h"
 
 namespace {
 

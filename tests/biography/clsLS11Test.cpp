@@ -10,9 +10,9 @@
 #include "common/ProcName.h"
 #include "common/desktop/AvailableMemoryTesting.h"
 #include "common/desktop/UnexpectedError.h"
-#include "support/BitWriter.h"
-#include "support/RecordingPlatform.h"
 #include "tests/codec/ContainerBuilder.h"
+#include "tests/support/BitWriter.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 

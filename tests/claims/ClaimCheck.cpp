@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "biography/desktop/clsLS11.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
 #include "tests/codec/DecodeOutcome.h"
+#include "tests/support/BitWriter.h"
 
 namespace {
 

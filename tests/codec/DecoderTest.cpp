@@ -7,9 +7,9 @@
 
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Failure.h"
-#include "support/BackReferenceWriter.h"
-#include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
+#include "tests/support/BackReferenceWriter.h"
+#include "tests/support/BitWriter.h"
 
 namespace {
 

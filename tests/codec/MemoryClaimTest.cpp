@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/BitWriter.h"
 #include "tests/codec/ContainerBuilder.h"
 #include "tests/codec/DecodeOutcome.h"
+#include "tests/support/BitWriter.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <random>
 
-#include "support/BitWriter.h"
-#include "support/StepByStepDecoder.h"
 #include "tests/codec/ContainerBuilder.h"
+#include "tests/support/BitWriter.h"
+#include "tests/support/StepByStepDecoder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "common/Failure.h"
 #include "common/desktop/FileIoTesting.h"
 #include "common/desktop/QtText.h"
-#include "support/ProgramStateGuard.h"
+#include "tests/support/ProgramStateGuard.h"
 
 namespace {
 

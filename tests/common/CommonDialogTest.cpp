@@ -8,7 +8,7 @@
 
 #include "common/ProcName.h"
 #include "common/desktop/CommonDialog.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 const QString kFilter = QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx");

@@ -19,8 +19,8 @@
 #include "common/desktop/FileIoTesting.h"
 #include "common/desktop/QtText.h"
 #include "common/desktop/ReplaceFile.h"
-#include "support/ProgramStateGuard.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/ProgramStateGuard.h"
+#include "tests/support/RecordingPlatform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/UnexpectedError.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 TEST(ShowMessage, BlankPromptShowsNothing) {
     RecordingPlatform platform;

@@ -2,7 +2,7 @@
 
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/Platform.h"
-#include "support/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 // A platform made inside another's lifetime hands the messages back to the outer one when it
 // goes, instead of leaving no platform installed.

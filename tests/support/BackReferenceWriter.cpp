@@ -1,4 +1,4 @@
-#include "support/BackReferenceWriter.h"
+#include "tests/support/BackReferenceWriter.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "support/ArchiveBuilder.h"
+#include "tests/support/ArchiveBuilder.h"
 
 // Archives whose blocks do not parse, with the refusal that names where.
 

@@ -1,4 +1,4 @@
-#include "support/ProgramStateGuard.h"
+#include "tests/support/ProgramStateGuard.h"
 
 #include "biography/desktop/ArchiveRun.h"
 #include "biography/desktop/ModTorva.h"

@@ -1,4 +1,4 @@
-#include "support/RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 
 #include "common/desktop/MessageBox.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "biography/RetBlock.h"
-#include "support/ArchiveBuilder.h"
+#include "tests/support/ArchiveBuilder.h"
 
 // An archive whose first records hold codes that Windows reads as a character but writes back
 // as another code, in every field: after a special surname in the name, on both sides of a line

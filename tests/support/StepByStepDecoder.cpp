@@ -1,4 +1,4 @@
-#include "support/StepByStepDecoder.h"
+#include "tests/support/StepByStepDecoder.h"
 
 #include <algorithm>
 #include <cstdint>

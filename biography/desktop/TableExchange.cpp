@@ -1,0 +1,37 @@
+#include "biography/desktop/TableExchange.h"
+
+#include <QFileInfo>
+
+#include "biography/desktop/ModTorva.h"
+#include "biography/table/TableFormat.h"
+#include "common/MessageIcons.h"
+#include "common/MessageTitles.h"
+#include "common/ProcName.h"
+#include "common/desktop/Backup.h"
+#include "common/desktop/FileIo.h"
+#include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/QtText.h"
+
+Notice GSub_ExportTable(std::u16string_view format) {
+    gProcName = "GSub_ExportTable";
+    FileOut table = TheSession().exportTable(format);
+    const QString fileName = ToQString(table.fileName);
+    const QString path = PathInProgramDirectory(fileName);
+    const bool kept = KeepDifferingFile(path, table.bytes);
+    GSub_SaveFile(table.bytes, fileName, true, LinkAtName::Refuse);
+    if (kept) table.notice.text += u"前の表は " + table.fileName + u".bak に残しました。";
+    return table.notice;
+}
+
+Notice GSub_ImportTable(const QString& path) {
+    gProcName = "GSub_ImportTable";
+    // Checked here: reading a file that is not there would end the program.
+    if (!QFileInfo(path).isFile())
+        return {std::u16string(kInputErrorTitle), u"指定されたファイルは存在しません。",
+                kIconExclamation};
+    return TheSession().importTable(GFnc_ReadFile(path, false), ViewOf(QFileInfo(path).fileName()));
+}
+
+bool IsTablePath(const QString& path) {
+    return ReadTableFormatOfPath(ViewOf(QFileInfo(path).fileName())).has_value();
+}
