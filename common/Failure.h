@@ -21,9 +21,12 @@
 //                             unexpected-error report named by gProcName instead.
 //   GSub_SaveBfile (and SaveArchiveTo)
 //                             the report named by gProcName, then false; bfile.qdt and every edit
-//                             are kept. FailureReported gives false without a second report.
-//   SaveArchiveOfRun          a backup that cannot be written: the report named by gProcName,
-//                             then false; nothing is saved, every edit is kept.
+//                             are kept. FailureReported gives false without a second report;
+//                             ChangedBeforeSave (SaveOnlyIfUnchanged) is raised on.
+//   SaveArchiveOfRun          an archive that cannot be replaced or a backup that cannot be
+//                             written: the report named by gProcName, then false; nothing is
+//                             saved, every edit is kept. ChangedBeforeSave: the question before a
+//                             save over a rewritten archive is asked again.
 //   GSub_ImportDetail         "入力ファイルが不正です。" (16, "入力エラー") for every failure, an
 //                             allocation failure too; false, the record unchanged, the editor
 //                             goes on.
