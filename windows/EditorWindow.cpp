@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <imm.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -25,6 +26,8 @@ constexpr wchar_t kCaption[] = L"Varnel Tessaro with Quorrin 列伝エディタ"
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 enum Shortcut : WORD { kUndo = 1, kRedo, kSave, kRename };
+// The entries of the name list's menu.
+enum TableEntry : WORD { kExportCsv = 20, kExportTsv, kExportJson, kImportTable };
 
 std::wstring TextOf(HWND control) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
@@ -207,6 +210,10 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM:
             drawLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) != control(ControlId::lstName)) break;
+            showTableMenu(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            return 0;
         case WM_DROPFILES: {
             const auto drop = reinterpret_cast<HDROP>(wParam);
             std::vector<wchar_t> path(DragQueryFileW(drop, 0, nullptr, 0) + 1, L'\0');
@@ -223,8 +230,9 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         default:
-            return DefWindowProcW(window_, message, wParam, lParam);
+            break;
     }
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 bool EditorWindow::preTranslate(MSG& message) {
@@ -306,6 +314,19 @@ void EditorWindow::command(int id, int notification) {
             return;
         case kRename:
             lstName_DblClick();
+            return;
+        case kExportCsv:
+            exportTable(L"csv");
+            return;
+        case kExportTsv:
+            exportTable(L"tsv");
+            return;
+        case kExportJson:
+            exportTable(L"json");
+            return;
+        case kImportTable:
+            if (const std::optional<std::wstring> path = ChooseTableToRead(window_))
+                importTable(*path);
             return;
         default:
             return;
@@ -457,6 +478,36 @@ void EditorWindow::importTable(const std::wstring& path) {
     const Notice notice = session_.importTable(read.bytes, name);
     showSession();
     ShowNotice(window_, notice);
+}
+
+void EditorWindow::exportTable(const std::wstring& extension) {
+    const FileOut out = session_.exportTable(Utf16(extension));
+    if (out.bytes.empty()) return;
+    const std::optional<std::wstring> path =
+        ChooseTableToWrite(window_, ProgramDirectory() + L"\\" + Wide(out.fileName), extension);
+    if (!path) return;
+    if (!ReplaceFileContent(*path, out.bytes))
+        return ShowNotice(window_, session_.writeFailed(Utf16(NameOf(*path))));
+    ShowNotice(window_, out.notice);
+}
+
+// The tables are reached from the name list's menu (and by dropping a table on the window), so
+// that the form keeps its controls and places.
+void EditorWindow::showTableMenu(int x, int y) {
+    if (x == -1 && y == -1) {
+        RECT list{};
+        GetWindowRect(control(ControlId::lstName), &list);
+        x = list.left;
+        y = list.top;
+    }
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, kExportCsv, L"表を書き出す (CSV)...");
+    AppendMenuW(menu, MF_STRING, kExportTsv, L"表を書き出す (TSV)...");
+    AppendMenuW(menu, MF_STRING, kExportJson, L"表を書き出す (JSON)...");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kImportTable, L"表を取り込む...");
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, x, y, 0, window_, nullptr);
+    DestroyMenu(menu);
 }
 
 void EditorWindow::showSession() {

@@ -37,9 +37,9 @@ protected:
 // A table exported before the rename shows, before it is imported, that it turns the rename back.
 TEST_F(SessionTableTest, ThePreviewShowsAnEditTheTableWouldTurnBack) {
     std::vector<RetBlock> sheet = opened;
-    SetColumnText(RecordNumbered(sheet, 5), TableColumn::Name, u"表の名");
-    const std::u16string name3(ColumnText(RecordNumbered(opened, 3), TableColumn::Name));
-    const std::u16string name5(ColumnText(RecordNumbered(opened, 5), TableColumn::Name));
+    SetColumnText(RecordOfLine(sheet, 5), TableColumn::Name, u"表の名");
+    const std::u16string name3(ColumnText(RecordOfLine(opened, 3), TableColumn::Name));
+    const std::u16string name5(ColumnText(RecordOfLine(opened, 5), TableColumn::Name));
     const TablePreview preview =
         session.previewTable(BytesOf(ExportRecordTable(sheet, TableFormat::Csv)), u"stale.csv");
     EXPECT_EQ(preview.lines, (std::vector<std::u16string>{
@@ -54,14 +54,14 @@ TEST_F(SessionTableTest, ThePreviewShowsAnEditTheTableWouldTurnBack) {
 // player keeps his value or takes the patch's.
 TEST_F(SessionTableTest, APatchMeetsTheEditAsAConflict) {
     const Bytes conflicting = patch([](auto& blocks) {
-        SetColumnText(RecordNumbered(blocks, 3), TableColumn::Name, u"パッチの名");
-        SetColumnText(RecordNumbered(blocks, 7), TableColumn::Name, u"七番");
+        SetColumnText(RecordOfLine(blocks, 3), TableColumn::Name, u"パッチの名");
+        SetColumnText(RecordOfLine(blocks, 7), TableColumn::Name, u"七番");
     });
     const Notice refused = session.applyTable(conflicting, u"mod.csv", PatchConflicts::Refuse);
     EXPECT_EQ(refused.icon, 48);
     EXPECT_NE(refused.text.find(u"アーカイブは「自分の名」"), std::u16string::npos);
     EXPECT_EQ(session.line(7).substr(7),
-              std::u16string(ColumnText(RecordNumbered(opened, 7), TableColumn::Name)));
+              std::u16string(ColumnText(RecordOfLine(opened, 7), TableColumn::Name)));
     EXPECT_EQ(session.previewTable(conflicting, u"mod.csv").lines.size(), 2u);
 
     const Notice kept = session.applyTable(conflicting, u"mod.csv", PatchConflicts::KeepMine);
@@ -81,7 +81,7 @@ TEST_F(SessionTableTest, APatchMeetsTheEditAsAConflict) {
 TEST_F(SessionTableTest, APatchThatRegistersABlockIsUndoneAsOneStep) {
     const Bytes grown = patch([](auto& blocks) {
         blocks.push_back(NewRegisteredBlock());
-        SetColumnText(RecordNumbered(blocks, 120), TableColumn::Name, u"新顔");
+        SetColumnText(RecordOfLine(blocks, 120), TableColumn::Name, u"新顔");
     });
     session.applyTable(grown, u"mod.csv", PatchConflicts::Refuse);
     ASSERT_EQ(session.lineCount(), 150);
