@@ -380,6 +380,11 @@ void frmTORVA::GSub_OutDetail() {
     // A shown record reads from its first character, not scrolled to its end.
     for (QLineEdit* box : txtRetData) box->setCursorPosition(0);
     txtRetText->setPlainText(ToQString(TheSession().boxText(SessionBox::Biography)));
+    showRoom();
+}
+
+void frmTORVA::showRoom() {
+    frmRetText->setTitle(ToQString(TheSession().textFrameCaption()));
 }
 
 void frmTORVA::GSub_AddDetail() {
@@ -445,6 +450,7 @@ void frmTORVA::txtRetData_Change(int index) {
         TheSession().type(index == 0 ? SessionBox::Furigana : SessionBox::BirthYear,
                           ViewOf(txtRetData[static_cast<std::size_t>(index)]->text()));
     setWindowModified(TheSession().modified());
+    showRoom();
     if (refusal.shows()) {
         tell(refusal);
         GSub_OutDetail();
@@ -456,6 +462,7 @@ void frmTORVA::txtRetText_Change() {
     const Notice refusal =
         TheSession().type(SessionBox::Biography, ViewOf(txtRetText->document()->toRawText()));
     setWindowModified(TheSession().modified());
+    showRoom();
     if (refusal.shows()) {
         tell(refusal);
         GSub_OutDetail();
