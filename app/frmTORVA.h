@@ -73,6 +73,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The room left in the selected record's block, in the caption of the biography's frame.
+    void showRoom();
     void buildControls();
     void setTabOrder();
     void connectHandlers();

@@ -105,8 +105,8 @@ constexpr std::int64_t kChunk = 16;
     return count + length;
 }
 
-// Output the loop may write beyond the logical end of a token: a copy moves two whole chunks.
-constexpr std::uint64_t kSlack = 2 * kChunk;
+// Output the loop may write beyond the logical end of a token: a copy moves three whole chunks.
+constexpr std::uint64_t kSlack = 3 * kChunk;
 
 struct Value {
     bool complete;  // false: the stream ended inside the token, which is dropped
@@ -198,13 +198,13 @@ inline std::uint32_t ShortValue(std::uint64_t window, unsigned ones) {
 
 // Decodes one entry's token stream; returns the logical number of indices.
 //
-// While three whole words of input are left and the output has room for the token and kSlack
+// While two whole words of input are left and the output has room for the token and kSlack
 // bytes more, tokens are read from the window without further checks. A round refills it once
-// and takes up to three literals; a token that is not one refills again and is read as a
-// distance with its length. A copy of at most kSlack indices from a distance of a chunk or
-// more moves two whole chunks, a longer one whole chunks. A longer prefix, a shorter distance,
-// a copy without room, and every token near the end of the stream or of the output go to
-// TakeAnyToken and PutDictVal, which check everything.
+// and takes up to three literals; a token that is not one is read, after a second refill when
+// literals came first, as a distance with its length. A copy from a distance of a chunk or more
+// moves three whole chunks, one after the other, and a longer one more chunks. A longer prefix, a
+// shorter distance, a copy without room, and every token near the end of the stream or of the
+// output go to TakeAnyToken and PutDictVal, which check everything.
 [[gnu::always_inline]] inline std::int64_t DecodeTokensWith(const Output& output,
                                                             const std::uint8_t* packed,
                                                             std::size_t size) {
@@ -259,6 +259,7 @@ inline std::uint32_t ShortValue(std::uint64_t window, unsigned ones) {
                 std::uint8_t* dst = bytes + count;
                 std::memcpy(dst, dst - distance, kChunk);
                 std::memcpy(dst + kChunk, dst + kChunk - distance, kChunk);
+                std::memcpy(dst + 2 * kChunk, dst + 2 * kChunk - distance, kChunk);
                 for (std::int64_t done = kSlack; done < length; done += kChunk)
                     [[unlikely]] std::memcpy(dst + done, dst + done - distance, kChunk);
                 count += length;

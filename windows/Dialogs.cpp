@@ -100,6 +100,10 @@ INT_PTR CALLBACK InputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
+std::wstring FilterOf(const std::wstring& description, const std::wstring& patterns) {
+    return description + L" (" + patterns + L")" + L'\0' + patterns + L'\0';
+}
+
 bool IsOrdinaryFile(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
@@ -159,4 +163,36 @@ std::optional<std::wstring> ChooseExchangeFile(HWND owner) {
         if (IsOrdinaryFile(chosen)) return chosen;
         ShowNotice(owner, {u"ファイル選択", u"指定されたファイルは存在しません。", 48});
     }
+}
+
+std::optional<std::wstring> ChooseTableToWrite(HWND owner, const std::wstring& suggested,
+                                               const std::wstring& extension) {
+    const std::wstring filter = FilterOf(L"表", L"*." + extension);
+    std::vector<wchar_t> path(32768, L'\0');
+    suggested.copy(path.data(), path.size() - 1);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrDefExt = extension.c_str();
+    dialog.Flags =
+        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_LONGNAMES | OFN_PATHMUSTEXIST;
+    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    return std::wstring(path.data());
+}
+
+std::optional<std::wstring> ChooseTableToRead(HWND owner) {
+    const std::wstring filter = FilterOf(L"表", L"*.csv;*.tsv;*.json;*.txt");
+    std::vector<wchar_t> path(32768, L'\0');
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_LONGNAMES;
+    if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+    return std::wstring(path.data());
 }

@@ -26,3 +26,10 @@ std::wstring InputBox(HWND owner, const std::wstring& prompt, const std::wstring
 // the file chosen is not one ("指定されたファイルは存在しません。", 48, "ファイル選択"); nullopt
 // when the user cancels or the dialog fails (the failure told, with the same title).
 std::optional<std::wstring> ChooseExchangeFile(HWND owner);
+
+// The file dialogs of the tables: where to write a table of the format given (its extension,
+// "csv", "tsv" or "json"), offered as suggested in the folder of the program, and which table to
+// read. nullopt when the user cancels.
+std::optional<std::wstring> ChooseTableToWrite(HWND owner, const std::wstring& suggested,
+                                               const std::wstring& extension);
+std::optional<std::wstring> ChooseTableToRead(HWND owner);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <imm.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -13,6 +14,7 @@
 #include "biography/editor/EditorSession.h"
 #include "biography/table/TableFormat.h"
 #include "windows/ArchiveRun.h"
+#include "windows/BoxText.h"
 #include "windows/Dialogs.h"
 #include "windows/ExportFileCheck.h"
 #include "windows/WideText.h"
@@ -25,29 +27,13 @@ constexpr wchar_t kCaption[] = L"Varnel Tessaro with Quorrin 列伝エディタ"
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 enum Shortcut : WORD { kUndo = 1, kRedo, kSave, kRename };
+// The entries of the name list's menu.
+enum TableEntry : WORD { kExportCsv = 20, kExportTsv, kExportJson, kImportTable };
 
 std::wstring TextOf(HWND control) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-// The biography box shows a line break as CR LF; the record holds LF.
-std::wstring WithCrLf(std::u16string_view text) {
-    std::wstring shown;
-    for (const char16_t unit : text) {
-        if (unit == u'\n') shown += L'\r';
-        shown += static_cast<wchar_t>(unit);
-    }
-    return shown;
-}
-std::u16string WithoutCrLf(std::wstring_view shown) {
-    std::u16string text;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i] == L'\r' && i + 1 < shown.size() && shown[i + 1] == L'\n') continue;
-        text += static_cast<char16_t>(shown[i]);
-    }
     return text;
 }
 
@@ -57,10 +43,12 @@ SessionBox BoxOf(ControlId id) {
     return SessionBox::Biography;
 }
 
-HFONT FormFont(const wchar_t* face, int dotsPerInch) {
+// 9 point of the face in character set 128; Windows takes another Japanese font where the face
+// is missing.
+HFONT FormFont(const wchar_t* face, DWORD pitchAndFamily, int dotsPerInch) {
     return CreateFontW(-MulDiv(9, dotsPerInch, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                        SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       FIXED_PITCH | FF_MODERN, face);
+                       pitchAndFamily, face);
 }
 
 }  // namespace
@@ -89,8 +77,8 @@ bool EditorWindow::create(HINSTANCE instance) {
     const HDC screen = GetDC(nullptr);
     dotsPerInch_ = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    formFont_ = FormFont(L"MS UI Gothic", dotsPerInch_);
-    textFont_ = FormFont(L"ＭＳ ゴシック", dotsPerInch_);
+    formFont_ = FormFont(L"MS UI Gothic", VARIABLE_PITCH | FF_SWISS, dotsPerInch_);
+    textFont_ = FormFont(L"ＭＳ ゴシック", FIXED_PITCH | FF_MODERN, dotsPerInch_);
 
     RECT frame = {0, 0, TwipsToPixels(kClientWidthTwips, dotsPerInch_),
                   TwipsToPixels(kClientHeightTwips, dotsPerInch_)};
@@ -207,6 +195,10 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM:
             drawLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) != control(ControlId::lstName)) break;
+            showTableMenu(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            return 0;
         case WM_DROPFILES: {
             const auto drop = reinterpret_cast<HDROP>(wParam);
             std::vector<wchar_t> path(DragQueryFileW(drop, 0, nullptr, 0) + 1, L'\0');
@@ -223,8 +215,9 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         default:
-            return DefWindowProcW(window_, message, wParam, lParam);
+            break;
     }
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 bool EditorWindow::preTranslate(MSG& message) {
@@ -306,6 +299,19 @@ void EditorWindow::command(int id, int notification) {
             return;
         case kRename:
             lstName_DblClick();
+            return;
+        case kExportCsv:
+            exportTable(L"csv");
+            return;
+        case kExportTsv:
+            exportTable(L"tsv");
+            return;
+        case kExportJson:
+            exportTable(L"json");
+            return;
+        case kImportTable:
+            if (const std::optional<std::wstring> path = ChooseTableToRead(window_))
+                importTable(*path);
             return;
         default:
             return;
@@ -457,6 +463,36 @@ void EditorWindow::importTable(const std::wstring& path) {
     const Notice notice = session_.importTable(read.bytes, name);
     showSession();
     ShowNotice(window_, notice);
+}
+
+void EditorWindow::exportTable(const std::wstring& extension) {
+    const FileOut out = session_.exportTable(Utf16(extension));
+    if (out.bytes.empty()) return;
+    const std::optional<std::wstring> path =
+        ChooseTableToWrite(window_, ProgramDirectory() + L"\\" + Wide(out.fileName), extension);
+    if (!path) return;
+    if (!ReplaceFileContent(*path, out.bytes))
+        return ShowNotice(window_, session_.writeFailed(Utf16(NameOf(*path))));
+    ShowNotice(window_, out.notice);
+}
+
+// The tables are reached from the name list's menu (and by dropping a table on the window), so
+// that the form keeps its controls and places.
+void EditorWindow::showTableMenu(int x, int y) {
+    if (x == -1 && y == -1) {
+        RECT list{};
+        GetWindowRect(control(ControlId::lstName), &list);
+        x = list.left;
+        y = list.top;
+    }
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, kExportCsv, L"表を書き出す (CSV)...");
+    AppendMenuW(menu, MF_STRING, kExportTsv, L"表を書き出す (TSV)...");
+    AppendMenuW(menu, MF_STRING, kExportJson, L"表を書き出す (JSON)...");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kImportTable, L"表を取り込む...");
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, x, y, 0, window_, nullptr);
+    DestroyMenu(menu);
 }
 
 void EditorWindow::showSession() {

@@ -51,6 +51,8 @@ private:
     void storeTyped(ControlId box);
     void walkHistory(bool back);
     void importTable(const std::wstring& path);
+    void exportTable(const std::wstring& extension);
+    void showTableMenu(int x, int y);
     // After the session changed the lines or the selection: the list, the boxes, the caption.
     void showSession();
     void showCaption();

@@ -7,6 +7,7 @@
 
 #include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
+#include "biography/BlockRoom.h"
 #include "biography/EditorMessages.h"
 #include "biography/ExchangeFileName.h"
 #include "biography/FailureNotice.h"
@@ -64,6 +65,22 @@ std::u16string_view ChangedPart(std::u16string_view before, std::u16string_view 
     return after.substr(prefix, after.size() - prefix - suffix);
 }
 
+// The refusal of a change that leaves block (from 1) with room it does not have.
+Notice BlockFull(std::size_t block, std::int64_t room) {
+    return {kInputError, BlockFullMessage(block, -room), kIconExclamation};
+}
+
+// The refusal of a change from the blocks before to the blocks after that overfills a block
+// (a block that a patch adds had all its room); none when every block can still be saved.
+Notice OverfilledBlock(const std::vector<RetBlock>& before, const std::vector<RetBlock>& after) {
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        const std::int64_t room = BlockRoom(after[k]);
+        const std::int64_t roomBefore = k < before.size() ? BlockRoom(before[k]) : kLargestOffset;
+        if (OverfillsBlock(roomBefore, room)) return BlockFull(k + 1, room);
+    }
+    return {};
+}
+
 std::u16string StemOf(std::u16string_view fileName) {
     const std::size_t dot = fileName.rfind(u'.');
     return std::u16string(dot == std::u16string_view::npos || dot == 0 ? fileName
@@ -95,6 +112,7 @@ void EditorSession::close() {
     original_.clear();
     fileName_.clear();
     archive_ = {};
+    lastFound_.reset();
     backupKept_ = false;
     selected_ = 0;
     typingBox_ = -1;
@@ -146,7 +164,12 @@ Notice EditorSession::type(SessionBox box, std::u16string_view shown) {
             UnstorableTextRefusal(ChangedPart(field(box).text(), text)))
         return Refused(refusal);
     RecordText before = field(box);
+    const std::int64_t room = selectedBlockRoom();
     if (!field(box).setText(text)) return {};
+    if (const Notice full = overfilled(room); !full.text.empty()) {
+        field(box) = std::move(before);
+        return full;
+    }
     const bool continues = typingBox_ == static_cast<int>(box);
     typingBox_ = static_cast<int>(box);
     push(TypingStep{box, selected_, std::move(before), field(box), continues});
@@ -157,8 +180,13 @@ Notice EditorSession::rename(std::u16string_view answer) {
     if (!isOpen() || IsBlank(answer) || answer == record(selected_).Name.text()) return {};
     if (const std::optional<std::u16string> refusal = NameRefusal(answer)) return Refused(refusal);
     RetRecord before = record(selected_);
-    if (record(selected_).Name.setText(answer))
-        push(RecordStep{selected_, std::move(before), record(selected_)});
+    const std::int64_t room = selectedBlockRoom();
+    if (!record(selected_).Name.setText(answer)) return {};
+    if (const Notice full = overfilled(room); !full.text.empty()) {
+        record(selected_) = std::move(before);
+        return full;
+    }
+    push(RecordStep{selected_, std::move(before), record(selected_)});
     return {};
 }
 
@@ -167,6 +195,33 @@ int EditorSession::search(std::u16string_view text) const {
     return FindNextName(lineCount(), selected_, text, [this](int row) -> const std::u16string& {
         return record(row).Name.text();
     });
+}
+
+std::optional<FieldPlace> EditorSession::findInFields(std::u16string_view text, bool forward) {
+    if (!isOpen()) return std::nullopt;
+    const bool goesOn = lastFound_ && lastFound_->row == selected_ && lastSought_ == text;
+    const FieldPlace from = goesOn ? *lastFound_ : FieldPlace{selected_, SearchField::Name, -1, 0};
+    lastFound_ = FindInFields(archive_.blocks, text, from, forward);
+    lastSought_ = text;
+    if (lastFound_) selected_ = lastFound_->row;
+    breakTyping();
+    return lastFound_;
+}
+
+std::int64_t EditorSession::selectedBlockRoom() const {
+    return isOpen()
+               ? BlockRoom(archive_.blocks[static_cast<std::size_t>(selected_ / kSlotsPerBlock)])
+               : kLargestOffset;
+}
+
+std::u16string EditorSession::textFrameCaption() const {
+    return TextFrameCaption(selectedBlockRoom());
+}
+
+Notice EditorSession::overfilled(std::int64_t roomBefore) const {
+    const std::int64_t room = selectedBlockRoom();
+    if (!OverfillsBlock(roomBefore, room)) return {};
+    return BlockFull(static_cast<std::size_t>(selected_ / kSlotsPerBlock) + 1, room);
 }
 
 Notice EditorSession::registerBlock() {
@@ -275,7 +330,12 @@ Notice EditorSession::importRecord(const Bytes& file) {
         return {kInputError, std::u16string(kInvalidInputFile), kIconCritical};
     }
     RetRecord before = record(selected_);
+    const std::int64_t room = selectedBlockRoom();
     record(selected_) = std::move(imported);
+    if (const Notice full = overfilled(room); !full.text.empty()) {
+        record(selected_) = std::move(before);
+        return full;
+    }
     if (!(record(selected_) == before))
         push(RecordStep{selected_, std::move(before), record(selected_)});
     return {kDone, std::u16string(kRecordImported), kIconInformation};
@@ -307,6 +367,10 @@ Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileNam
             text += message + u"\n";
         return {kInputError, text, kIconExclamation};
     }
+    if (const Notice full = OverfilledBlock(before, archive_.blocks); !full.text.empty()) {
+        archive_.blocks = std::move(before);
+        return full;
+    }
     if (import.summary.changedRecords > 0) push(TableStep{std::move(before)});
     return {kDone, DescribeTableApplied(import.summary, *format), kIconInformation};
 }
@@ -328,15 +392,29 @@ Notice RefusedTable(const std::vector<InputRefused>& refusals) {
 TablePreview EditorSession::previewTable(const Bytes& file, std::u16string_view fileName) const {
     if (!isOpen()) return {};
     const std::optional<TableFormat> format = ReadTableFormatOfPath(fileName);
-    if (!format)
-        return {
-            {},
-            {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read), kIconExclamation}};
+    TablePreview preview;
+    if (!format) {
+        preview.refused = {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read),
+                           kIconExclamation};
+        return preview;
+    }
     std::vector<RetBlock> blocks = archive_.blocks;
     const TableApplication application =
         ApplyTableFile(CharsOf(file), *format, blocks, PatchConflicts::Refuse);
-    if (!application.refusals().empty()) return {{}, RefusedTable(application.refusals())};
-    return {PreviewLines(application, *format, DecodeArchive(original_).blocks), {}};
+    if (!application.refusals().empty()) {
+        preview.refused = RefusedTable(application.refusals());
+        return preview;
+    }
+    preview.lines = PreviewLines(application, *format, DecodeArchive(original_).blocks);
+    preview.conflicts = application.patched.conflicts.size();
+    if (preview.lines.empty()) return preview;
+    std::u16string text;
+    for (const std::u16string& line : preview.lines) text += line + u"\n";
+    text += u"\n";
+    text += preview.conflicts ? PatchConflictQuestion(fileName, preview.conflicts)
+                              : TableImportQuestion(fileName);
+    preview.question = {std::u16string(kTableImportTitle), std::move(text), kIconExclamation};
+    return preview;
 }
 
 Notice EditorSession::applyTable(const Bytes& file, std::u16string_view fileName,
@@ -355,6 +433,10 @@ Notice EditorSession::applyTable(const Bytes& file, std::u16string_view fileName
             text += DescribeConflict(conflict, *format) + u"\n";
         return {kInputError, text + DescribeConflicts(application.patched.conflicts.size()),
                 kIconExclamation};
+    }
+    if (const Notice full = OverfilledBlock(before, archive_.blocks); !full.text.empty()) {
+        archive_.blocks = std::move(before);
+        return full;
     }
     if (application.changed()) {
         push(TableStep{std::move(before)});

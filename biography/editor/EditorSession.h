@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,6 +11,7 @@
 #include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
 #include "biography/EditorMessages.h"
+#include "biography/FieldSearch.h"
 #include "biography/editor/EditHistory.h"
 #include "biography/table/TablePatch.h"
 #include "common/Bytes.h"
@@ -26,6 +29,12 @@ struct FileOut {
 struct TablePreview {
     std::vector<std::u16string> lines;
     Notice refused;
+    // The conflicts of a patch, the last lines.
+    std::size_t conflicts = 0;
+    // The lines and whether to take the table in: without conflicts Yes or No, No the default;
+    // with conflicts Yes (keep the archive's values there), No (take the patch's) or Cancel,
+    // Cancel the default. No text when the table changes nothing.
+    Notice question;
 };
 
 // What would drop the edits that are not saved: 終了, or opening another archive over them.
@@ -78,6 +87,19 @@ public:
     Notice rename(std::u16string_view answer);
     // The next line after the selected one whose name holds text, wrapping; -1 when none does.
     int search(std::u16string_view text) const;
+    // The next (or previous) place in any field of any record that holds text, as search folds
+    // it: after the place found last while the same text is sought on the same record, else from
+    // the selected record's start. Selects its record; nullopt, and the selection stays, when no
+    // field holds it.
+    std::optional<FieldPlace> findInFields(std::u16string_view text, bool forward);
+
+    // How many bytes the selected record's block may still grow by (BlockRoom). Every change of
+    // a record (typing, a rename, a .qdx or a table taken in) that would leave its block with
+    // less than none is refused, the record as it was, with the block and how many bytes too
+    // many (BlockFullMessage).
+    std::int64_t selectedBlockRoom() const;
+    // The caption of the biography's frame, with the room left when it is little.
+    std::u16string textFrameCaption() const;
 
     // 登録 and 削除: a block of 50 at the end, within the window's limits.
     Notice registerBlock();
@@ -175,12 +197,17 @@ private:
     void walk(Step& step, bool forward);
     void appendBlock(RetBlock block);
     RetBlock removeLastBlock();
+    // The refusal of the change just made to the selected record when it overfills its block,
+    // which had roomBefore; none when the block can still be saved.
+    Notice overfilled(std::int64_t roomBefore) const;
 
     Bytes original_;
     std::u16string fileName_;
     LoadedArchive archive_;
     int selected_ = 0;
     int typingBox_ = -1;
+    std::optional<FieldPlace> lastFound_;
+    std::u16string lastSought_;
     bool backupKept_ = false;
     EditHistory<Step> history_;
 };

@@ -21,7 +21,7 @@ public:
     template <class Visit>
     void forEach(Visit visit) const {
         if (numbers_) {
-            for (const int number : *numbers_) visit(number, RecordNumbered(blocks_, number));
+            for (const int number : *numbers_) visit(number, RecordOfLine(blocks_, number));
             return;
         }
         int number = 0;

@@ -19,7 +19,7 @@ namespace {
 std::u16string EditMet(const TableChange& change, const std::vector<RetBlock>& opened) {
     if (change.number >= static_cast<int>(opened.size()) * kSlotsPerBlock) return {};
     const std::u16string_view atOpening =
-        ColumnText(RecordNumbered(opened, change.number), change.column);
+        ColumnText(RecordOfLine(opened, change.number), change.column);
     if (atOpening == change.before) return {};
     return change.after == atOpening ? u"（開いた後の編集を元に戻します）"
                                      : u"（開いた後の編集を上書きします）";

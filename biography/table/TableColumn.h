@@ -31,11 +31,5 @@ bool SetColumnText(RetRecord& record, TableColumn column, std::u16string_view te
 // Whether two records store a text column's field in the same bytes.
 bool SameColumnBytes(const RetRecord& a, const RetRecord& b, TableColumn column);
 
-// The record of a number (its line in the name list) among the blocks, const or not.
-template <class Blocks>
-auto& RecordNumbered(Blocks& blocks, int number) {
-    return RecordOfLine(blocks, number);
-}
-
 // The line number as the name list shows it: four digits at least, zero-padded.
 std::u16string TableNumber(int number);

@@ -58,7 +58,7 @@ TableImport ImportRecordTable(std::string_view file, TableFormat format,
         }
         try {
             if (std::optional<RecordEdit> edit =
-                    EditOfRow(RecordNumbered(blocks, row.number), row, format)) {
+                    EditOfRow(RecordOfLine(blocks, row.number), row, format)) {
                 for (std::size_t k = 0; k < kTextColumns.size(); ++k) {
                     if (!edit->changed[k]) continue;
                     result.changes.push_back(

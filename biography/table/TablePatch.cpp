@@ -299,7 +299,7 @@ public:
                             TableNumber(static_cast<int>(work_.size()) * kSlotsPerBlock - 1) +
                             u" までです）。");
         }
-        RetRecord& record = RecordNumbered(work_, row.number);
+        RetRecord& record = RecordOfLine(work_, row.number);
         const std::u16string now(ColumnText(record, row.column));
         if (now == row.after) {
             ++out_.alreadyApplied;
@@ -419,8 +419,8 @@ std::vector<PatchRow> PatchBetween(const std::vector<RetBlock>& before,
                         DecimalText(after.size())});
     }
     for (int number = 0; number < static_cast<int>(after.size()) * kSlotsPerBlock; ++number) {
-        const RetRecord& old = RecordNumbered(base, number);
-        const RetRecord& now = RecordNumbered(after, number);
+        const RetRecord& old = RecordOfLine(base, number);
+        const RetRecord& now = RecordOfLine(after, number);
         for (const TableColumn column : kTextColumns) {
             if (ColumnText(old, column) == ColumnText(now, column)) continue;
             rows.push_back({0, false, number, std::u16string(ColumnText(old, TableColumn::Name)),

@@ -177,29 +177,37 @@ std::optional<FileIdentity> IdentityIn(int folder, const QByteArray& name) {
 enum class Swap { Done, Refused, Failed, Unsupported };
 
 // Puts the temporary file at name in the place of target only if unchanged accepts the file it
-// replaces. Where the system can, the two files change places in one step and the old one, now
-// at name, is checked; a file that is not the expected one is put back. No other writer can then
-// slip its file in between the check and the rename.
+// replaces, and removes what is left at name, unless the system cannot do this (Unsupported),
+// which leaves the temporary file as it was. The two files change places in one step and the
+// old one, now at name, is checked; a file that is not the expected one is put back. No other
+// writer can then slip its file in between the check and the rename.
 Swap SwapIfUnchanged(int folder, const QByteArray& name, const QByteArray& target,
                      const std::function<bool(const std::optional<FileIdentity>&)>& unchanged) {
 #if defined(__linux__)
+    const auto remove = [&] { ::unlinkat(folder, name.constData(), 0); };
     const std::optional<FileIdentity> ours = IdentityIn(folder, name);
     if (::renameat2(folder, name.constData(), folder, target.constData(), RENAME_EXCHANGE) == 0) {
-        if (unchanged(IdentityIn(folder, name))) return Swap::Done;
-        ::renameat2(folder, name.constData(), folder, target.constData(), RENAME_EXCHANGE);
-        // Only this save's own file is removed, should a third writer have come in between.
-        if (IdentityIn(folder, name) == ours) ::unlinkat(folder, name.constData(), 0);
-        return Swap::Refused;
+        const bool expected = unchanged(IdentityIn(folder, name));
+        if (!expected)
+            ::renameat2(folder, name.constData(), folder, target.constData(), RENAME_EXCHANGE);
+        // Only this save's own file, or the old one it replaced, is removed, should a third
+        // writer have come in between.
+        if (expected || IdentityIn(folder, name) == ours) remove();
+        return expected ? Swap::Done : Swap::Refused;
     }
-    if (errno == ENOENT && !IdentityIn(folder, target)) {
+    const int exchangeError = errno;
+    if (exchangeError == ENOENT && !IdentityIn(folder, target)) {
         // No file to replace: the name is taken only while it is still free.
-        if (!unchanged(std::nullopt)) return Swap::Refused;
-        if (::renameat2(folder, name.constData(), folder, target.constData(), RENAME_NOREPLACE) ==
-            0)
+        if (unchanged(std::nullopt) && ::renameat2(folder, name.constData(), folder,
+                                                   target.constData(), RENAME_NOREPLACE) == 0)
             return Swap::Done;
-        return errno == EEXIST ? Swap::Refused : Swap::Failed;
+        const bool taken = errno == EEXIST || !unchanged(std::nullopt);
+        remove();
+        return taken ? Swap::Refused : Swap::Failed;
     }
-    return errno == EINVAL || errno == ENOSYS ? Swap::Unsupported : Swap::Failed;
+    if (exchangeError == EINVAL || exchangeError == ENOSYS) return Swap::Unsupported;
+    remove();
+    return Swap::Failed;
 #else
     return Swap::Unsupported;
 #endif
@@ -210,14 +218,15 @@ Swap SwapIfUnchanged(int folder, const QByteArray& name, const QByteArray& targe
 Replacement RenameOver(int folder, const QByteArray& name, const QByteArray& target,
                        const std::function<bool(const std::optional<FileIdentity>&)>& unchanged) {
     if (unchanged) {
-        const Swap swapped = SwapIfUnchanged(folder, name, target, unchanged);
-        if (swapped == Swap::Done) {
-            ::unlinkat(folder, name.constData(), 0);
-            return Replacement::Done;
-        }
-        if (swapped == Swap::Refused || swapped == Swap::Failed) {
-            ::unlinkat(folder, name.constData(), 0);
-            return swapped == Swap::Refused ? Replacement::Changed : Replacement::Failed;
+        switch (SwapIfUnchanged(folder, name, target, unchanged)) {
+            case Swap::Done:
+                return Replacement::Done;
+            case Swap::Refused:
+                return Replacement::Changed;
+            case Swap::Failed:
+                return Replacement::Failed;
+            case Swap::Unsupported:
+                break;
         }
         if (!unchanged(IdentityIn(folder, target))) {
             ::unlinkat(folder, name.constData(), 0);

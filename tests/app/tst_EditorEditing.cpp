@@ -1,9 +1,13 @@
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 
+#include "codec/Ls11Encoder.h"
 #include "tests/app/EditorFixture.h"
 #include "tests/support/SecondSpellings.h"
+#include "tests/support/TooLongBlock.h"
 
 using fixture::Editor;
 
@@ -28,6 +32,7 @@ private slots:
     void enterInSearchBoxSearchesAndReachesTheBox();
     void savesAndReportsCompletion();
     void failedSaveKeepsEdits();
+    void typingIsRefusedAtTheKeystrokeThatWouldOverfillTheBlock();
 };
 
 void EditorEditing::selectionNamesBlockAndSlot_data() {
@@ -352,32 +357,57 @@ void EditorEditing::savesAndReportsCompletion() {
 }
 
 void EditorEditing::failedSaveKeepsEdits() {
-    Editor editor(1);
+    Editor editor(ls11::Encode(EntriesWithATooLongBlock()));
     QVERIFY(editor.start());
     const QByteArray before = fixture::ReadFile(editor.archivePath());
     editor.select(2);
-    const QString tooLong(70000, QLatin1Char('x'));
-    editor.furigana()->setText(tooLong);
+    editor.furigana()->setText(QStringLiteral("ﾐ"));
     editor.click("btnSave");
     QCOMPARE(editor.platform.endCount, 0);
     QCOMPARE(editor.platform.messages.size(), std::size_t{1});
-    // The over-long block is the modder's to mend: an input error that names the block, its
-    // records and the record that grew.
+    // The over-long block is the modder's to mend: an input error that names the block and its
+    // records.
     const auto& report = editor.platform.messages[0];
     QCOMPARE(report.prompt,
              QStringLiteral("ブロック 1 (番号 0000 から 0049) の記録が 65535 バイトを超えるため保存"
-                            "できません。最も長くなったのは番号 0002 武将2 (69994 文字増) です。"
-                            "このブロックの列伝などを短くしてください。"));
+                            "できません。このブロックの列伝などを短くしてください。"));
     QCOMPARE(report.buttons, 48);
     QCOMPARE(report.title, QStringLiteral("入力エラー"));
     QCOMPARE(fixture::ReadFile(editor.archivePath()), before);
-    QCOMPARE(ToQString(gRetBlocks[0].Records[2].Furigana.text()), tooLong);
-    QCOMPARE(editor.furigana()->text(), tooLong);
+    QCOMPARE(editor.furigana()->text(), QStringLiteral("ﾐ"));
 
-    editor.furigana()->setText(QStringLiteral("ﾐｼﾞｶｸ"));
+    for (int row = 0; row < 3; ++row) {
+        editor.select(row);
+        editor.biography()->setPlainText(QString());
+    }
     editor.click("btnSave");
     QCOMPARE(editor.platform.messages.back().prompt, QStringLiteral("保存が完了しました。"));
     QVERIFY(fixture::ReadFile(editor.archivePath()) != before);
+}
+
+void EditorEditing::typingIsRefusedAtTheKeystrokeThatWouldOverfillTheBlock() {
+    Editor editor(2);
+    QVERIFY(editor.start());
+    editor.form().show();
+    editor.select(5);
+    const QString filled = editor.biography()->toPlainText() +
+                           QString(static_cast<qsizetype>(TheSession().selectedBlockRoom()), u'a');
+    editor.biography()->setPlainText(filled);
+    QCOMPARE(editor.control<QGroupBox>("frmRetText")->title(),
+             QStringLiteral("テキスト（残り 0 バイト）"));
+    QVERIFY(editor.platform.messages.empty());
+    editor.biography()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor.biography(), QStringLiteral("a"));
+    QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+    QCOMPARE(editor.platform.messages[0].title, QStringLiteral("入力エラー"));
+    QCOMPARE(editor.platform.messages[0].prompt,
+             QStringLiteral("ブロック 1 に入りきりません（65,535 バイトを 1 バイト超えます）。"
+                            "レコード 0000～0049 の列伝を短くしてから入力してください。"));
+    QCOMPARE(editor.biography()->toPlainText(), filled);
+    editor.click("btnSave");
+    QCOMPARE(editor.platform.messages.back().prompt, QStringLiteral("保存が完了しました。"));
+    editor.select(50);
+    QCOMPARE(editor.control<QGroupBox>("frmRetText")->title(), QStringLiteral("テキスト"));
 }
 
 TORVA_GUI_TEST_MAIN(EditorEditing)

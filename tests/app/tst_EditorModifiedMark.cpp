@@ -1,7 +1,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include "codec/Ls11Encoder.h"
 #include "tests/app/EditorFixture.h"
+#include "tests/support/TooLongBlock.h"
 
 using fixture::Editor;
 
@@ -126,17 +128,20 @@ void EditorModifiedMark::firstChangeSetsTheMark() {
 }
 
 void EditorModifiedMark::saveClearsTheMarkAndAFailedSaveKeepsIt() {
-    Editor editor(1);
+    Editor editor(ls11::Encode(EntriesWithATooLongBlock()));
     QVERIFY(editor.start());
     editor.select(2);
-    editor.furigana()->setText(QString(70000, QLatin1Char('x')));
+    editor.furigana()->setText(QStringLiteral("ﾐ"));
     QVERIFY(ExistingEditorWindow()->isWindowModified());
     editor.click("btnSave");
     QCOMPARE(editor.platform.messages.back().title, QStringLiteral("入力エラー"));
     QVERIFY(ExistingEditorWindow()->isWindowModified());
     QCOMPARE(ShownCaption(), kCaption + u'*');
 
-    editor.furigana()->setText(QStringLiteral("ﾐｼﾞｶｸ"));
+    for (int row = 0; row < 3; ++row) {
+        editor.select(row);
+        editor.biography()->setPlainText(QString());
+    }
     editor.click("btnSave");
     QCOMPARE(editor.platform.messages.back().prompt, QStringLiteral("保存が完了しました。"));
     QVERIFY(!ExistingEditorWindow()->isWindowModified());

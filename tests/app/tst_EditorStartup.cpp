@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -230,29 +231,30 @@ void EditorStartup::closingWithoutEditsReleasesStateAtOnce() {
 
 void EditorStartup::closingWithEditsAsksFirst_data() {
     QTest::addColumn<bool>("byExitButton");
-    QTest::addColumn<QString>("reading");  // typed before closing
+    QTest::addColumn<bool>("saveFails");  // a folder stands where the backup goes
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("saves");
-    const QString tooLong(70000, QLatin1Char('x'));  // a save of it is refused
     // clang-format off
-    QTest::newRow("終了, いいえ")             << true  << u"へんしゅう"_qs << kAnswerNo     << true  << false;
-    QTest::newRow("close box, いいえ")        << false << u"へんしゅう"_qs << kAnswerNo     << true  << false;
-    QTest::newRow("close box, キャンセル")    << false << u"へんしゅう"_qs << kAnswerCancel << false << false;
-    QTest::newRow("終了, はい")               << true  << u"へんしゅう"_qs << kAnswerYes    << true  << true;
-    QTest::newRow("はい, the save refused")   << false << tooLong          << kAnswerYes    << false << false;
+    QTest::newRow("終了, いいえ")             << true  << false << kAnswerNo     << true  << false;
+    QTest::newRow("close box, いいえ")        << false << false << kAnswerNo     << true  << false;
+    QTest::newRow("close box, キャンセル")    << false << false << kAnswerCancel << false << false;
+    QTest::newRow("終了, はい")               << true  << false << kAnswerYes    << true  << true;
+    QTest::newRow("はい, the save fails")     << false << true  << kAnswerYes    << false << false;
     // clang-format on
 }
 
 void EditorStartup::closingWithEditsAsksFirst() {
     QFETCH(bool, byExitButton);
-    QFETCH(QString, reading);
+    QFETCH(bool, saveFails);
     QFETCH(int, answer);
     QFETCH(bool, closes);
     QFETCH(bool, saves);
     Editor editor(2);
+    if (saveFails) QVERIFY(QDir(editor.dir.path()).mkdir(u"bfile.qdt.bak"_qs));
     QVERIFY(editor.start());
     const QByteArray before = fixture::ReadFile(editor.archivePath());
+    const QString reading = QStringLiteral("へんしゅう");
     editor.furigana()->setText(reading);
     const QPointer<QWidget> window = ExistingEditorWindow();
     editor.platform.messageAnswers.push_back(answer);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "biography/SampleArchive.h"
@@ -7,6 +9,7 @@
 #include "codec/Ls11Encoder.h"
 #include "common/Decimal.h"
 #include "common/Utf8.h"
+#include "tests/support/TooLongBlock.h"
 
 namespace {
 
@@ -187,29 +190,129 @@ TEST_F(EditorSessionTest, AnUnchangedArchiveSavesAsItWasRead) {
     EXPECT_EQ(saved.fileName, u"bfile.qdt");
 }
 
-// The refusal names the record that grew most since the archive was opened, not the one whose
-// offset no longer fits (a later record of the same block).
-TEST_F(EditorSessionTest, ABlockTooLongIsRefusedNamingTheRecordThatGrewAndNothingIsLost) {
-    session.select(3);
-    const std::size_t was = biography().size();
-    ASSERT_EQ(session.type(SessionBox::Biography, std::u16string(40000, u'長')).text, u"");
-    const std::u16string name = session.name();
-    const std::u16string grown = u"ｱ" + session.boxText(SessionBox::Furigana);
-    session.select(4);
-    ASSERT_EQ(session.type(SessionBox::Furigana, grown).text, u"");
+// Edits cannot make a block too long (below); one that arrives so may only shrink, and 保存
+// refuses it, keeping every edit.
+TEST(EditorSessionBlockRoom, ABlockThatArrivesTooLongMayShrinkButIsRefusedAtSave) {
+    EditorSession session;
+    ASSERT_EQ(session.open(ls11::Encode(EntriesWithATooLongBlock()), u"bfile.qdt").text, u"");
+    ASSERT_LT(session.selectedBlockRoom(), 0);
+    const std::u16string text = session.boxText(SessionBox::Biography);
+    EXPECT_EQ(session.type(SessionBox::Biography, text + u"T").title, u"入力エラー");
+    ASSERT_EQ(session.type(SessionBox::Biography, text.substr(1)).text, u"");
+
     const FileOut saved = session.save();
     EXPECT_TRUE(saved.bytes.empty());
     EXPECT_EQ(saved.notice.title, u"入力エラー");
     EXPECT_EQ(saved.notice.icon, 48);
     EXPECT_EQ(saved.notice.text,
               u"ブロック 1 (番号 0000 から 0049) の記録が 65535 バイトを超えるため保存できません。"
-              u"最も長くなったのは番号 0003 " +
-                  name + u" (" + DecimalText(40000 - was) +
-                  u" 文字増) です。"
-                  u"このブロックの列伝などを短くしてください。");
+              u"このブロックの列伝などを短くしてください。");
     EXPECT_TRUE(session.modified());
+    EXPECT_EQ(session.boxText(SessionBox::Biography), text.substr(1));
+}
+
+TEST_F(EditorSessionTest, TypingIsRefusedAtTheKeystrokeThatWouldOverfillTheBlock) {
+    const std::int64_t room = session.selectedBlockRoom();
+    std::u16string text = biography();
+    text.append(static_cast<std::size_t>(room), u'a');  // one byte each
+    ASSERT_EQ(session.type(SessionBox::Biography, text).text, u"");
+    EXPECT_EQ(session.selectedBlockRoom(), 0);
+    EXPECT_EQ(session.textFrameCaption(), u"テキスト（残り 0 バイト）");
+
+    const Notice refused = session.type(SessionBox::Biography, text + u"a");
+    EXPECT_EQ(refused.title, u"入力エラー");
+    EXPECT_EQ(refused.text,
+              u"ブロック 1 に入りきりません（65,535 バイトを 1 バイト超えます）。"
+              u"レコード 0000～0049 の列伝を短くしてから入力してください。");
+    EXPECT_EQ(refused.icon, 48);
+    EXPECT_EQ(biography(), text);
+    EXPECT_FALSE(session.save().bytes.empty());
+    session.select(50);
+    EXPECT_EQ(session.textFrameCaption(), u"テキスト");
+}
+
+// A CSV table of the header and the rows of the given numbers: each record as it stands, with the
+// name given instead of its own.
+Bytes NamesTable(EditorSession& session, const std::vector<std::pair<int, std::u16string>>& rows) {
+    auto cell = [](std::u16string_view text) {
+        std::string quoted = "\"";
+        for (const char c : ToUtf8(text))
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    };
+    std::string table = "番号,武将名,ふりがな,生年,列伝\r\n";
+    const int selected = session.selected();
+    for (const auto& [number, name] : rows) {
+        session.select(number);
+        table += std::to_string(number) + "," + cell(name) + "," +
+                 cell(session.boxText(SessionBox::Furigana)) + "," +
+                 cell(session.boxText(SessionBox::BirthYear)) + "," +
+                 cell(session.boxText(SessionBox::Biography)) + "\r\n";
+    }
+    session.select(selected);
+    return Bytes(table.begin(), table.end());
+}
+
+// Every kind of change that would push the first block past what a save can write.
+struct Overfill {
+    const char* what;
+    std::function<Notice(EditorSession&)> change;
+};
+
+void PrintTo(const Overfill& overfill, std::ostream* out) {
+    *out << overfill.what;
+}
+
+class OverfillTest : public EditorSessionTest, public testing::WithParamInterface<Overfill> {};
+
+TEST_P(OverfillTest, IsRefusedAndChangesNothing) {
+    const std::u16string line = session.line(3);
     session.select(3);
-    EXPECT_EQ(biography(), std::u16string(40000, u'長'));
+    const Notice refused = GetParam().change(session);
+    EXPECT_EQ(refused.title, u"入力エラー");
+    EXPECT_NE(refused.text.find(u"ブロック 1 に入りきりません"), std::u16string::npos);
+    EXPECT_EQ(session.line(3), line);
+    EXPECT_FALSE(session.modified());
+    EXPECT_FALSE(session.undo());
+}
+
+const std::u16string kLongText(40000, u'長');
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, OverfillTest,
+    testing::Values(Overfill{"Typing",
+                             [](EditorSession& s) {
+                                 return s.type(SessionBox::Biography, kLongText);
+                             }},
+                    Overfill{"Rename", [](EditorSession& s) { return s.rename(kLongText); }},
+                    Overfill{"Qdx",
+                             [](EditorSession& s) {
+                                 RetRecord record;
+                                 record.Name.setText(u"長");
+                                 record.Text.setText(kLongText);
+                                 std::int32_t textStart = 0;
+                                 return s.importRecord(Fnc_PutRetData(record, textStart));
+                             }},
+                    Overfill{"Table",
+                             [](EditorSession& s) {
+                                 return s.importTable(NamesTable(s, {{3, kLongText}}), u"long.csv");
+                             }}),
+    [](const auto& each) { return std::string(each.param.what); });
+
+TEST_F(EditorSessionTest, FindsInEveryFieldAndGoesOnFromTheHit) {
+    session.select(40);
+    ASSERT_EQ(session.type(SessionBox::Biography, u"試験語句を試験語句で").text, u"");
+    session.select(10);
+    const std::optional<FieldPlace> first = session.findInFields(u"試験語句", true);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (FieldPlace{40, SearchField::Biography, 0, 4}));
+    EXPECT_EQ(session.selected(), 40);
+    EXPECT_EQ(session.findInFields(u"試験語句", true),
+              (FieldPlace{40, SearchField::Biography, 5, 4}));
+    EXPECT_EQ(session.findInFields(u"試験語句", false),
+              (FieldPlace{40, SearchField::Biography, 0, 4}));
+    EXPECT_EQ(session.findInFields(u"ＺＺＺ", true), std::nullopt);
+    EXPECT_EQ(session.selected(), 40);
 }
 
 struct RenameCase {
@@ -317,28 +420,6 @@ TEST_F(EditorSessionTest, ARecordGoesOutAndComesBackOverAnother) {
     EXPECT_EQ(bad.title, u"入力エラー");
     EXPECT_EQ(bad.text, u"入力ファイルが不正です。");
     EXPECT_FALSE(session.modified());
-}
-
-// A CSV table of the header and the rows of the given numbers: each record as it stands, with the
-// name given instead of its own.
-Bytes NamesTable(EditorSession& session, const std::vector<std::pair<int, std::u16string>>& rows) {
-    auto cell = [](std::u16string_view text) {
-        std::string quoted = "\"";
-        for (const char c : ToUtf8(text))
-            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        return quoted + "\"";
-    };
-    std::string table = "番号,武将名,ふりがな,生年,列伝\r\n";
-    const int selected = session.selected();
-    for (const auto& [number, name] : rows) {
-        session.select(number);
-        table += std::to_string(number) + "," + cell(name) + "," +
-                 cell(session.boxText(SessionBox::Furigana)) + "," +
-                 cell(session.boxText(SessionBox::BirthYear)) + "," +
-                 cell(session.boxText(SessionBox::Biography)) + "\r\n";
-    }
-    session.select(selected);
-    return Bytes(table.begin(), table.end());
 }
 
 TEST_F(EditorSessionTest, ATableChangesTheArchiveAsOneStep) {

@@ -18,12 +18,12 @@
 namespace {
 
 std::u16string TextOf(const std::vector<RetBlock>& blocks, int number, TableColumn column) {
-    return std::u16string(ColumnText(RecordNumbered(blocks, number), column));
+    return std::u16string(ColumnText(RecordOfLine(blocks, number), column));
 }
 
 void SetText(std::vector<RetBlock>& blocks, int number, TableColumn column,
              std::u16string_view text) {
-    SetColumnText(RecordNumbered(blocks, number), column, text);
+    SetColumnText(RecordOfLine(blocks, number), column, text);
 }
 
 void Append(std::vector<RetBlock>& blocks, int number, TableColumn column,
@@ -334,7 +334,7 @@ TEST(CompareRecords, TellsBytesThatDifferUnderTheSameText) {
     SpelledRecord respelled = SpelledRecordAt(0);
     respelled.furigana = kSecondSpellings[0].written;
     respelled.furigana.push_back(0xB1);
-    RecordNumbered(other.blocks, 0) = Fnc_ReadRetData(
+    RecordOfLine(other.blocks, 0) = Fnc_ReadRetData(
         RecordBytes(respelled.name, respelled.furigana, respelled.birthYear, respelled.text), 0);
     const std::vector<TableChange> changes = CompareRecords(old.blocks, other.blocks);
     ASSERT_EQ(changes.size(), 1u);
