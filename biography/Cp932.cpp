@@ -112,7 +112,7 @@ std::u16string Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     const DecodeTables& tables = BuiltOnce<DecodeTables>();
     // Converted into a buffer first, so that the text is allocated once at its exact size; each
     // byte gives at most two UTF-16 units (a one-byte escape).
-    const std::unique_ptr<char16_t[]> buffer = std::make_unique_for_overwrite<char16_t[]>(size * 2);
+    const std::unique_ptr<char16_t[]> buffer(new char16_t[size * 2]);
     char16_t* out = buffer.get();
     const std::uint8_t* const end = data + size;
     while (data != end) {
