@@ -15,7 +15,7 @@
 #include "app/PastedText.h"
 #include "app/Startup.h"
 #include "common/desktop/MessageBox.h"
-#include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/RunArchive.h"
 
 namespace {
 // A box opens over an open modal, else centred on the editor window once that is visible; a
@@ -112,7 +112,7 @@ OpenFileOutcome QtPlatform::openFileDialog(const OpenFileRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.filter));
-    dialog.setDirectory(request.initialDirectory.isEmpty() ? ProgramDirectory()
+    dialog.setDirectory(request.initialDirectory.isEmpty() ? RunArchiveFolder()
                                                            : request.initialDirectory);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {OpenFileOutcome::Kind::Cancelled, {}, {}};

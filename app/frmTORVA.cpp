@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -38,6 +39,7 @@
 #include "common/desktop/InputBox.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
+#include "common/desktop/RunArchive.h"
 
 namespace {
 constexpr int kClientWidthTwips = 7215;
@@ -73,6 +75,15 @@ void NarrowCaptionToFit(QLabel* label) {
     NarrowFontToFit(label, label->text(), label->width());
 }
 
+// The window's caption with its modified mark, and the archive's path when it is not the default
+// bfile.qdt beside the executable.
+QString Caption() {
+    QString caption = QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ");
+    if (!RunArchiveIsDefault())
+        caption += QStringLiteral(" - ") + QDir::toNativeSeparators(RunArchivePath());
+    return caption + QStringLiteral("[*]");
+}
+
 bool IsRenameKey(int key) {
     return key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -94,7 +105,7 @@ frmTORVA::frmTORVA(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       names_(new NameListModel(TheSession(), this)) {
     setObjectName(QStringLiteral("frmTORVA"));
-    setWindowTitle(QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ[*]"));
+    setWindowTitle(Caption());
     setWindowIcon(TorvaWindowIcon());
     setFont(EditorFont());
     buildControls();

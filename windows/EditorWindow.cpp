@@ -14,6 +14,7 @@
 #include "biography/editor/EditorSession.h"
 #include "biography/table/TableFormat.h"
 #include "windows/ArchiveRun.h"
+#include "windows/BoxText.h"
 #include "windows/Dialogs.h"
 #include "windows/ExportFileCheck.h"
 #include "windows/WideText.h"
@@ -36,34 +37,18 @@ std::wstring TextOf(HWND control) {
     return text;
 }
 
-// The biography box shows a line break as CR LF; the record holds LF.
-std::wstring WithCrLf(std::u16string_view text) {
-    std::wstring shown;
-    for (const char16_t unit : text) {
-        if (unit == u'\n') shown += L'\r';
-        shown += static_cast<wchar_t>(unit);
-    }
-    return shown;
-}
-std::u16string WithoutCrLf(std::wstring_view shown) {
-    std::u16string text;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i] == L'\r' && i + 1 < shown.size() && shown[i + 1] == L'\n') continue;
-        text += static_cast<char16_t>(shown[i]);
-    }
-    return text;
-}
-
 SessionBox BoxOf(ControlId id) {
     if (id == ControlId::txtFurigana) return SessionBox::Furigana;
     if (id == ControlId::txtBirthYear) return SessionBox::BirthYear;
     return SessionBox::Biography;
 }
 
-HFONT FormFont(const wchar_t* face, int dotsPerInch) {
+// 9 point of the face in character set 128; Windows takes another Japanese font where the face
+// is missing.
+HFONT FormFont(const wchar_t* face, DWORD pitchAndFamily, int dotsPerInch) {
     return CreateFontW(-MulDiv(9, dotsPerInch, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                        SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       FIXED_PITCH | FF_MODERN, face);
+                       pitchAndFamily, face);
 }
 
 }  // namespace
@@ -92,8 +77,8 @@ bool EditorWindow::create(HINSTANCE instance) {
     const HDC screen = GetDC(nullptr);
     dotsPerInch_ = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    formFont_ = FormFont(L"MS UI Gothic", dotsPerInch_);
-    textFont_ = FormFont(L"ＭＳ ゴシック", dotsPerInch_);
+    formFont_ = FormFont(L"MS UI Gothic", VARIABLE_PITCH | FF_SWISS, dotsPerInch_);
+    textFont_ = FormFont(L"ＭＳ ゴシック", FIXED_PITCH | FF_MODERN, dotsPerInch_);
 
     RECT frame = {0, 0, TwipsToPixels(kClientWidthTwips, dotsPerInch_),
                   TwipsToPixels(kClientHeightTwips, dotsPerInch_)};

@@ -1,5 +1,7 @@
 #include "biography/desktop/Archive.h"
 
+#include <QFileInfo>
+
 #include <memory>
 #include <new>
 #include <optional>
@@ -15,11 +17,16 @@
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/Platform.h"
 #include "common/desktop/QtText.h"
+#include "common/desktop/RunArchive.h"
 #include "common/desktop/UnexpectedError.h"
 
 namespace {
 
-const QString kArchiveName = QStringLiteral("bfile.qdt");
+// The archive's name as the session names it: its file name, bfile.qdt unless the command line
+// named another.
+std::u16string ArchiveName() {
+    return QFileInfo(RunArchivePath()).fileName().toStdU16String();
+}
 
 clsLS11& Codec() {
     Q_ASSERT_X(gCodec, "Codec", "the codec object is created before any load or save");
@@ -82,11 +89,11 @@ Bytes Sub_ReadBfile(const std::function<void()>& addLstName) {
     gProcName = "Sub_ReadBfile";
     Bytes file;
     try {
-        file = GFnc_ReadFile(kArchiveName, true);
+        file = GFnc_ReadFile(RunArchivePath(), false);
         EntryList entries = Codec().DecodeLS11(file);
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
-        TheSession().adopt(ReadEntries(std::move(entries)), file, ViewOf(kArchiveName));
+        TheSession().adopt(ReadEntries(std::move(entries)), file, ArchiveName());
     } catch (const std::exception& failure) {
         ReportAndEnd(failure);
     }
@@ -101,7 +108,7 @@ Bytes Sub_ReadBfile(const std::function<void()>& addLstName) {
 
 void Sub_ReadData(const EntryList& entries) {
     ClearArchive();
-    TheSession().adopt(ReadEntries(entries), {}, ViewOf(kArchiveName));
+    TheSession().adopt(ReadEntries(entries), {}, ArchiveName());
 }
 
 EntryList Fnc_PutData() {
@@ -112,7 +119,7 @@ std::optional<Bytes> GSub_SaveBfile() {
     gProcName = "GSub_SaveBfile";
     try {
         Bytes container = Codec().EncodeLS11(Fnc_PutData());
-        GSub_SaveFile(container, kArchiveName, true);
+        GSub_SaveFile(container, RunArchivePath(), false);
         return container;
     } catch (const FailureReported&) {
     } catch (const ChangedBeforeSave&) {

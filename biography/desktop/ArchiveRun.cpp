@@ -15,8 +15,8 @@
 #include "common/desktop/FileIo.h"
 #include "common/desktop/FileSizeLimit.h"
 #include "common/desktop/MessageBox.h"
-#include "common/desktop/ProgramDirectory.h"
 #include "common/desktop/QtText.h"
+#include "common/desktop/RunArchive.h"
 #include "common/desktop/UnexpectedError.h"
 
 namespace {
@@ -35,7 +35,7 @@ Run& TheRun() {
 }
 
 QString ArchivePath() {
-    return PathInProgramDirectory(QStringLiteral("bfile.qdt"));
+    return RunArchivePath();
 }
 
 // now: the archive's bytes as just read, none when another writer may have had it.

@@ -12,8 +12,8 @@
 #include "common/ProcName.h"
 #include "common/desktop/FileIo.h"
 #include "common/desktop/MessageBox.h"
-#include "common/desktop/ProgramDirectory.h"
 #include "common/desktop/QtText.h"
+#include "common/desktop/RunArchive.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool HasDriveDesignator(const QString& name) {
 
 // The longest file name the program directory accepts, in bytes of the encoded name.
 std::size_t LongestFileNameBytes() {
-    const long longest = pathconf(QFile::encodeName(ProgramDirectory()).constData(), _PC_NAME_MAX);
+    const long longest = pathconf(QFile::encodeName(RunArchiveFolder()).constData(), _PC_NAME_MAX);
     return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
 }
 
@@ -73,7 +73,7 @@ Notice GSub_ExportDetail() {
     const QString fileName = ToQString(exported.fileName);
     CheckPlainFileName(fileName);
     try {
-        GSub_SaveFile(exported.bytes, fileName, true, LinkAtName::Refuse);
+        GSub_SaveFile(exported.bytes, PathInArchiveFolder(fileName), false, LinkAtName::Refuse);
     } catch (const Failure& failure) {
         throw Failure(failure.kind(), u"「" + fileName.toStdU16String() +
                                           u"」を出力できませんでした。" + failure.description());

@@ -9,16 +9,16 @@
 #include "common/ProcName.h"
 #include "common/desktop/Backup.h"
 #include "common/desktop/FileIo.h"
-#include "common/desktop/ProgramDirectory.h"
 #include "common/desktop/QtText.h"
+#include "common/desktop/RunArchive.h"
 
 Notice GSub_ExportTable(std::u16string_view format) {
     gProcName = "GSub_ExportTable";
     FileOut table = TheSession().exportTable(format);
     const QString fileName = ToQString(table.fileName);
-    const QString path = PathInProgramDirectory(fileName);
+    const QString path = PathInArchiveFolder(fileName);
     const bool kept = KeepDifferingFile(path, table.bytes);
-    GSub_SaveFile(table.bytes, fileName, true, LinkAtName::Refuse);
+    GSub_SaveFile(table.bytes, path, false, LinkAtName::Refuse);
     if (kept) table.notice.text += u"前の表は " + table.fileName + u".bak に残しました。";
     return table.notice;
 }

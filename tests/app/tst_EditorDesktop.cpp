@@ -1,10 +1,13 @@
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolTip>
 
 #include "app/QtPlatform.h"
+#include "common/desktop/RunArchive.h"
 #include "tests/app/EditorFixture.h"
 #include "tests/support/ModalDriver.h"
 
@@ -54,6 +57,7 @@ private slots:
     void boxesOpenCentredOnTheWindow_data();
     void boxesOpenCentredOnTheWindow();
     void startUpBoxesHaveNoWindow();
+    void anArchiveNamedOnTheCommandLineIsTheOneEdited();
 };
 
 void EditorDesktop::cleanup() {
@@ -206,6 +210,36 @@ void EditorDesktop::startUpBoxesHaveNoWindow() {
     QVERIFY(!editor.start());
     QCOMPARE(shown.prompt, QStringLiteral("指定されたファイルは存在しません。"));
     QCOMPARE(shown.parent, nullptr);
+}
+
+// torva mods/mod.qdt: that file is loaded and saved, its folder takes the backups and the .qdx
+// files, and the caption names it; bfile.qdt beside the executable stays as it was.
+void EditorDesktop::anArchiveNamedOnTheCommandLineIsTheOneEdited() {
+    Editor editor(1);
+    const QByteArray beside = fixture::ReadFile(editor.archivePath());
+    QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("mods")));
+    const QString mod = editor.dir.filePath(QStringLiteral("mods/mod.qdt"));
+    fixture::WriteFile(mod, fixture::ArchiveBytes(fixture::TestBlocks(2)));
+    const QByteArray before = fixture::ReadFile(mod);
+    SetRunArchivePath(mod);
+    QVERIFY(editor.start());
+
+    QCOMPARE(editor.form().lineCount(), 100);
+    QCOMPARE(editor.form().windowTitle(),
+             QStringLiteral("Varnel Tessaro with Quorrin 列伝エディタ - %1[*]")
+                 .arg(QDir::toNativeSeparators(QFileInfo(mod).absoluteFilePath())));
+    editor.select(60);
+    editor.rename(QStringLiteral("改造名"));
+    editor.click("btnExport");
+    editor.click("btnSave");
+    QCOMPARE(editor.platform.messages.back().prompt, QStringLiteral("保存が完了しました。"));
+
+    const QDir mods(editor.dir.filePath(QStringLiteral("mods")));
+    QVERIFY(fixture::ReadFile(mod) != before);
+    QCOMPARE(fixture::ReadFile(mods.filePath(QStringLiteral("mod.qdt.bak"))), before);
+    QVERIFY(QFileInfo::exists(mods.filePath(QStringLiteral("改造名.qdx"))));
+    QCOMPARE(fixture::ReadFile(editor.archivePath()), beside);
+    QVERIFY(!QFileInfo::exists(editor.dir.filePath(QStringLiteral("改造名.qdx"))));
 }
 
 TORVA_GUI_TEST_MAIN(EditorDesktop)

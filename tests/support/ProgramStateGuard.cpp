@@ -7,6 +7,7 @@
 #include "common/desktop/FileIoTesting.h"
 #include "common/desktop/Platform.h"
 #include "common/desktop/ProgramDirectory.h"
+#include "common/desktop/RunArchive.h"
 
 namespace {
 void ResetProgramState() {
@@ -16,6 +17,7 @@ void ResetProgramState() {
     ClearConcernedFile();
     gProcName = "";
     SetProgramDirectory(QString());
+    SetRunArchivePath(QString());
 }
 }  // namespace
 
