@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "common/Decimal.h"
 #include "common/MessageTitles.h"
 
 // The words of the editor's messages that the desktop window and the browser edition both show.
@@ -40,6 +42,22 @@ inline constexpr std::u16string_view kUnsavedChangesBeforeExit =
     u"変更が保存されていません。保存してから終了しますか？";
 inline constexpr std::u16string_view kUnsavedChangesBeforeOpening =
     u"変更が保存されていません。保存してから別のアーカイブを開きますか？";
+// The question after the lines that a table file would change, before it is taken in as one
+// step; without conflicts Yes takes it and No, the default, changes nothing.
+inline constexpr std::u16string_view kTableImportTitle = u"表の取込";
+inline std::u16string TableImportQuestion(std::u16string_view fileName) {
+    return u"「" + std::u16string(fileName) + u"」を取り込んで、上のとおりに変えますか？";
+}
+// A patch with conflicts: Yes keeps the archive's values in them and applies the rest, No takes
+// the patch's values there too, Cancel, the default, changes nothing.
+inline std::u16string PatchConflictQuestion(std::u16string_view fileName, std::size_t conflicts) {
+    return u"パッチ「" + std::u16string(fileName) + u"」の変更前と違う値の項目が " +
+           DecimalText(conflicts) +
+           u" 件あります（上の「アーカイブは」の行）。\n"
+           u"はい: その項目はアーカイブの値を残し、ほかを当てます。\n"
+           u"いいえ: その項目もパッチの値にします。\n"
+           u"キャンセル: 何も変えません。";
+}
 // A .qdx file or an archive whose bytes are not what the editor reads.
 inline constexpr std::u16string_view kInvalidInputFile = u"入力ファイルが不正です。";
 

@@ -84,8 +84,26 @@ val ExportTable(const EditorSession& session, const std::u16string& format) {
     return ObjectOf(session.exportTable(format));
 }
 
-val ImportTable(EditorSession& session, const val& bytes, const std::u16string& fileName) {
-    return ObjectOf(session.importTable(BytesOf(bytes), fileName));
+// question: the lines a table file would change and whether to take it in, no text when it
+// changes nothing; conflicts: how many of them are a patch's conflicts; refused: why the file is
+// refused.
+val PreviewTable(const EditorSession& session, const val& bytes, const std::u16string& fileName) {
+    const TablePreview preview = session.previewTable(BytesOf(bytes), fileName);
+    val object = val::object();
+    object.set("conflicts", static_cast<double>(preview.conflicts));
+    object.set("question", ObjectOf(preview.question));
+    object.set("refused", ObjectOf(preview.refused));
+    return object;
+}
+
+// What to do with a patch's conflicts: "keep-mine", "take-theirs", else nothing is applied when
+// there are any.
+val ApplyTable(EditorSession& session, const val& bytes, const std::u16string& fileName,
+               const std::string& conflicts) {
+    const PatchConflicts choice = conflicts == "keep-mine"     ? PatchConflicts::KeepMine
+                                  : conflicts == "take-theirs" ? PatchConflicts::TakeTheirs
+                                                               : PatchConflicts::Refuse;
+    return ObjectOf(session.applyTable(BytesOf(bytes), fileName, choice));
 }
 
 val Save(EditorSession& session) {
@@ -186,7 +204,8 @@ EMSCRIPTEN_BINDINGS(torva_editor_session) {
         .function("exportQdx", &ExportRecord)
         .function("importQdx", &ImportRecord)
         .function("exportTable", &ExportTable)
-        .function("importTable", &ImportTable)
+        .function("previewTable", &PreviewTable)
+        .function("applyTable", &ApplyTable)
         .function("save", &Save)
         .function("markSaved", &MarkSaved)
         .function("overwriteQuestion", &OverwriteQuestion)

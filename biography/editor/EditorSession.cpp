@@ -371,15 +371,29 @@ Notice RefusedTable(const std::vector<InputRefused>& refusals) {
 TablePreview EditorSession::previewTable(const Bytes& file, std::u16string_view fileName) const {
     if (!isOpen()) return {};
     const std::optional<TableFormat> format = ReadTableFormatOfPath(fileName);
-    if (!format)
-        return {
-            {},
-            {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read), kIconExclamation}};
+    TablePreview preview;
+    if (!format) {
+        preview.refused = {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read),
+                           kIconExclamation};
+        return preview;
+    }
     std::vector<RetBlock> blocks = archive_.blocks;
     const TableApplication application =
         ApplyTableFile(CharsOf(file), *format, blocks, PatchConflicts::Refuse);
-    if (!application.refusals().empty()) return {{}, RefusedTable(application.refusals())};
-    return {PreviewLines(application, *format, DecodeArchive(original_).blocks), {}};
+    if (!application.refusals().empty()) {
+        preview.refused = RefusedTable(application.refusals());
+        return preview;
+    }
+    preview.lines = PreviewLines(application, *format, DecodeArchive(original_).blocks);
+    preview.conflicts = application.patched.conflicts.size();
+    if (preview.lines.empty()) return preview;
+    std::u16string text;
+    for (const std::u16string& line : preview.lines) text += line + u"\n";
+    text += u"\n";
+    text += preview.conflicts ? PatchConflictQuestion(fileName, preview.conflicts)
+                              : TableImportQuestion(fileName);
+    preview.question = {std::u16string(kTableImportTitle), std::move(text), kIconExclamation};
+    return preview;
 }
 
 Notice EditorSession::applyTable(const Bytes& file, std::u16string_view fileName,

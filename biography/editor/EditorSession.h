@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,12 @@ struct FileOut {
 struct TablePreview {
     std::vector<std::u16string> lines;
     Notice refused;
+    // The conflicts of a patch, the last lines.
+    std::size_t conflicts = 0;
+    // The lines and whether to take the table in: without conflicts Yes or No, No the default;
+    // with conflicts Yes (keep the archive's values there), No (take the patch's) or Cancel,
+    // Cancel the default. No text when the table changes nothing.
+    Notice question;
 };
 
 // What would drop the edits that are not saved: 終了, or opening another archive over them.

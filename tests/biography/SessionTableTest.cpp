@@ -47,7 +47,20 @@ TEST_F(SessionTableTest, ThePreviewShowsAnEditTheTableWouldTurnBack) {
                                      u"（開いた後の編集を元に戻します）",
                                  u"0005 表の名 武将名: " + name5 + u" → 表の名",
                              }));
+    EXPECT_EQ(preview.conflicts, 0u);
+    EXPECT_EQ(preview.question.title, u"表の取込");
+    EXPECT_EQ(preview.question.text,
+              preview.lines[0] + u"\n" + preview.lines[1] +
+                  u"\n\n「stale.csv」を取り込んで、上のとおりに変えますか？");
     EXPECT_EQ(session.line(3), u"0003 - 自分の名");
+}
+
+// A table that changes nothing has nothing to ask: it is taken in at once.
+TEST_F(SessionTableTest, ATableThatChangesNothingAsksNothing) {
+    const Bytes unchanged = BytesOf(ExportRecordTable(session.archive().blocks, TableFormat::Csv));
+    const TablePreview preview = session.previewTable(unchanged, u"same.csv");
+    EXPECT_TRUE(preview.lines.empty());
+    EXPECT_FALSE(preview.question.shows());
 }
 
 // A patch that changed line 3 as well meets the rename as a conflict: nothing changes unless the
@@ -62,7 +75,12 @@ TEST_F(SessionTableTest, APatchMeetsTheEditAsAConflict) {
     EXPECT_NE(refused.text.find(u"アーカイブは「自分の名」"), std::u16string::npos);
     EXPECT_EQ(session.line(7).substr(7),
               std::u16string(ColumnText(RecordOfLine(opened, 7), TableColumn::Name)));
-    EXPECT_EQ(session.previewTable(conflicting, u"mod.csv").lines.size(), 2u);
+    const TablePreview preview = session.previewTable(conflicting, u"mod.csv");
+    EXPECT_EQ(preview.lines.size(), 2u);
+    EXPECT_EQ(preview.conflicts, 1u);
+    EXPECT_NE(preview.question.text.find(preview.lines[1] +
+                                         u"\n\nパッチ「mod.csv」の変更前と違う値の項目が 1 件"),
+              std::u16string::npos);
 
     const Notice kept = session.applyTable(conflicting, u"mod.csv", PatchConflicts::KeepMine);
     EXPECT_EQ(Utf8Of(kept.text),

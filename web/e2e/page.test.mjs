@@ -111,6 +111,32 @@ async function takeMessage(page) {
     return message;
 }
 
+// The question box that must be open now: its title, the lines above its blank line and the
+// question below it; answer(value) clicks a button, '' presses Escape.
+async function takeQuestion(page, id) {
+    const box = page.locator(`#${id}[open]`);
+    await box.waitFor();
+    const [lines, question] = (await box.locator('.prompt').textContent()).split('\n\n');
+    return {
+        title: await box.locator('.title').textContent(),
+        lines: lines.split('\n'),
+        question,
+        answer: async (value) => {
+            if (value) await box.locator(`button[value=${value}]`).click();
+            else await page.keyboard.press('Escape');
+            await page.locator(`#${id}[open]`).waitFor({state: 'detached'});
+        },
+    };
+}
+
+// The lines that torva-archive import --dry-run prints for the table, without the count below
+// them.
+function dryRunLines(archive, table) {
+    const run = spawnSync(tool, ['import', '--dry-run', archive, table], {encoding: 'utf8'});
+    const lines = run.stdout.trimEnd().split('\n');
+    return run.status === 0 ? lines.slice(0, -1) : lines;
+}
+
 async function download(page, action) {
     const [file] = await Promise.all([page.waitForEvent('download'), action()]);
     return {name: file.suggestedFilename(), bytes: readFileSync(await file.path())};
@@ -141,14 +167,17 @@ async function dropFile(page, name, bytes) {
 // A JSON table of the sample's records that the edits touch, each row as torva-archive exports
 // it with the edits made: [number, key, text] with the keys of its JSON table.
 let sampleRows;
-function editedTable(name, edits) {
+function sampleRow(number) {
     if (!sampleRows) {
         archiveTool('export', sample, join(work, 'sample.json'));
         sampleRows = JSON.parse(readFileSync(join(work, 'sample.json'), 'utf8'));
     }
+    return sampleRows[number];
+}
+function editedTable(name, edits) {
     const rows = new Map();
     for (const [number, key, text] of edits) {
-        if (!rows.has(number)) rows.set(number, {...sampleRows[number]});
+        if (!rows.has(number)) rows.set(number, {...sampleRow(number)});
         rows.get(number)[key] = text;
     }
     const table = join(work, `${name}.json`);
@@ -379,6 +408,7 @@ describe('files', () => {
         await sees(() => marked(page), false);
 
         await page.setInputFiles('#fileTable', editedTable('edited', [[2, 'name', '表の名前']]));
+        await (await takeQuestion(page, 'questionBox')).answer('yes');
         const done = await takeMessage(page);
         assert.equal(done.title, '完了');
         assert.match(done.text, /^1 件の記録を変更しました/);
@@ -404,10 +434,110 @@ describe('files', () => {
         await sees(async () => (await line(page, 6)).slice(7), name1);
         const dropped = editedTable('dropped', [[8, 'name', '落とした名']]);
         await dropFile(page, 'dropped.json', readFileSync(dropped));
+        await (await takeQuestion(page, 'questionBox')).answer('yes');
         assert.equal((await takeMessage(page)).title, '完了');
         await sees(() => line(page, 8), '0008 - 落とした名');
         await closePage(page);
     });
+});
+
+describe('table import', () => {
+    test('a table shows the lines of the dry run first, and いいえ changes nothing', async () => {
+        const page = await newPage();
+        await openSample(page);
+        const table = editedTable('three', [
+            [7, 'biography', `${sampleRow(7).biography}の後に書き足した一文`],
+            [8, 'birth_year', '1500～1560'], [30, 'name', '表の名'],
+        ]);
+        const lines = dryRunLines(sample, table);
+        assert.equal(lines.length, 3);
+        for (const [answer, changed] of [['no', false], ['', false], ['yes', true]]) {
+            await page.setInputFiles('#fileTable', table);
+            const question = await takeQuestion(page, 'questionBox');
+            assert.deepEqual({title: question.title, lines: question.lines, question: question.question},
+                             {title: '表の取込', lines, question: '「three.json」を取り込んで、上のとおりに変えますか？'});
+            await question.answer(answer);
+            if (changed) assert.equal((await takeMessage(page)).title, '完了');
+            await sees(() => line(page, 30), changed ? '0030 - 表の名' : `0030 - ${sampleRow(30).name}`);
+            await sees(() => marked(page), changed);
+        }
+        assert.equal(await page.locator('dialog[open]').count(), 0);
+        await closePage(page);
+    });
+
+    test('a table exported before an edit shows that it turns the edit back', async () => {
+        const page = await newPage();
+        await openSample(page);
+        const stale = await download(page, () => page.click('#btnTableExportCsv'));
+        await takeMessage(page);
+        const table = join(work, 'stale.csv');
+        writeFileSync(table, stale.bytes);
+        await rename(page, 4, '自分の名');
+        const renamed = join(work, 'renamed.qdt');
+        archiveTool('import', '--no-backup', sample, editedTable('renamed', [[4, 'name', '自分の名']]), renamed);
+        const [turnedBack] = dryRunLines(renamed, table);
+        await page.setInputFiles('#fileTable', table);
+        const question = await takeQuestion(page, 'questionBox');
+        assert.deepEqual(question.lines, [`${turnedBack}（開いた後の編集を元に戻します）`]);
+        await question.answer('no');
+        await sees(() => line(page, 4), '0004 - 自分の名');
+        await closePage(page);
+    });
+
+    // A patch of a mod: made by torva-archive diff from the sample to the mod, applied to the
+    // sample or to the player's own archive, which renamed a record that the mod renames too.
+    // The page's archive then is what torva-archive import with the same choice writes.
+    const conflictQuestion =
+        'パッチ「patch.csv」の変更前と違う値の項目が 1 件あります（上の「アーカイブは」の行）。\n' +
+        'はい: その項目はアーカイブの値を残し、ほかを当てます。\nいいえ: その項目もパッチの値にします。\n' +
+        'キャンセル: 何も変えません。';
+    const patchCases = [
+        {what: 'a patch on the archive it was made from is taken in at はい', archive: 'sample',
+         box: 'questionBox', answer: 'yes', flags: []},
+        {what: 'a patch that meets an edit changes nothing at キャンセル', archive: 'mine',
+         box: 'conflictBox', answer: 'cancel'},
+        {what: 'a patch that meets an edit changes nothing at Escape', archive: 'mine',
+         box: 'conflictBox', answer: ''},
+        {what: 'a patch that meets an edit keeps the archive\'s value at はい', archive: 'mine',
+         box: 'conflictBox', answer: 'yes', flags: ['--keep-mine']},
+        {what: 'a patch that meets an edit takes the patch\'s value at いいえ', archive: 'mine',
+         box: 'conflictBox', answer: 'no', flags: ['--take-theirs']},
+    ];
+    let patch;
+    const archives = {sample: () => sample, mine: () => join(work, 'mine.qdt')};
+    before(() => {
+        const modded = join(work, 'modded.qdt');
+        archiveTool('import', '--no-backup', sample, editedTable('mod', [
+            [3, 'name', 'パッチの名'], [7, 'biography', `${sampleRow(7).biography}、MOD の一文`],
+        ]), modded);
+        patch = join(work, 'patch.csv');
+        spawnSync(tool, ['diff', sample, modded, patch]);
+        archiveTool('import', '--no-backup', sample, editedTable('mine', [[3, 'name', '自分の名']]),
+                    archives.mine());
+    });
+    for (const {what, archive, box, answer, flags} of patchCases) {
+        test(what, async () => {
+            const page = await newPage();
+            await openSample(page, archives[archive]());
+            await page.setInputFiles('#fileTable', patch);
+            const question = await takeQuestion(page, box);
+            assert.deepEqual(question.lines, dryRunLines(archives[archive](), patch));
+            if (box === 'conflictBox') assert.equal(question.question, conflictQuestion);
+            await question.answer(answer);
+            if (!flags) {
+                await sees(() => marked(page), false);
+                assert.equal(await page.locator('dialog[open]').count(), 0);
+            } else {
+                assert.equal((await takeMessage(page)).title, '完了');
+                const saved = await download(page, () => page.click('#btnSave'));
+                await takeMessage(page);
+                const expected = join(work, 'patched.qdt');
+                archiveTool('import', '--no-backup', ...flags, archives[archive](), patch, expected);
+                assert.ok(saved.bytes.equals(readFileSync(expected)), 'the patched archive differs');
+            }
+            await closePage(page);
+        });
+    }
 });
 
 // The File System Access API as the browser gives it, on one folder of files that the test reads

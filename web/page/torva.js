@@ -495,8 +495,26 @@ async function importQdx(file) {
     await showNotice(notice);
 }
 
+// A table file shows first what it would change, as the dry run of torva-archive import lists
+// it, and is taken in only on the modder's word: はい or いいえ, or for a patch that meets values
+// of the archive other than it expects, whether to keep those values (はい), take the patch's
+// (いいえ) or change nothing (キャンセル).
 async function importTable(file) {
-    const notice = session.importTable(await bytesOf(file), file.name);
+    const bytes = await bytesOf(file);
+    const preview = session.previewTable(bytes, file.name);
+    if (preview.refused.text) {
+        await showNotice(preview.refused);
+        return;
+    }
+    let conflicts = 'refuse';
+    if (preview.conflicts) {
+        const answer = await showBox('conflictBox', preview.question);
+        if (answer !== 'yes' && answer !== 'no') return;
+        conflicts = answer === 'yes' ? 'keep-mine' : 'take-theirs';
+    } else if (preview.question.text && !(await askYesNo(preview.question))) {
+        return;
+    }
+    const notice = session.applyTable(bytes, file.name, conflicts);
     refresh();
     await showNotice(notice);
 }
