@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextCursor>
 #include <functional>
 #include <limits>
 
@@ -24,6 +25,7 @@
 #include "app/ManualWindow.h"
 #include "app/NameListModel.h"
 #include "app/PastedText.h"
+#include "app/SearchBoxMenu.h"
 #include "app/Shutdown.h"
 #include "app/StorableInput.h"
 #include "app/TextFit.h"
@@ -84,6 +86,17 @@ QString Caption() {
     return caption + QStringLiteral("[*]");
 }
 
+const QString kSearchToolTip = QStringLiteral(
+    "探す文字を入力します。Enter、「検索」または F3 で次の武将名、Shift+F3 で前の武将名を探します。"
+    "Ctrl+Shift+F（右クリックのメニューにもあります）でふりがな・生年・列伝も探します。"
+    "Ctrl+F でここへ移ります。");
+
+// The search box tinted while its text is found nowhere.
+QPalette NotFoundPalette(QPalette palette) {
+    palette.setColor(QPalette::Base, QColor(255, 214, 214));
+    return palette;
+}
+
 bool IsRenameKey(int key) {
     return key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -109,6 +122,7 @@ frmTORVA::frmTORVA(QWidget* parent)
     setWindowIcon(TorvaWindowIcon());
     setFont(EditorFont());
     buildControls();
+    setToolTips();
     setTabOrder();
     connectHandlers();
     txtSearch->setFocus();
@@ -210,6 +224,24 @@ void frmTORVA::buildControls() {
     place(btnExit, 5850, 4020, 1215, 315);
 }
 
+void frmTORVA::setToolTips() {
+    const QString history = QStringLiteral("Ctrl+Z で元に戻し、Ctrl+Y でやり直します。");
+    txtSearch->setToolTip(kSearchToolTip);
+    btnSearch->setToolTip(
+        QStringLiteral("入力した文字を含む武将名を、選択中の行の次から探します（Enter、F3）。"));
+    btnImport->setToolTip(QStringLiteral(".qdx ファイルを選び、選択中の武将に上書きします。"));
+    btnExport->setToolTip(
+        QStringLiteral("選択中の武将を、武将名をファイル名にした .qdx ファイルに出力します。"));
+    lstName->setToolTip(QStringLiteral(
+        "武将の一覧です。ダブルクリック、F2 または Enter で武将名を変更します。"
+        "右クリックで表の書き出し（Ctrl+Shift+C、T、J）と取り込み（Ctrl+Shift+I）。F1 で手引き。"));
+    txtRetData[0]->setToolTip(QStringLiteral("ふりがなを半角カタカナで入力します。") + history);
+    txtRetData[1]->setToolTip(QStringLiteral("生年を入力します。") + history);
+    txtRetText->setToolTip(QStringLiteral("列伝を入力します。Enter で改行します。") + history);
+    btnSave->setToolTip(QStringLiteral("アーカイブを保存します（Ctrl+S）。"));
+    btnExit->setToolTip(QStringLiteral("エディターを終了します。"));
+}
+
 void frmTORVA::setTabOrder() {
     const std::array<QWidget*, 12> order{txtSearch,     btnSearch,  lstName,   btnRegist,
                                          btnDelete,     btnImport,  btnExport, txtRetData[0],
@@ -243,6 +275,7 @@ void frmTORVA::connectHandlers() {
             [this] { ShowManual(this); });
     connectHistory();
     connectTables();
+    connectSearch();
     // A single-selection list box always shows its line selected; Qt's list would let Ctrl with
     // a click or Space take the selection away from the current line.
     connect(lstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -281,6 +314,51 @@ void frmTORVA::connectTables() {
         lstName->addAction(action);
     }
     setAcceptDrops(true);
+}
+
+void frmTORVA::connectSearch() {
+    auto onKeys = [this](QKeySequence keys, std::function<void()> handler) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [handler = std::move(handler)] { RunHandler(handler); });
+    };
+    onKeys(QKeySequence::Find, [this] { Form_Find(); });
+    onKeys(QKeySequence(Qt::Key_F3), [this] { Form_FindAgain(true); });
+    onKeys(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { Form_FindAgain(false); });
+    onKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { mnuFindEveryField_Click(); });
+    AddContextMenuEntry(txtSearch, QStringLiteral("すべての欄を検索"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                        [this] { RunHandler([this] { mnuFindEveryField_Click(); }); });
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { showFound(true); });
+}
+
+void frmTORVA::showFound(bool found) {
+    txtSearch->setPalette(found ? QPalette() : NotFoundPalette(txtSearch->palette()));
+    txtSearch->setToolTip(found ? kSearchToolTip : QStringLiteral("見つかりません"));
+}
+
+void frmTORVA::showPlaceFound(const FieldPlace& place) {
+    selectLine(place.row);
+    const auto start = static_cast<int>(place.start);
+    const auto length = static_cast<int>(place.length);
+    switch (place.field) {
+        case SearchField::Name:
+            break;
+        case SearchField::Furigana:
+        case SearchField::BirthYear: {
+            QLineEdit* box = txtRetData[place.field == SearchField::Furigana ? 0 : 1];
+            box->setFocus();
+            box->setSelection(start, length);
+            break;
+        }
+        case SearchField::Biography: {
+            QTextCursor cursor(txtRetText->document());
+            cursor.setPosition(start);
+            cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+            txtRetText->setFocus();
+            txtRetText->setTextCursor(cursor);
+            break;
+        }
+    }
 }
 
 void frmTORVA::connectHistory() {
@@ -487,8 +565,44 @@ void frmTORVA::txtSearch_KeyPress(int keyAscii) {
 
 void frmTORVA::btnSearch_Click() {
     gProcName = "btnSearch_Click";
-    const int found = TheSession().search(ViewOf(txtSearch->text()));
+    searchesEveryField_ = false;
+    findName(true);
+}
+
+void frmTORVA::findName(bool forward) {
+    if (txtSearch->text().isEmpty()) return;
+    const int found = TheSession().search(ViewOf(txtSearch->text()), forward);
     if (found >= 0) selectLine(found);
+    showFound(found >= 0);
+}
+
+void frmTORVA::Form_Find() {
+    gProcName = "Form_Find";
+    txtSearch->setFocus(Qt::ShortcutFocusReason);
+    txtSearch->selectAll();
+}
+
+void frmTORVA::Form_FindAgain(bool forward) {
+    gProcName = "Form_FindAgain";
+    if (searchesEveryField_) {
+        findInEveryField(forward);
+    } else {
+        findName(forward);
+    }
+}
+
+void frmTORVA::mnuFindEveryField_Click() {
+    gProcName = "mnuFindEveryField_Click";
+    searchesEveryField_ = true;
+    findInEveryField(true);
+}
+
+void frmTORVA::findInEveryField(bool forward) {
+    if (txtSearch->text().isEmpty()) return;
+    const std::optional<FieldPlace> found =
+        TheSession().findInFields(ViewOf(txtSearch->text()), forward);
+    if (found) showPlaceFound(*found);
+    showFound(found.has_value());
 }
 
 void frmTORVA::btnRegist_Click() {

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "biography/FieldSearch.h"
+
 class NameListModel;
 class QGroupBox;
 class QLabel;
@@ -45,6 +47,11 @@ public:
     void txtRetText_Change();
     void txtSearch_KeyPress(int keyAscii);
     void btnSearch_Click();
+    // Ctrl+F: the search box, its text selected. F3 and Shift+F3: the next or previous match of
+    // the last search. Ctrl+Shift+F, or the search box's menu: the search of every field.
+    void Form_Find();
+    void Form_FindAgain(bool forward);
+    void mnuFindEveryField_Click();
     void btnRegist_Click();
     void btnDelete_Click();
     void btnImport_Click();
@@ -69,6 +76,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Every control says what it does and its keys.
+    void setToolTips();
+    void connectSearch();
+    void findName(bool forward);
+    void findInEveryField(bool forward);
+    // Selects the record of a place found in every field, and the text found in its box.
+    void showPlaceFound(const FieldPlace& place);
+    // The search box shows, until its text changes, that nothing holds it.
+    void showFound(bool found);
     // The room left in the selected record's block, in the caption of the biography's frame.
     void showRoom();
     void buildControls();
@@ -102,4 +118,6 @@ private:
     QPushButton* btnDelete;
     QPushButton* btnSave;
     QPushButton* btnExit;
+    // Whether F3 goes on with the search of every field, else of the names.
+    bool searchesEveryField_ = false;
 };

@@ -39,17 +39,32 @@ bool SearchText::foundIn(std::u16string_view candidate) const {
            (typedFormMatters_ && FoldCase(candidate).find(text_) != std::u16string::npos);
 }
 
-int FindNextName(int count, int selected, std::u16string_view text,
-                 const std::function<const std::u16string&(int)>& nameOf) {
+namespace {
+
+// The first of count names from the one after (step 1) or before (step -1) the selected one,
+// going that way and wrapping, that holds text; the selected name itself last.
+int FindName(int count, int selected, std::u16string_view text,
+             const std::function<const std::u16string&(int)>& nameOf, int step) {
     if (text.empty() || count <= 0) return -1;
     const SearchText search(text);
-    auto matches = [&](int index) { return search.foundIn(nameOf(index)); };
-    const int start = selected >= 0 && selected < count - 1 ? selected + 1 : 0;
-    for (int index = start; index < count; ++index) {
-        if (matches(index)) return index;
-    }
-    for (int index = 0; index < start; ++index) {
-        if (matches(index)) return index;
+    const bool inList = selected >= 0 && selected < count;
+    const int first = step > 0 ? (inList && selected < count - 1 ? selected + 1 : 0)
+                               : (inList && selected > 0 ? selected - 1 : count - 1);
+    for (int k = 0; k < count; ++k) {
+        const int index = ((first + step * k) % count + count) % count;
+        if (search.foundIn(nameOf(index))) return index;
     }
     return -1;
+}
+
+}  // namespace
+
+int FindNextName(int count, int selected, std::u16string_view text,
+                 const std::function<const std::u16string&(int)>& nameOf) {
+    return FindName(count, selected, text, nameOf, 1);
+}
+
+int FindPreviousName(int count, int selected, std::u16string_view text,
+                     const std::function<const std::u16string&(int)>& nameOf) {
+    return FindName(count, selected, text, nameOf, -1);
 }

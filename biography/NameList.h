@@ -27,6 +27,9 @@ private:
 // nameOf(i) gives name i.
 int FindNextName(int count, int selected, std::u16string_view text,
                  const std::function<const std::u16string&(int)>& nameOf);
+// The same going up: the first before the selected one, wrapping to the bottom.
+int FindPreviousName(int count, int selected, std::u16string_view text,
+                     const std::function<const std::u16string&(int)>& nameOf);
 
 // The form in which names and search texts are compared: full-width and half-width forms folded
 // to their plain ones (full-width Latin, digits and space, half-width katakana) and letter case

@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "biography/EditorMessages.h"
@@ -60,8 +61,21 @@ val Rename(EditorSession& session, const std::u16string& answer) {
     return ObjectOf(session.rename(answer));
 }
 
-int Search(const EditorSession& session, const std::u16string& text) {
-    return session.search(text);
+int Search(const EditorSession& session, const std::u16string& text, bool forward) {
+    return session.search(text, forward);
+}
+
+// The place found, {row, field, start, length} with field 0 for the name, 1 the reading, 2 the
+// birth year and 3 the biography, start and length in the box's text; null when none holds text.
+val FindInEveryField(EditorSession& session, const std::u16string& text, bool forward) {
+    const std::optional<FieldPlace> place = session.findInFields(text, forward);
+    if (!place) return val::null();
+    val object = val::object();
+    object.set("row", place->row);
+    object.set("field", static_cast<int>(place->field));
+    object.set("start", static_cast<double>(place->start < 0 ? 0 : place->start));
+    object.set("length", static_cast<double>(place->length));
+    return object;
 }
 
 val RegisterBlock(EditorSession& session) {
@@ -196,6 +210,8 @@ EMSCRIPTEN_BINDINGS(torva_editor_session) {
         .function("breakTyping", &EditorSession::breakTyping)
         .function("rename", &Rename)
         .function("search", &Search)
+        .function("findInFields", &FindInEveryField)
+        .function("textFrameCaption", &EditorSession::textFrameCaption)
         .function("registerBlock", &RegisterBlock)
         .function("removeBlock", &RemoveBlock)
         .function("undo", &EditorSession::undo)

@@ -372,8 +372,15 @@ void EditorWindow::storeTyped(ControlId box) {
     const Notice refusal =
         session_.type(BoxOf(box), box == ControlId::txtRetText ? WithoutCrLf(shown) : Utf16(shown));
     if (!refusal.text.empty()) {
+        // The box gets the field back, with the caret where it was before the refused text.
+        DWORD caret = 0;
+        SendMessageW(control(box), EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
         ShowNotice(window_, refusal);
         GSub_OutDetail();
+        const auto grown = static_cast<DWORD>(
+            std::max(0, static_cast<int>(shown.size()) - GetWindowTextLengthW(control(box))));
+        const DWORD back = caret > grown ? caret - grown : 0;
+        SendMessageW(control(box), EM_SETSEL, back, static_cast<LPARAM>(back));
     }
     showCaption();
 }

@@ -169,11 +169,13 @@ Notice EditorSession::rename(std::u16string_view answer) {
     return {};
 }
 
-int EditorSession::search(std::u16string_view text) const {
+int EditorSession::search(std::u16string_view text, bool forward) const {
     if (!isOpen()) return -1;
-    return FindNextName(lineCount(), selected_, text, [this](int row) -> const std::u16string& {
+    const auto nameOf = [this](int row) -> const std::u16string& {
         return record(row).Name.text();
-    });
+    };
+    return forward ? FindNextName(lineCount(), selected_, text, nameOf)
+                   : FindPreviousName(lineCount(), selected_, text, nameOf);
 }
 
 std::optional<FieldPlace> EditorSession::findInFields(std::u16string_view text, bool forward) {

@@ -85,8 +85,9 @@ public:
     // The answer of the rename box. Blank or unchanged changes nothing; a control character or a
     // character that cannot be stored is refused, for the box to be offered again.
     Notice rename(std::u16string_view answer);
-    // The next line after the selected one whose name holds text, wrapping; -1 when none does.
-    int search(std::u16string_view text) const;
+    // The next line after the selected one (or, not forward, the one before it) whose name holds
+    // text, wrapping; -1 when none does.
+    int search(std::u16string_view text, bool forward = true) const;
     // The next (or previous) place in any field of any record that holds text, as search folds
     // it: after the place found last while the same text is sought on the same record, else from
     // the selected record's start. Selects its record; nullopt, and the selection stays, when no

@@ -283,7 +283,6 @@ void EditorUndo::contextMenusWalkTheWindowsHistory_data() {
     QTest::addColumn<QByteArray>("box");
     QTest::newRow("reading") << QByteArray("txtRetData0");
     QTest::newRow("biography") << QByteArray("txtRetText");
-    QTest::newRow("search") << QByteArray("txtSearch");
 }
 
 void EditorUndo::contextMenusWalkTheWindowsHistory() {
@@ -302,8 +301,7 @@ void EditorUndo::contextMenusWalkTheWindowsHistory() {
     QVERIFY(ToQString(SelectedRecord().Furigana.text()) !=
                 ToQString(fixture::TestRecord(7).Furigana.text()) ||
             ToQString(SelectedRecord().Text.text()) !=
-                ToQString(fixture::TestRecord(7).Text.text()) ||
-            box == "txtSearch");
+                ToQString(fixture::TestRecord(7).Text.text()));
     QAction* redo = entry("edit-redo");
     QVERIFY(redo && redo->isEnabled());
     redo->trigger();

@@ -85,6 +85,19 @@ TEST_P(Search, FindsNextMatchingName) {
     EXPECT_EQ(FindNextName(20, c.selected, c.text, nameOf), c.found) << c.what;
 }
 
+// Going up: before the selection, wrapping to the bottom, the selected line itself last.
+TEST(SearchUp, FindsThePreviousMatchingName) {
+    const std::vector<std::u16string> names = Names(20, {{3, u"ＡＢＣ12号"}, {12, u"abcカタカナ"}});
+    const auto nameOf = [&](int index) -> const std::u16string& {
+        return names[static_cast<std::size_t>(index)];
+    };
+    EXPECT_EQ(FindPreviousName(20, 12, u"abc", nameOf), 3);
+    EXPECT_EQ(FindPreviousName(20, 3, u"abc", nameOf), 12);
+    EXPECT_EQ(FindPreviousName(20, 0, u"abc", nameOf), 12);
+    EXPECT_EQ(FindPreviousName(20, 3, u"12号", nameOf), 3);
+    EXPECT_EQ(FindPreviousName(20, 5, u"XYZ", nameOf), -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Names, Search, testing::ValuesIn(kSearchCases));
 
 struct FoldCase {

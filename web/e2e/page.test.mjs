@@ -185,6 +185,21 @@ function editedTable(name, edits) {
     return table;
 }
 
+// A one-block archive whose block has little room left (under 2,000 bytes): each biography 640
+// characters of two bytes.
+let fullRows;
+function fullArchive() {
+    const archive = join(work, 'full.qdt');
+    if (fullRows) return archive;
+    const json = join(work, 'small.json');
+    archiveTool('export', small, json);
+    fullRows = JSON.parse(readFileSync(json, 'utf8'));
+    for (const row of fullRows) row.biography = 'あ'.repeat(640);
+    writeFileSync(json, JSON.stringify(fullRows));
+    archiveTool('import', '--no-backup', small, json, archive);
+    return archive;
+}
+
 // What the page says at the end of a save, by what became of the file.
 const savedAsDownload =
     '「bfile.qdt」をダウンロードしました。ゲームのフォルダーにある bfile.qdt を、このファイルで置き換えて' +
@@ -344,6 +359,42 @@ describe('editing', () => {
         await closePage(page);
     });
 
+    // Types into the biography of a block with little room until a keystroke would overflow it.
+    test('typing is refused at the keystroke that would overflow the block, and 保存 then succeeds', async () => {
+        const page = await newPage();
+        await openSample(page, fullArchive());
+        await selectLine(page, 20);
+        const legend = () => page.textContent('#frmRetTextCaption');
+        const room = Number((await legend()).match(/^テキスト（残り ([\d,]+) バイト）$/)[1].replace(/,/g, ''));
+        assert.ok(room > 8);
+        const before = (await boxValues(page))[2];
+        // Most of the room in one paste, then a character of two bytes at a time.
+        const typed = 'あ'.repeat(Math.floor(room / 2) - 3);
+        await page.fill('#txtRetText', before + typed);
+        await page.keyboard.press('Control+End');
+        for (let left = 3; left > 0; --left) {
+            await page.keyboard.type('い');
+            await sees(legend, `テキスト（残り ${(room % 2) + 2 * (left - 1)} バイト）`);
+        }
+        assert.equal(await page.locator('dialog[open]').count(), 0);
+        await page.keyboard.type('う');
+        assert.deepEqual(await takeMessage(page), {
+            title: '入力エラー',
+            text: `ブロック 1 に入りきりません（65,535 バイトを ${2 - (room % 2)} バイト超えます）。` +
+                'レコード 0000～0049 の列伝を短くしてから入力してください。',
+        });
+        const biography = `${before}${typed}いいい`;
+        await sees(async () => (await boxValues(page))[2], biography);
+        const saved = await download(page, () => page.click('#btnSave'));
+        assert.deepEqual(await takeMessage(page), {title: '完了', text: savedAsDownload});
+        const expected = join(work, 'full-typed.qdt');
+        const table = join(work, 'full-typed.json');
+        writeFileSync(table, JSON.stringify([{...fullRows[20], biography}]));
+        archiveTool('import', '--no-backup', fullArchive(), table, expected);
+        assert.ok(saved.bytes.equals(readFileSync(expected)), 'the saved archive differs');
+        await closePage(page);
+    });
+
     test('search steps from match to match and wraps to the top', async () => {
         const page = await newPage();
         await openSample(page);
@@ -355,6 +406,135 @@ describe('editing', () => {
         await sees(() => selectedLine(page), 20);
         await page.click('#btnSearch');
         await sees(() => selectedLine(page), 5);
+        await closePage(page);
+    });
+});
+
+describe('search and help', () => {
+    const manual = readFileSync(new URL('../../docs/manual.md', import.meta.url), 'utf8');
+    const searchTip = () => page.getAttribute('#txtSearch', 'title');
+    let page;
+    const tinted = () => page.$eval('#txtSearch', (box) => [box.classList.contains('notFound'), box.title]);
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const selectedText = () => page.evaluate(() => {
+        const box = document.activeElement;
+        return box.value.slice(box.selectionStart, box.selectionEnd);
+    });
+
+    test('F1 shows the manual, the same text as docs/manual.md, and Escape closes it', async () => {
+        page = await newPage();
+        for (const open of [false, true]) {
+            if (open) await openSample(page);
+            await page.keyboard.press('F1');
+            const box = page.locator('#manualBox[open]');
+            await box.waitFor();
+            assert.equal(await box.locator('.manual').textContent(), manual);
+            await page.keyboard.press('Escape');
+            await box.waitFor({state: 'detached'});
+        }
+        assert.equal(await focused(), 'txtSearch');
+        await closePage(page);
+    });
+
+    // Every control of the page: what its tooltip must name among the keys it answers to.
+    const controls = {
+        btnOpen: [], btnOpenFolder: [], btnTableExportCsv: [], btnTableExportJson: [],
+        btnTableImport: ['Ctrl+Z'], txtSearch: ['Enter', 'F3', 'Shift+F3', 'Ctrl+Shift+F', 'Ctrl+F'],
+        btnSearch: ['Enter', 'F3', 'Shift+F3'], btnImport: [], btnExport: [],
+        lstName: ['F2', 'Enter', 'F1'], txtRetData0: ['Ctrl+Z', 'Ctrl+Y'], txtRetData1: ['Ctrl+Z', 'Ctrl+Y'],
+        txtRetText: ['Enter', 'Ctrl+Z', 'Ctrl+Y'], btnRegist: ['Ctrl+Z'], btnDelete: ['Ctrl+Z'],
+        btnSave: ['Ctrl+S'], btnExit: [], mnuFindEveryField: ['Ctrl+Shift+F', 'F3'],
+    };
+    test('every control has a tooltip that names its keys, and a name for assistive technology', async () => {
+        page = await newPage();
+        await openSample(page);
+        const found = await page.$$eval(
+            'body button, body input:not([type=file]), body textarea, body [role=listbox]',
+            (all) => all.filter((each) => !each.closest('dialog')).map((each) => each.id));
+        assert.deepEqual(found.sort(), Object.keys(controls).sort());
+        for (const [id, keys] of Object.entries(controls)) {
+            const tip = await page.getAttribute(`#${id}`, 'title');
+            assert.ok(tip, `${id} has no tooltip`);
+            for (const key of keys) assert.ok(tip.includes(key), `${id}: ${tip} does not name ${key}`);
+            if (id === 'mnuFindEveryField') continue;  // in a menu that is closed
+            assert.match(await page.locator(`#${id}`).ariaSnapshot(), /^- \w+ "[^"]+"/, `${id} has no name`);
+        }
+        await page.locator('#lstName').dblclick();
+        assert.match(await page.locator('#inputBox .answer').ariaSnapshot(), /"武将の名前を入力してください。"/);
+        await closePage(page);
+    });
+
+    test('Ctrl+F, Enter, 検索, F3 and Shift+F3 step through the names, wrapping; a miss tints the box', async () => {
+        page = await newPage();
+        await openSample(page);
+        await rename(page, 5, 'zz探す');
+        await rename(page, 20, 'ＺＺ探す');
+        await selectLine(page, 10);
+        await page.fill('#txtSearch', '前の文字');
+        await page.focus('#lstName');
+        await page.keyboard.press('Control+F');
+        assert.equal(await focused(), 'txtSearch');
+        assert.equal(await selectedText(), '前の文字');
+        await page.keyboard.type('zz');
+        const steps = [
+            ['Enter', 20], ['F3', 5], ['F3', 20], ['Shift+F3', 5], ['Shift+F3', 20], ['検索', 5],
+        ];
+        for (const [key, row] of steps) {
+            if (key === '検索') await page.click('#btnSearch');
+            else await page.keyboard.press(key);
+            await sees(() => selectedLine(page), row);
+        }
+        const tip = await searchTip();
+        await page.fill('#txtSearch', 'ＱＱ無い名');
+        await page.keyboard.press('Enter');
+        await sees(tinted, [true, '見つかりません']);
+        await page.keyboard.press('F3');
+        await sees(() => selectedLine(page), 5);
+        assert.equal(await page.locator('dialog[open]').count(), 0);
+        await page.keyboard.type('x');
+        await sees(tinted, [false, tip]);
+        await closePage(page);
+    });
+
+    test('Ctrl+Shift+F and the search box\'s menu find any field and select the text in its box', async () => {
+        page = await newPage();
+        await openSample(page);
+        await selectLine(page, 12);
+        await page.fill('#txtRetData0', 'ﾕﾆｰｸﾅﾖﾐ');
+        await selectLine(page, 30);
+        await page.click('#txtRetText');
+        await page.keyboard.press('Control+End');
+        await page.keyboard.type('ユニーク語');
+        await selectLine(page, 0);
+        const tip = await searchTip();
+        await page.fill('#txtSearch', 'ユニーク');
+        // Each step: what it does, then the line selected, the box with the focus and its text
+        // selected.
+        const steps = [
+            [() => page.keyboard.press('Control+Shift+F'), 12, 'txtRetData0', 'ﾕﾆｰｸ'],
+            [() => page.keyboard.press('F3'), 30, 'txtRetText', 'ユニーク'],
+            [() => page.keyboard.press('F3'), 12, 'txtRetData0', 'ﾕﾆｰｸ'],
+            [() => page.keyboard.press('Shift+F3'), 30, 'txtRetText', 'ユニーク'],
+            [async () => {
+                await page.click('#txtSearch', {button: 'right'});
+                await page.click('#mnuFindEveryField');
+            }, 12, 'txtRetData0', 'ﾕﾆｰｸ'],
+        ];
+        for (const [act, row, box, text] of steps) {
+            await act();
+            await sees(() => selectedLine(page), row);
+            await sees(focused, box);
+            await sees(selectedText, text);
+        }
+        assert.ok(await page.isHidden('#searchMenu'));
+        // The names alone hold no such text: the name search misses, and F3 goes on with it.
+        await page.click('#btnSearch');
+        await sees(tinted, [true, '見つかりません']);
+        await sees(() => selectedLine(page), 12);
+        await page.fill('#txtSearch', 'ユニーク語');
+        await page.keyboard.press('Control+Shift+F');
+        await sees(() => selectedLine(page), 30);
+        await sees(tinted, [false, tip]);
         await closePage(page);
     });
 });

@@ -339,10 +339,16 @@ function linesInView() {
     return Math.max(1, Math.floor(list.clientHeight / lineHeight));
 }
 
+// The biography's frame tells the room left in the selected record's block when it is little.
+function showRoom() {
+    $('frmRetTextCaption').textContent = session.textFrameCaption();
+}
+
 function showRecord() {
     boxes.forEach((box, index) => {
         box.value = session.boxText(index);
     });
+    showRoom();
     for (const box of boxes.slice(0, 2)) {
         box.setSelectionRange(0, 0);
         box.scrollLeft = 0;
@@ -374,7 +380,9 @@ function closeArchive() {
     list.scrollTop = 0;
     drawList();
     for (const box of boxes) box.value = '';
-    $('txtSearch').value = '';
+    searchBox.value = '';
+    showFound(true);
+    showRoom();
     $('archiveName').textContent = '';
     enableArchiveControls(false);
     showModified();
@@ -537,6 +545,7 @@ function storeTyped(index) {
         box.setSelectionRange(caretBefore, caretBefore);
         showNotice(refusal).then(() => box.focus());
     }
+    showRoom();
     showModified();
 }
 
@@ -599,6 +608,16 @@ document.addEventListener('keydown', (event) => {
     } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 's') {
         event.preventDefault();
         if (!$('btnSave').disabled) save();
+    } else if (event.key === 'F1') {
+        event.preventDefault();
+        showManual();
+    } else if (isFindKey(event)) {
+        event.preventDefault();
+        if (event.shiftKey) findEveryField();
+        else focusSearch();
+    } else if (event.key === 'F3' && !event.ctrlKey && !event.metaKey && !event.altKey) {
+        event.preventDefault();
+        findAgain(!event.shiftKey);
     }
 }, true);
 
@@ -635,15 +654,116 @@ list.addEventListener('keydown', (event) => {
     }
 });
 
-function search() {
-    const row = session.search($('txtSearch').value);
-    if (row >= 0) selectLine(row);
+// Search: Enter and 検索 find the next name that holds the search box's text; Ctrl+Shift+F, or
+// the search box's menu, the next place in any field, its text selected in its box; F3 and
+// Shift+F3 go on with the last of the two, forward or back, wrapping. A text found nowhere tints
+// the box, and its tooltip says so, until the text changes.
+const searchBox = $('txtSearch');
+const searchTip = searchBox.title;
+let searchesEveryField = false;
+
+function isFindKey(event) {
+    return (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'f';
 }
 
-$('txtSearch').addEventListener('keydown', (event) => {
+function showFound(found) {
+    searchBox.classList.toggle('notFound', !found);
+    searchBox.title = found ? searchTip : searchBox.dataset.notFound;
+}
+
+function focusSearch() {
+    if (searchBox.disabled) return;
+    searchBox.focus();
+    searchBox.select();
+}
+
+function findName(forward) {
+    if (!listOpen() || !searchBox.value) return;
+    const row = session.search(searchBox.value, forward);
+    if (row >= 0) selectLine(row);
+    showFound(row >= 0);
+}
+
+// The record of the place found selected, and the place's text selected in its box; a name is
+// the list's line itself.
+function showPlace(place) {
+    selectLine(place.row);
+    const box = boxes[place.field - 1];
+    if (!box) return;
+    box.focus();
+    box.setSelectionRange(place.start, place.start + place.length);
+}
+
+function findInEveryField(forward) {
+    if (!listOpen() || !searchBox.value) return;
+    const place = session.findInFields(searchBox.value, forward);
+    if (place) showPlace(place);
+    showFound(place !== null);
+}
+
+function search() {
+    searchesEveryField = false;
+    findName(true);
+}
+
+function findEveryField() {
+    searchesEveryField = true;
+    findInEveryField(true);
+}
+
+function findAgain(forward) {
+    if (searchesEveryField) findInEveryField(forward);
+    else findName(forward);
+}
+
+searchBox.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') search();
 });
+searchBox.addEventListener('input', () => showFound(true));
 $('btnSearch').addEventListener('click', search);
+
+// The search box's menu: the page's own, in place of the browser's, with the search of every
+// field; Escape, a click elsewhere or leaving it closes it.
+const searchMenu = $('searchMenu');
+const findEveryFieldEntry = $('mnuFindEveryField');
+
+function closeSearchMenu() {
+    if (searchMenu.hidden) return;
+    searchMenu.hidden = true;
+    searchBox.focus();
+}
+
+searchBox.addEventListener('contextmenu', (event) => {
+    event.preventDefault();
+    findEveryFieldEntry.disabled = !searchBox.value;
+    searchMenu.style.left = `${event.clientX}px`;
+    searchMenu.style.top = `${event.clientY}px`;
+    searchMenu.hidden = false;
+    findEveryFieldEntry.focus();
+});
+findEveryFieldEntry.addEventListener('click', () => {
+    closeSearchMenu();
+    findEveryField();
+});
+searchMenu.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') closeSearchMenu();
+});
+document.addEventListener('mousedown', (event) => {
+    if (!searchMenu.contains(event.target)) closeSearchMenu();
+}, true);
+searchMenu.addEventListener('focusout', (event) => {
+    if (!searchMenu.contains(event.relatedTarget)) searchMenu.hidden = true;
+});
+
+// F1: the manual, the same text as docs/manual.md, which the page holds.
+function showManual() {
+    const box = $('manualBox');
+    if (box.open) return;
+    const text = box.querySelector('.manual');
+    if (!text.textContent) text.textContent = JSON.parse($('manualText').textContent);
+    answered(box);
+    box.showModal();
+}
 $('btnRegist').addEventListener('click', () => {
     const refusal = session.registerBlock();
     if (refusal.text) showNotice(refusal);
