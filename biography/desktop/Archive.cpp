@@ -84,16 +84,16 @@ EntryList ReadContainerFrom(const QString& path) {
 }  // namespace
 
 // Both empty the editor's state first, so that a load that fails leaves nothing behind.
-Bytes Sub_ReadBfile(const std::function<void()>& addLstName) {
+const Bytes& Sub_ReadBfile(const std::function<void()>& addLstName) {
     ClearArchive();
     gProcName = "Sub_ReadBfile";
-    Bytes file;
     try {
-        file = GFnc_ReadFile(RunArchivePath(), false);
+        Bytes file = GFnc_ReadFile(RunArchivePath(), false);
         EntryList entries = Codec().DecodeLS11(file);
         // An archive needs a block besides entry 0.
         if (entries.size() < 2) RaiseOutOfRange();
-        TheSession().adopt(ReadEntries(std::move(entries)), file, ArchiveName());
+        // The session keeps the bytes as read, which the caller reads from it: one copy.
+        TheSession().adopt(ReadEntries(std::move(entries)), std::move(file), ArchiveName());
     } catch (const std::exception& failure) {
         ReportAndEnd(failure);
     }
@@ -103,7 +103,7 @@ Bytes Sub_ReadBfile(const std::function<void()>& addLstName) {
         ClearArchive();
         ReportAndEnd(failure);
     }
-    return file;
+    return TheSession().originalBytes();
 }
 
 void Sub_ReadData(const EntryList& entries) {

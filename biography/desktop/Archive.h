@@ -28,11 +28,11 @@ bool SaveArchiveTo(LoadedArchive& archive, const QString& path,
                    const std::function<void()>& beforeReplacing = {});
 
 // Loads bfile.qdt from the program directory into gHeadEntry and gRetBlocks, then calls
-// addLstName (the window's list filling), and gives the file's bytes as read. Catch mode: a failure
-// shows the unexpected-error report with gProcName and ends the program at once; a failure while
-// the blocks are parsed shows "入力ファイルが不正です。" (16, "入力エラー") and ends it. The state
-// is filled completely or not at all.
-Bytes Sub_ReadBfile(const std::function<void()>& addLstName);
+// addLstName (the window's list filling), and gives the file's bytes as read (the session's
+// originalBytes()). Catch mode: a failure shows the unexpected-error report with gProcName and
+// ends the program at once; a failure while the blocks are parsed shows "入力ファイルが不正です。"
+// (16, "入力エラー") and ends it. The state is filled completely or not at all.
+const Bytes& Sub_ReadBfile(const std::function<void()>& addLstName);
 
 // Fills gHeadEntry and gRetBlocks from the entries; when a block does not parse, both are left
 // empty.
