@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "common/desktop/MessageBox.h"
 #include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
@@ -95,25 +96,41 @@ void EditorTables::anEditedTableIsKeptBeforeItIsReplaced() {
 
 void EditorTables::aTableComesBackAsOneStep_data() {
     QTest::addColumn<Route>("route");
-    QTest::newRow("context menu") << Route::Menu;
-    QTest::newRow("dropped on the window") << Route::Drop;
+    QTest::addColumn<int>("answer");
+    QTest::newRow("context menu, はい") << Route::Menu << kAnswerYes;
+    QTest::newRow("dropped on the window, はい") << Route::Drop << kAnswerYes;
+    QTest::newRow("context menu, いいえ") << Route::Menu << kAnswerNo;
 }
 
+// The import first shows every change it makes and asks; いいえ, the default, changes nothing.
 void EditorTables::aTableComesBackAsOneStep() {
     QFETCH(Route, route);
+    QFETCH(int, answer);
     Editor editor(2);
     QVERIFY(StartActive(editor));
     const QString path = EditedTable(editor);
     editor.platform.messages.clear();
+    editor.platform.messageAnswers.push_back(answer);
     if (route == Route::Menu) {
         editor.platform.dialogAnswers.push_back({OpenFileOutcome::Kind::Chosen, path, {}});
         editor.list()->findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger();
     } else {
         Drop(&editor.form(), path);
     }
+    QVERIFY(!editor.platform.messages.empty());
+    const auto& question = editor.platform.messages[0];
+    QCOMPARE(question.buttons, kButtonsYesNo | kDefaultSecondButton | kIconExclamation);
+    QVERIFY2(question.prompt.contains(QStringLiteral("0007")), qPrintable(question.prompt));
+    QVERIFY(question.prompt.contains(QStringLiteral("武将七")));
+    if (answer == kAnswerNo) {
+        QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+        QCOMPARE(editor.form().line(7), QStringLiteral("0007 - 武将7"));
+        QVERIFY(!ExistingEditorWindow()->isWindowModified());
+        return;
+    }
     QCOMPARE(editor.form().line(7), QStringLiteral("0007 - 武将七"));
-    QCOMPARE(editor.platform.messages.size(), std::size_t{1});
-    QCOMPARE(editor.platform.messages[0].title, QStringLiteral("完了"));
+    QCOMPARE(editor.platform.messages.size(), std::size_t{2});
+    QCOMPARE(editor.platform.messages[1].title, QStringLiteral("完了"));
     QVERIFY(ExistingEditorWindow()->isWindowModified());
 
     editor.form().Form_Undo();
