@@ -8,8 +8,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <optional>
+#include <string>
 
 #include "app/StandardMenu.h"
+#include "biography/ControlCharacters.h"
+#include "common/MessageIcons.h"
+#include "common/MessageTitles.h"
+#include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 
@@ -25,6 +32,21 @@ QClipboard::Mode PastedFrom(const QKeyEvent* key) {
     return fromSelection ? QClipboard::Selection : QClipboard::Clipboard;
 }
 
+// Inserts into a one-line box what a paste or drop of text brings: its first line, refused (and
+// told) when it holds a control character.
+void InsertLine(QLineEdit* box, const QString& text) {
+    const std::u16string_view line = FirstLineOf(ViewOf(text));
+    if (const std::optional<std::u16string> refusal = LineControlCharacterRefusal(line)) {
+        GFnc_ShowMessage(ToQString(*refusal), kIconExclamation, ToQString(kInputErrorTitle));
+        return;
+    }
+    box->insert(ToQString(line));
+}
+
+void PasteLine(QLineEdit* box, QClipboard::Mode mode) {
+    if (ClipboardHoldsText(mode)) InsertLine(box, QGuiApplication::clipboard()->text(mode));
+}
+
 class TextOnlyPaste : public QObject {
 public:
     using QObject::QObject;
@@ -36,17 +58,33 @@ protected:
         switch (event->type()) {
             case QEvent::KeyPress: {
                 const auto* key = static_cast<QKeyEvent*>(event);
-                return key->matches(QKeySequence::Paste) && !ClipboardHoldsText(PastedFrom(key));
+                if (!key->matches(QKeySequence::Paste) || box->isReadOnly()) return false;
+                PasteLine(box, PastedFrom(key));
+                return true;
             }
             case QEvent::MouseButtonRelease:
-                return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
-                       !ClipboardHoldsText(QClipboard::Selection);
+                if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+                    box->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection())
+                    return false;
+                box->deselect();
+                PasteLine(box, QClipboard::Selection);
+                return true;
             case QEvent::DragEnter:
-            case QEvent::DragMove:
+            case QEvent::DragMove: {
+                auto* drag = static_cast<QDropEvent*>(event);
+                if (HoldsText(drag->mimeData())) return false;
+                drag->ignore();
+                return true;
+            }
             case QEvent::Drop: {
                 auto* drop = static_cast<QDropEvent*>(event);
-                if (HoldsText(drop->mimeData())) return false;
-                drop->ignore();
+                if (HoldsText(drop->mimeData())) {
+                    box->setCursorPosition(box->cursorPositionAt(drop->position().toPoint()));
+                    InsertLine(box, drop->mimeData()->text());
+                    drop->acceptProposedAction();
+                } else {
+                    drop->ignore();
+                }
                 return true;
             }
             case QEvent::ContextMenu:
@@ -62,13 +100,19 @@ protected:
 }  // namespace
 
 bool HoldsText(const QMimeData* data) {
-    return data && data->hasFormat(QStringLiteral("text/plain"));
+    // A file or a link, dragged or copied, comes with its path or address as text as well.
+    return data && data->hasFormat(QStringLiteral("text/plain")) && !data->hasUrls();
 }
 
 QMenu* TextOnlyContextMenu(QLineEdit* box) {
     QMenu* menu = box->createStandardContextMenu();
-    if (QAction* paste = StandardEntry(menu, QLatin1StringView("edit-paste"), QKeySequence::Paste))
+    if (QAction* paste =
+            StandardEntry(menu, QLatin1StringView("edit-paste"), QKeySequence::Paste)) {
         paste->setEnabled(paste->isEnabled() && ClipboardHoldsText(QClipboard::Clipboard));
+        paste->disconnect();
+        QObject::connect(paste, &QAction::triggered, box,
+                         [box] { PasteLine(box, QClipboard::Clipboard); });
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     return menu;
 }

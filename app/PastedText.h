@@ -16,5 +16,6 @@ bool HoldsText(const QMimeData* data);
 QMenu* TextOnlyContextMenu(QLineEdit* box);
 
 // Makes a one-line box ignore a paste (keys, middle click, context menu) or a drop of what holds
-// no text.
+// no text, and take of a text only its first line, refusing one with a control character (a tab)
+// with its message (48, "入力エラー").
 void PasteOnlyText(QLineEdit* box);

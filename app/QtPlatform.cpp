@@ -71,10 +71,10 @@ int QtPlatform::messageBox(const QString& prompt, int buttons, const QString& ti
     QString text = prompt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const bool yesNo = HasYesNo(buttons);
-    QMessageBox box(
-        IconOf(buttons), title, text,
-        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok),
-        BoxParent());
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (yesNo) shown = QMessageBox::Yes | QMessageBox::No;
+    if (HasCancel(buttons)) shown |= QMessageBox::Cancel;
+    QMessageBox box(IconOf(buttons), title, text, shown, BoxParent());
     box.setTextFormat(Qt::PlainText);
     if (!yesNo) {
         box.setEscapeButton(QMessageBox::Ok);
@@ -83,8 +83,16 @@ int QtPlatform::messageBox(const QString& prompt, int buttons, const QString& ti
     }
     box.setDefaultButton(DefaultAnswerOf(buttons) == kAnswerNo ? QMessageBox::No
                                                                : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    box.setEscapeButton(EscapeAnswerOf(buttons) == kAnswerCancel ? QMessageBox::Cancel
+                                                                 : QMessageBox::No);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return kAnswerYes;
+        case QMessageBox::No:
+            return kAnswerNo;
+        default:
+            return EscapeAnswerOf(buttons);
+    }
 }
 
 std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString& title,

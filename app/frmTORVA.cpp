@@ -366,8 +366,7 @@ void frmTORVA::connectHistory() {
         [this] { RunHandler([this] { Form_Undo(); }); },
         [this] { RunHandler([this] { Form_Redo(); }); }, [] { return TheSession().canUndo(); },
         [] { return TheSession().canRedo(); }, [] { TheSession().breakTyping(); }};
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{txtSearch, txtRetData[0], txtRetData[1], txtRetText}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{txtRetData[0], txtRetData[1], txtRetText}) {
         boxRouting_.push_back(RouteBoxHistory(box, routed));
     }
     auto* undo = new QShortcut(this);
@@ -414,6 +413,12 @@ void frmTORVA::dropEvent(QDropEvent* event) {
 }
 
 void frmTORVA::closeEvent(QCloseEvent* event) {
+    bool leave = false;
+    RunHandler([&] { leave = Form_QueryUnload(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     RunHandler([this] { Form_Unload(); });
     event->accept();
 }
@@ -433,15 +438,20 @@ void frmTORVA::tell(const Notice& notice) {
 
 void frmTORVA::showSession(bool everyLine) {
     const int row = TheSession().selected();
-    // A line that goes is left before the list loses it.
-    if (TheSession().lineCount() < lineCount()) selectLine(row);
-    names_->sync();
-    if (everyLine) names_->redrawAll();
-    if (selectedLine() == row) {
-        lstName_Click();
-    } else {
+    if (TheSession().lineCount() < lineCount()) {
+        // Only blocks at the end went: the line is selected and shown before the list loses
+        // them, and the records that stay are as they were.
         selectLine(row);
+        names_->sync();
+    } else {
+        names_->sync();
+        if (selectedLine() == row) {
+            lstName_Click();
+        } else {
+            selectLine(row);
+        }
     }
+    if (everyLine) names_->redrawAll();
     setWindowModified(TheSession().modified());
 }
 
@@ -634,10 +644,29 @@ void frmTORVA::btnExport_Click() {
 
 void frmTORVA::btnSave_Click() {
     gProcName = "btnSave_Click";
-    if (SaveArchiveOfRun()) {
-        const Notice done = TheSession().markSaved();
-        setWindowModified(TheSession().modified());
-        tell(done);
+    saveArchive();
+}
+
+bool frmTORVA::saveArchive() {
+    if (!SaveArchiveOfRun()) return false;
+    const Notice done = TheSession().markSaved();
+    setWindowModified(TheSession().modified());
+    tell(done);
+    return true;
+}
+
+bool frmTORVA::Form_QueryUnload() {
+    gProcName = "Form_QueryUnload";
+    const Notice question = TheSession().unsavedQuestion(Leaving::Exit);
+    if (!question.shows()) return true;
+    switch (GFnc_ShowMessage(ToQString(question.text), kButtonsYesNoCancel | question.icon,
+                             ToQString(question.title))) {
+        case kAnswerYes:
+            return saveArchive();
+        case kAnswerNo:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -37,6 +37,10 @@ public:
     void GSub_DeleteDetail();
 
     void Form_Load();
+    // Whether the window may close: at once without unsaved edits; with them, after the question
+    // 未保存の変更 (はい saves and closes only when the save succeeded, いいえ closes without
+    // saving, キャンセル and Escape stay).
+    bool Form_QueryUnload();
     void Form_Unload();
     // The undo and redo keys, whichever control has the focus.
     void Form_Undo();
@@ -93,6 +97,8 @@ private:
     void connectHistory();
     void connectTables();
     void importTable(const QString& path);
+    // 保存, with its notice; whether the archive was written.
+    bool saveArchive();
     void selectLine(int row);
     int selectedLine() const;
     // After the session changed the archive: the list with the session's lines (with everyLine,

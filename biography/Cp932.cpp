@@ -95,13 +95,14 @@ const Tables& BuiltOnce() {
     return *tables;
 }
 
-void Put(std::u16string& text, char32_t character) {
+char16_t* Put(char16_t* out, char32_t character) {
     if (character < 0x10000) {
-        text.push_back(static_cast<char16_t>(character));
-        return;
+        *out++ = static_cast<char16_t>(character);
+        return out;
     }
-    text.push_back(HighSurrogateOf(character));
-    text.push_back(LowSurrogateOf(character));
+    *out++ = HighSurrogateOf(character);
+    *out++ = LowSurrogateOf(character);
+    return out;
 }
 
 }  // namespace
@@ -109,16 +110,17 @@ void Put(std::u16string& text, char32_t character) {
 std::u16string Cp932ToUnicode(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return {};
     const DecodeTables& tables = BuiltOnce<DecodeTables>();
-    // A character takes no more units than bytes, but for the rare one-byte escape.
-    std::u16string text;
-    text.reserve(size);
+    // Converted into a buffer first, so that the text is allocated once at its exact size; each
+    // byte gives at most two UTF-16 units (a one-byte escape).
+    const std::unique_ptr<char16_t[]> buffer(new char16_t[size * 2]);
+    char16_t* out = buffer.get();
     const std::uint8_t* const end = data + size;
     while (data != end) {
         const DecodeTables::Character character = tables.next(data, end);
-        Put(text, character.value);
+        out = Put(out, character.value);
         data += character.bytes;
     }
-    return text;
+    return std::u16string(buffer.get(), out);
 }
 
 namespace {

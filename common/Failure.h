@@ -23,10 +23,11 @@
 //                             the report named by gProcName, then false; bfile.qdt and every edit
 //                             are kept. FailureReported gives false without a second report;
 //                             ChangedBeforeSave (SaveOnlyIfUnchanged) is raised on.
-//   SaveArchiveOfRun          an archive that cannot be replaced or a backup that cannot be
-//                             written: the report named by gProcName, then false; nothing is
-//                             saved, every edit is kept. ChangedBeforeSave: the question before a
-//                             save over a rewritten archive is asked again.
+//   SaveArchiveOfRun          an archive that cannot be replaced: the report named by gProcName;
+//                             a backup that cannot be written: its description naming it (16,
+//                             "処理エラー"); then false; nothing is saved, every edit is kept.
+//                             ChangedBeforeSave: the question before a save over a rewritten
+//                             archive is asked again.
 //   GSub_ImportDetail         "入力ファイルが不正です。" (16, "入力エラー") for every failure, an
 //                             allocation failure too; false, the record unchanged, the editor
 //                             goes on.

@@ -1,12 +1,15 @@
 #include "biography/desktop/ArchiveRun.h"
 
+#include <QFileInfo>
 #include <exception>
 #include <optional>
 
 #include "biography/EditorMessages.h"
+#include "biography/FailureNotice.h"
 #include "biography/desktop/Archive.h"
 #include "biography/desktop/ArchiveFingerprint.h"
 #include "biography/desktop/LeftoverSaves.h"
+#include "biography/desktop/ModTorva.h"
 #include "common/Failure.h"
 #include "common/ProcName.h"
 #include "common/desktop/ArchiveLock.h"
@@ -38,15 +41,25 @@ QString ArchivePath() {
     return RunArchivePath();
 }
 
-// now: the archive's bytes as just read, none when another writer may have had it.
-bool MayHaveBeenRewritten(const std::optional<Bytes>& now) {
-    return !now || FingerprintOf(ArchivePath(), *now) != TheRun().onDisk;
+// What became of the archive since it was loaded or last saved, none when it is as it was; now:
+// its bytes as just read, none when it is gone or cannot be read. A file only touched holds what
+// it held: nothing is lost by replacing it. One that another writer held at start-up may have
+// been saved since, unseen.
+std::optional<ArchiveChange> ChangeSinceLoaded(const std::optional<Bytes>& now) {
+    if (!QFileInfo::exists(ArchivePath())) return ArchiveChange::Removed;
+    if (!now) return ArchiveChange::Unreadable;
+    const std::optional<ArchiveFingerprint> seen = FingerprintOf(ArchivePath(), *now);
+    const std::optional<ArchiveFingerprint>& known = TheRun().onDisk;
+    const bool sameBytes = seen && known && seen->size == known->size && seen->hash == known->hash;
+    if (!sameBytes || TheRun().sharedSinceLoad) return ArchiveChange::Rewritten;
+    return std::nullopt;
 }
 
-bool OverwriteConfirmed() {
-    return GFnc_ShowMessage(ToQString(OverwriteQuestionText(ArchiveChange::Rewritten)),
-                            kButtonsYesNo | kIconExclamation | kDefaultSecondButton,
-                            ToQString(kOverwriteQuestionTitle)) == kAnswerYes;
+bool OverwriteConfirmed(ArchiveChange change) {
+    const Notice question = TheSession().overwriteQuestion(change);
+    return GFnc_ShowMessage(ToQString(question.text),
+                            kButtonsYesNo | question.icon | kDefaultSecondButton,
+                            ToQString(question.title)) == kAnswerYes;
 }
 
 }  // namespace
@@ -63,22 +76,31 @@ void RememberLoadedArchive(const Bytes& loaded) {
 }
 
 bool SaveArchiveOfRun() {
+    // A run that found another writer holding the archive takes the lock once it is free.
+    if (!TheRun().lock || !TheRun().lock->held()) TheRun().lock.emplace(ArchivePath());
     for (;;) {
         // Taken before the bytes are read, so that a rewrite while they are read counts too.
         std::optional<FileIdentity> read = IdentityOf(ArchivePath());
-        std::optional<Bytes> now =
-            TheRun().sharedSinceLoad ? std::nullopt : ReadIfThere(ArchivePath());
-        if (MayHaveBeenRewritten(now)) {
-            if (!OverwriteConfirmed()) return false;
+        std::optional<Bytes> now = ReadIfThere(ArchivePath());
+        if (const std::optional<ArchiveChange> change = ChangeSinceLoaded(now)) {
+            if (!OverwriteConfirmed(*change)) return false;
             // What the person has agreed to replace.
             read = IdentityOf(ArchivePath());
             now = ReadIfThere(ArchivePath());
         }
         try {
             RefuseUnreplaceable(ArchivePath());
-            TheRun().backups.keepBefore(ArchivePath(), now ? &*now : nullptr);
         } catch (const std::exception& failure) {
             ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
+            return false;
+        }
+        try {
+            TheRun().backups.keepBefore(ArchivePath(), now ? &*now : nullptr);
+        } catch (const std::exception& failure) {
+            // The backups are the editor's own: a copy that cannot be written is told as the
+            // file it is, as torva-archive tells it.
+            const Notice notice = NoticeOfFailure(failure);
+            GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
             return false;
         }
         std::optional<Bytes> written;

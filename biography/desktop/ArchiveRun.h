@@ -15,12 +15,14 @@ void HoldArchiveForRun();
 // the bytes that the load read (Sub_ReadBfile).
 void RememberLoadedArchive(const Bytes& loaded);
 
-// 保存. When bfile.qdt is no longer the file loaded or last saved (rewritten, gone or
-// unreadable), or when another writer held it at start-up and this run has not saved yet, asks
-// first (Yes/No, 48, "保存の確認"); No, the default, writes nothing. Then keeps the run's backups
-// (ArchiveBackups) and saves (GSub_SaveBfile); a backup that cannot be written is reported as a
-// failed save is. True when bfile.qdt was written; otherwise the file and every edit are as they
-// were.
+// 保存. Takes the archive's lock first when another writer held it at start-up and it is free
+// now. When bfile.qdt is no longer the file loaded or last saved (its bytes rewritten, gone or
+// unreadable; a file only touched is as it was), or when another writer held it at start-up and
+// this run has not saved yet, asks first, in the session's words for what became of it (Yes/No,
+// 48, "保存の確認"); No, the default, writes nothing. Then keeps the run's backups
+// (ArchiveBackups) and saves (GSub_SaveBfile); a backup that cannot be written is a processing
+// error naming it (16, "処理エラー"), and nothing is saved. True when bfile.qdt was written;
+// otherwise the file and every edit are as they were.
 bool SaveArchiveOfRun();
 
 // Lets the lock go and forgets everything the run remembers, as at the start of the program.

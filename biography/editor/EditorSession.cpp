@@ -24,6 +24,7 @@
 #include "common/Failure.h"
 #include "common/FileMessages.h"
 #include "common/MessageIcons.h"
+#include "common/Utf16.h"
 
 namespace {
 
@@ -46,6 +47,22 @@ RecordText RetRecord::*FieldOf(SessionBox box) {
 
 Notice Refused(const std::optional<std::u16string>& refusal) {
     return refusal ? Notice{kInputError, *refusal, kIconExclamation} : Notice{};
+}
+
+// The part of after that differs from before, whole characters: a typed change is checked for
+// characters that cannot be stored there alone, since the rest is stored already.
+std::u16string_view ChangedPart(std::u16string_view before, std::u16string_view after) {
+    const std::size_t most = std::min(before.size(), after.size());
+    std::size_t prefix = 0;
+    while (prefix < most && before[prefix] == after[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < most - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    // A surrogate pair is not cut in two.
+    if (prefix > 0 && IsHighSurrogate(after[prefix - 1])) --prefix;
+    if (suffix > 0 && IsLowSurrogate(after[after.size() - suffix])) --suffix;
+    return after.substr(prefix, after.size() - prefix - suffix);
 }
 
 // The refusal of a change that leaves block (from 1) with room it does not have.
@@ -138,9 +155,13 @@ std::u16string EditorSession::name() const {
 
 Notice EditorSession::type(SessionBox box, std::u16string_view shown) {
     if (!isOpen()) return {};
-    const std::u16string text =
-        box == SessionBox::Biography ? StoreShownText(shown) : std::u16string(shown);
-    if (const std::optional<std::u16string> refusal = UnstorableTextRefusal(text))
+    std::u16string stored;
+    if (box == SessionBox::Biography) stored = StoreShownText(shown);
+    const std::u16string_view text = box == SessionBox::Biography ? stored : shown;
+    // A box filled with the record's own text (a record shown) changes nothing.
+    if (field(box).text() == text) return {};
+    if (const std::optional<std::u16string> refusal =
+            UnstorableTextRefusal(ChangedPart(field(box).text(), text)))
         return Refused(refusal);
     RecordText before = field(box);
     const std::int64_t room = selectedBlockRoom();

@@ -23,3 +23,8 @@ int DefaultAnswerOf(int buttons) {
     if (!HasYesNo(buttons)) return kAnswerOk;
     return (buttons & kDefaultSecondButton) ? kAnswerNo : kAnswerYes;
 }
+
+int EscapeAnswerOf(int buttons) {
+    if (HasCancel(buttons)) return kAnswerCancel;
+    return HasYesNo(buttons) ? kAnswerNo : kAnswerOk;
+}

@@ -4,21 +4,27 @@
 
 #include "common/MessageIcons.h"
 
-// Message-box codes, added together: the buttons (one OK button unless kButtonsYesNo), the icon
-// (MessageIcons.h), and which button is the default.
+// Message-box codes, added together: the buttons (one OK button unless kButtonsYesNoCancel or
+// kButtonsYesNo), the icon (MessageIcons.h), and which button is the default.
+constexpr int kButtonsYesNoCancel = 3;
 constexpr int kButtonsYesNo = 4;
 constexpr int kDefaultSecondButton = 256;
 
 // The codes of the buttons that close a box.
 constexpr int kAnswerOk = 1;
+constexpr int kAnswerCancel = 2;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-// The code of the default button of a box of these codes, which Enter presses; for Yes and No
-// also the answer of Escape and of closing the box, which is No.
+// The code of the default button of a box of these codes, which Enter presses.
 int DefaultAnswerOf(int buttons);
+// The answer of Escape and of closing the box: No for Yes and No, Cancel where there is one.
+int EscapeAnswerOf(int buttons);
 inline bool HasYesNo(int buttons) {
-    return (buttons & 0x0F) == kButtonsYesNo;
+    return (buttons & 0x0F) == kButtonsYesNo || (buttons & 0x0F) == kButtonsYesNoCancel;
+}
+inline bool HasCancel(int buttons) {
+    return (buttons & 0x0F) == kButtonsYesNoCancel;
 }
 
 // Shows every message of the program. A blank prompt (IsBlank: nothing but spaces) shows

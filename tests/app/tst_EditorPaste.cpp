@@ -1,6 +1,8 @@
 // Pasting and dropping into every box of the window, on a real X server: what holds no text
-// (nothing on the clipboard, a clipboard whose owner has gone, an image, a list of files) is
-// inserted nowhere and ends nothing; text goes in as typed text would.
+// (nothing on the clipboard, a clipboard whose owner has gone, an image, a list of files, a file
+// as a file manager offers it, with its address as text) is inserted nowhere and ends nothing;
+// text goes in as typed text would, into a one-line box only its first line, and a tab between
+// cells there is refused with its message.
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
@@ -21,7 +23,7 @@ using fixture::Editor;
 
 namespace {
 
-enum class Source { Nothing, OwnerGone, ImageOnly, UrlsOnly, Text };
+enum class Source { Nothing, OwnerGone, ImageOnly, UrlsOnly, FileWithItsPath, Text, Cell, Cells };
 enum class Gesture { CtrlV, ShiftInsert, MiddleClick, ContextMenu, Drop };
 
 const QString kPastedText = QStringLiteral("貼付");
@@ -39,8 +41,18 @@ std::unique_ptr<QMimeData> DataOf(Source source) {
         case Source::UrlsOnly:
             data->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/武将.qdx"))});
             break;
+        case Source::FileWithItsPath:
+            data->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/武将.qdx"))});
+            data->setText(QStringLiteral("file:///tmp/武将.qdx"));
+            break;
         case Source::Text:
             data->setText(kPastedText);
+            break;
+        case Source::Cell:  // one cell copied from a spreadsheet
+            data->setText(kPastedText + u"\r\n"_qs);
+            break;
+        case Source::Cells:  // two cells side by side
+            data->setText(kPastedText + u"\t"_qs + kPastedText + u"\r\n"_qs);
             break;
     }
     return data;
@@ -149,7 +161,7 @@ private slots:
     void pasteIntoTheRenameBox();
 
 private:
-    static void addRows(const QStringList& boxes);
+    static void addRows(const QStringList& boxes, bool withCells);
 };
 
 void EditorPaste::initTestCase() {
@@ -157,15 +169,19 @@ void EditorPaste::initTestCase() {
         QSKIP("needs a real X server (QT_QPA_PLATFORM=xcb)");
 }
 
-void EditorPaste::addRows(const QStringList& boxes) {
+void EditorPaste::addRows(const QStringList& boxes, bool withCells) {
     QTest::addColumn<QString>("box");
     QTest::addColumn<Source>("source");
     QTest::addColumn<Gesture>("gesture");
-    const std::pair<const char*, Source> sources[] = {{"nothing", Source::Nothing},
-                                                      {"owner gone", Source::OwnerGone},
-                                                      {"image only", Source::ImageOnly},
-                                                      {"URLs only", Source::UrlsOnly},
-                                                      {"text", Source::Text}};
+    std::vector<std::pair<const char*, Source>> sources{
+        {"nothing", Source::Nothing},
+        {"owner gone", Source::OwnerGone},
+        {"image only", Source::ImageOnly},
+        {"URLs only", Source::UrlsOnly},
+        {"a file with its path", Source::FileWithItsPath},
+        {"text", Source::Text},
+        {"a spreadsheet cell", Source::Cell}};
+    if (withCells) sources.push_back({"two cells", Source::Cells});
     const std::pair<const char*, Gesture> gestures[] = {{"Ctrl+V", Gesture::CtrlV},
                                                         {"Shift+Insert", Gesture::ShiftInsert},
                                                         {"middle click", Gesture::MiddleClick},
@@ -183,7 +199,8 @@ void EditorPaste::addRows(const QStringList& boxes) {
 
 void EditorPaste::pasteIntoEveryBox_data() {
     addRows({QStringLiteral("txtSearch"), QStringLiteral("txtRetData0"),
-             QStringLiteral("txtRetData1"), QStringLiteral("txtRetText")});
+             QStringLiteral("txtRetData1"), QStringLiteral("txtRetText")},
+            true);
 }
 
 void EditorPaste::pasteIntoEveryBox() {
@@ -202,18 +219,30 @@ void EditorPaste::pasteIntoEveryBox() {
 
     Perform(target, gesture, source);
 
-    if (source == Source::Text) {
+    const bool oneLine = box != u"txtRetText";
+    const bool refused = source == Source::Cells && oneLine;
+    if (!refused && (source == Source::Text || source == Source::Cell || source == Source::Cells)) {
         QVERIFY2(BoxText(target).contains(kPastedText), qPrintable(BoxText(target)));
+        // A one-line box takes the pasted line alone, without the cell's line break.
+        if (oneLine) QCOMPARE(QString(BoxText(target)).remove(kPastedText), textBefore);
+        QVERIFY(editor.platform.messages.empty());
     } else {
         QCOMPARE(BoxText(target), textBefore);
         QVERIFY(SelectedRecord() == recordBefore);
         QVERIFY(!editor.form().isWindowModified());
+        if (refused) {
+            QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+            QCOMPARE(editor.platform.messages[0].title, QStringLiteral("入力エラー"));
+            QCOMPARE(editor.platform.messages[0].prompt,
+                     QStringLiteral("制御文字 (U+0009) は 1 行の欄に入力できません。"));
+        } else {
+            QVERIFY(editor.platform.messages.empty());
+        }
     }
-    QVERIFY(editor.platform.messages.empty());
 }
 
 void EditorPaste::pasteIntoTheRenameBox_data() {
-    addRows({QStringLiteral("rename")});
+    addRows({QStringLiteral("rename")}, false);
 }
 
 void EditorPaste::pasteIntoTheRenameBox() {
@@ -239,8 +268,8 @@ void EditorPaste::pasteIntoTheRenameBox() {
     editor.form().lstName_DblClick();
     InstallPlatform(&editor.platform);
 
-    if (source == Source::Text) {
-        QVERIFY2(typed.contains(kPastedText), qPrintable(typed));
+    if (source == Source::Text || source == Source::Cell) {
+        QCOMPARE(typed, QStringLiteral("武将3") + kPastedText);
     } else {
         QCOMPARE(typed, QStringLiteral("武将3"));
     }

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QTest>
 #include <optional>
@@ -17,9 +18,14 @@ namespace {
 const QString kSaved = QStringLiteral("保存が完了しました。");
 const QString kRewritten = QStringLiteral(
     "bfile.qdt は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？");
+const QString kRemoved = QStringLiteral(
+    "bfile.qdt は読み込んだ後に削除されたか、別の場所に移されています。保存して作り直しますか？");
+const QString kUnreadable = QStringLiteral(
+    "bfile.qdt を読めないため、読み込んだ後に書き換えられたかどうかを確かめられ"
+    "ません。上書きしますか？");
 
 // What became of bfile.qdt on disk after the editor loaded it.
-enum class OnDisk { Rewritten, Vanished };
+enum class OnDisk { Rewritten, Vanished, Unreadable };
 // How the question is answered: Yes, No, or Escape (the default button, with no answer queued).
 enum class Answer { Yes, No, Escape };
 // Why bfile.qdt cannot be replaced.
@@ -46,7 +52,9 @@ private slots:
     void aBackupThatCannotBeWrittenKeepsEveryEditAndTheMark();
     void anArchiveChangedSinceLoadingIsReplacedOnlyOnYes_data();
     void anArchiveChangedSinceLoadingIsReplacedOnlyOnYes();
+    void anArchiveOnlyTouchedIsSavedWithoutAQuestion();
     void aSecondEditorAsksAtItsFirstSaveOnly();
+    void aSecondEditorTakesTheLockAtItsNextSaveOnceFree();
     void holdsItsArchiveForTheWholeRun();
     void aSaveNotConfirmedOnDiskIsDoneAndSaidSo();
     void aRewriteDuringTheSaveIsAskedAbout_data();
@@ -81,12 +89,14 @@ void EditorSaves::aBackupThatCannotBeWrittenKeepsEveryEditAndTheMark() {
     QVERIFY(editor.start());
     const auto messages = EditAndSave(editor, u"a"_qs);
     QCOMPARE(messages.size(), 1u);
+    // The backup is the editor's own file: a processing error that names it, as
+    // torva-archive says, not the unexpected-error report.
+    QCOMPARE(messages[0].title, QStringLiteral("処理エラー"));
     QCOMPARE(messages[0].buttons, 16);
-    QVERIFY2(messages[0].prompt.contains(
-                 QStringLiteral("「%1.bak」はフォルダーになっているため上書きできません。\r\n"
-                                "バックアップを残せないため、保存を取りやめました。")
-                     .arg(editor.archivePath())),
-             qPrintable(messages[0].prompt));
+    QCOMPARE(messages[0].prompt,
+             QStringLiteral("「%1.bak」はフォルダーになっているため上書きできません。\r\n"
+                            "バックアップを残せないため、保存を取りやめました。")
+                 .arg(editor.archivePath()));
     QCOMPARE(fixture::ReadFile(editor.archivePath()), loaded);
     QVERIFY(!QFile::exists(editor.archivePath() + u".orig"_qs));
     QVERIFY(editor.form().isWindowModified());
@@ -97,17 +107,23 @@ void EditorSaves::aBackupThatCannotBeWrittenKeepsEveryEditAndTheMark() {
 void EditorSaves::anArchiveChangedSinceLoadingIsReplacedOnlyOnYes_data() {
     QTest::addColumn<OnDisk>("onDisk");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("rewritten, No") << OnDisk::Rewritten << Answer::No;
-    QTest::newRow("rewritten, Escape") << OnDisk::Rewritten << Answer::Escape;
-    QTest::newRow("rewritten, Yes") << OnDisk::Rewritten << Answer::Yes;
-    QTest::newRow("vanished, No") << OnDisk::Vanished << Answer::No;
-    QTest::newRow("vanished, Yes") << OnDisk::Vanished << Answer::Yes;
+    QTest::addColumn<QString>("question");
+    // clang-format off
+    QTest::newRow("rewritten, No")      << OnDisk::Rewritten  << Answer::No     << kRewritten;
+    QTest::newRow("rewritten, Escape")  << OnDisk::Rewritten  << Answer::Escape << kRewritten;
+    QTest::newRow("rewritten, Yes")     << OnDisk::Rewritten  << Answer::Yes    << kRewritten;
+    QTest::newRow("vanished, No")       << OnDisk::Vanished   << Answer::No     << kRemoved;
+    QTest::newRow("vanished, Yes")      << OnDisk::Vanished   << Answer::Yes    << kRemoved;
+    QTest::newRow("unreadable, No")     << OnDisk::Unreadable << Answer::No     << kUnreadable;
+    // clang-format on
 }
 
-// Another program's 23 imported changes were thrown away by the next 保存 without a word.
+// Another program's 23 imported changes were thrown away by the next 保存 without a word. The
+// question said 「書き換えられています」 also of a file removed or unreadable.
 void EditorSaves::anArchiveChangedSinceLoadingIsReplacedOnlyOnYes() {
     QFETCH(OnDisk, onDisk);
     QFETCH(Answer, answer);
+    QFETCH(QString, question);
     Editor editor(1);
     QVERIFY(editor.start());
     QByteArray theirs;
@@ -118,13 +134,15 @@ void EditorSaves::anArchiveChangedSinceLoadingIsReplacedOnlyOnYes() {
                             static_cast<qsizetype>(twoBlocks.size()));
     } else {
         QVERIFY(QFile::remove(editor.archivePath()));
+        // A folder in its place cannot be read as a file, even by root.
+        if (onDisk == OnDisk::Unreadable) QVERIFY(QDir(editor.dir.path()).mkdir(u"bfile.qdt"_qs));
     }
     if (answer != Answer::Escape)
         editor.platform.messageAnswers.push_back(answer == Answer::Yes ? kAnswerYes : kAnswerNo);
 
     const auto messages = EditAndSave(editor, u"a"_qs);
     QVERIFY(!messages.empty());
-    QCOMPARE(messages[0].prompt, kRewritten);
+    QCOMPARE(messages[0].prompt, question);
     QCOMPARE(messages[0].buttons, kButtonsYesNo | kIconExclamation | kDefaultSecondButton);
     QCOMPARE(messages[0].title, QStringLiteral("保存の確認"));
     if (answer == Answer::Yes) {
@@ -137,11 +155,42 @@ void EditorSaves::anArchiveChangedSinceLoadingIsReplacedOnlyOnYes() {
     } else {
         QCOMPARE(messages.size(), 1u);
         QCOMPARE(fixture::ReadFile(editor.archivePath()), theirs);
-        QCOMPARE(QFile::exists(editor.archivePath()), onDisk == OnDisk::Rewritten);
+        QCOMPARE(QFileInfo(editor.archivePath()).isFile(), onDisk == OnDisk::Rewritten);
         QVERIFY(!QFile::exists(editor.archivePath() + u".bak"_qs));
         QVERIFY(editor.form().isWindowModified());
         QCOMPARE(ToQString(SelectedRecord().Furigana.text()), QStringLiteral("aﾌﾞｼｮｳ0"));
     }
+}
+
+// A file whose time changed but whose bytes did not was asked about as rewritten.
+void EditorSaves::anArchiveOnlyTouchedIsSavedWithoutAQuestion() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    QFile archive(editor.archivePath());
+    QVERIFY(archive.open(QIODevice::ReadWrite));
+    QVERIFY(archive.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+    archive.close();
+    const auto messages = EditAndSave(editor, u"a"_qs);
+    QCOMPARE(messages.size(), 1u);
+    QCOMPARE(messages[0].prompt, kSaved);
+}
+
+// A second editor found the lock held at start-up and never took it, even after the first had
+// ended, so that torva-archive could write under it unasked.
+void EditorSaves::aSecondEditorTakesTheLockAtItsNextSaveOnceFree() {
+    Editor editor(1);
+    std::optional<ArchiveLock> firstEditor(std::in_place, editor.archivePath());
+    QVERIFY(editor.start());
+    editor.platform.messageAnswers.push_back(kAnswerYes);
+    EditAndSave(editor, u"a"_qs);
+    firstEditor.reset();
+    QVERIFY(ArchiveLock(editor.archivePath()).held());  // free while the first is gone
+
+    EditAndSave(editor, u"b"_qs);
+    const ArchiveLock torvaArchive(editor.archivePath());
+    QVERIFY(!torvaArchive.held());
+    QVERIFY(torvaArchive.heldElsewhere());
 }
 
 // A writer that held the archive when the editor started may have saved since, unseen.

@@ -1,10 +1,13 @@
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
 #include "app/Twips.h"
+#include "common/desktop/MessageBox.h"
 #include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
@@ -21,8 +24,10 @@ private slots:
     void hasFixedFrameWithoutMaximize();
     void endsBeforeAnyWindowOnBadArchives_data();
     void endsBeforeAnyWindowOnBadArchives();
-    void closingReleasesStateWithoutQuestion_data();
-    void closingReleasesStateWithoutQuestion();
+    void closingWithoutEditsReleasesStateAtOnce_data();
+    void closingWithoutEditsReleasesStateAtOnce();
+    void closingWithEditsAsksFirst_data();
+    void closingWithEditsAsksFirst();
 };
 
 void EditorStartup::opensWithLineZeroShown() {
@@ -184,34 +189,91 @@ void EditorStartup::endsBeforeAnyWindowOnBadArchives() {
     QCOMPARE(shown.title, title);
 }
 
-void EditorStartup::closingReleasesStateWithoutQuestion_data() {
-    QTest::addColumn<bool>("byExitButton");
-    QTest::newRow("exit button") << true;
-    QTest::newRow("close box") << false;
-}
-
-void EditorStartup::closingReleasesStateWithoutQuestion() {
-    QFETCH(bool, byExitButton);
-    Editor editor(2);
-    QVERIFY(editor.start());
-    const QByteArray before = fixture::ReadFile(editor.archivePath());
-    editor.furigana()->setText(QStringLiteral("へんしゅう"));
-    QPointer<QWidget> window = ExistingEditorWindow();
-    QVERIFY(window->isWindowModified());
+namespace {
+// Closes the window as a person does: by 終了, or by the window's close box.
+void CloseWindow(Editor& editor, bool byExitButton) {
     if (byExitButton) {
         editor.click("btnExit");
     } else {
-        QVERIFY(window->close());
+        ExistingEditorWindow()->close();
     }
+}
+
+void VerifyReleased(const QPointer<QWidget>& window) {
     QVERIFY(!window || !window->isVisible());
     QCOMPARE(gProcName, "GSub_End");
     QVERIFY(!gCodec);
     QVERIFY(gHeadEntry.empty());
     QVERIFY(gRetBlocks.empty());
-    QVERIFY(editor.platform.messages.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
-    QCOMPARE(fixture::ReadFile(editor.archivePath()), before);
+}
+}  // namespace
+
+void EditorStartup::closingWithoutEditsReleasesStateAtOnce_data() {
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("exit button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void EditorStartup::closingWithoutEditsReleasesStateAtOnce() {
+    QFETCH(bool, byExitButton);
+    Editor editor(2);
+    QVERIFY(editor.start());
+    // An edit undone leaves nothing unsaved.
+    editor.furigana()->setText(QStringLiteral("へんしゅう"));
+    editor.form().Form_Undo();
+    const QPointer<QWidget> window = ExistingEditorWindow();
+    CloseWindow(editor, byExitButton);
+    QVERIFY(editor.platform.messages.empty());
+    VerifyReleased(window);
+}
+
+void EditorStartup::closingWithEditsAsksFirst_data() {
+    QTest::addColumn<bool>("byExitButton");
+    QTest::addColumn<bool>("saveFails");  // a folder stands where the backup goes
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saves");
+    // clang-format off
+    QTest::newRow("終了, いいえ")             << true  << false << kAnswerNo     << true  << false;
+    QTest::newRow("close box, いいえ")        << false << false << kAnswerNo     << true  << false;
+    QTest::newRow("close box, キャンセル")    << false << false << kAnswerCancel << false << false;
+    QTest::newRow("終了, はい")               << true  << false << kAnswerYes    << true  << true;
+    QTest::newRow("はい, the save fails")     << false << true  << kAnswerYes    << false << false;
+    // clang-format on
+}
+
+void EditorStartup::closingWithEditsAsksFirst() {
+    QFETCH(bool, byExitButton);
+    QFETCH(bool, saveFails);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saves);
+    Editor editor(2);
+    if (saveFails) QVERIFY(QDir(editor.dir.path()).mkdir(u"bfile.qdt.bak"_qs));
+    QVERIFY(editor.start());
+    const QByteArray before = fixture::ReadFile(editor.archivePath());
+    const QString reading = QStringLiteral("へんしゅう");
+    editor.furigana()->setText(reading);
+    const QPointer<QWidget> window = ExistingEditorWindow();
+    editor.platform.messageAnswers.push_back(answer);
+    CloseWindow(editor, byExitButton);
+
+    QVERIFY(!editor.platform.messages.empty());
+    const auto& question = editor.platform.messages[0];
+    QCOMPARE(question.title, QStringLiteral("未保存の変更"));
+    QCOMPARE(question.prompt,
+             QStringLiteral("変更が保存されていません。保存してから終了しますか？"));
+    QCOMPARE(question.buttons, kButtonsYesNoCancel | kIconExclamation);
+    QCOMPARE(fixture::ReadFile(editor.archivePath()) != before, saves);
+    if (closes) {
+        VerifyReleased(window);
+    } else {
+        QVERIFY(window && window->isVisible());
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(ToQString(gRetBlocks[0].Records[0].Furigana.text()), reading);
+    }
 }
 
 TORVA_GUI_TEST_MAIN(EditorStartup)

@@ -124,6 +124,7 @@ private slots:
     void boxesHaveNoHistoryOfTheirOwn();
     void contextMenusWalkTheWindowsHistory_data();
     void contextMenusWalkTheWindowsHistory();
+    void theSearchBoxUndoesItsOwnText();
     void oneLineBoxesOfferPasteOnlyForText();
 };
 
@@ -133,11 +134,12 @@ void EditorUndo::undoAndRedoEachStep_data() {
     QTest::addColumn<bool>("changes");
     QTest::addColumn<int>("lineAfterUndo");
     QTest::addColumn<int>("lineAfterRedo");
-    // The keys go to each control in turn: every one of them reaches the window's history.
+    // The keys go to each control in turn: every one of them but the search box reaches the
+    // window's history.
     // clang-format off
     QTest::newRow("type in the reading")    << Step::TypeReading   << QByteArray("txtRetData0") << true  << 7  << 7;
     QTest::newRow("type in the birth year") << Step::TypeBirthYear << QByteArray("txtRetText")  << true  << 7  << 7;
-    QTest::newRow("type in the biography")  << Step::TypeBiography << QByteArray("txtSearch")   << true  << 7  << 7;
+    QTest::newRow("type in the biography")  << Step::TypeBiography << QByteArray("btnSearch")   << true  << 7  << 7;
     QTest::newRow("select another record")  << Step::SelectAnother << QByteArray("txtRetData1") << false << 30 << 30;
     QTest::newRow("rename")                 << Step::Rename        << QByteArray("lstName")     << true  << 7  << 7;
     QTest::newRow("import")                 << Step::Import        << QByteArray("txtRetData1") << true  << 7  << 7;
@@ -307,6 +309,25 @@ void EditorUndo::contextMenusWalkTheWindowsHistory() {
     redo->trigger();
     QCOMPARE(ToQString(SelectedRecord().Name.text()), QStringLiteral("真田幸村"));
     QVERIFY(!entry("edit-redo")->isEnabled());
+}
+
+// The search box keeps its own history: Ctrl+Z there took back the archive's last edit, even
+// past a save, instead of the search text.
+void EditorUndo::theSearchBoxUndoesItsOwnText() {
+    Editor editor(1);
+    QVERIFY(editor.start());
+    ExistingEditorWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ExistingEditorWindow()));
+    editor.select(7);
+    editor.rename(u"真田幸村"_qs);
+    TypeAtEnd(editor.search(), QStringLiteral("sa"));
+    Press(editor, "txtSearch", kUndo);
+    QCOMPARE(editor.search()->text(), QString());
+    QCOMPARE(ToQString(SelectedRecord().Name.text()), QStringLiteral("真田幸村"));
+    QVERIFY(Marked());
+    Press(editor, "txtSearch", kRedo);
+    QCOMPARE(editor.search()->text(), QStringLiteral("sa"));
+    QCOMPARE(ToQString(SelectedRecord().Name.text()), QStringLiteral("真田幸村"));
 }
 
 // The menu that takes the box's undo and redo keeps the box's rule for 貼り付け.

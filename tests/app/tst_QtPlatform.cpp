@@ -48,6 +48,8 @@ private slots:
     void messageBoxShowsOneOkButton();
     void yesNoBoxAnswersNoUnlessYesIsPressed_data();
     void yesNoBoxAnswersNoUnlessYesIsPressed();
+    void yesNoCancelBoxAnswersCancelUnlessYesOrNoIsPressed_data();
+    void yesNoCancelBoxAnswersCancelUnlessYesOrNoIsPressed();
     void inputBoxOffersTheOldAnswer();
     void inputBoxCancelGivesNothing();
     void inputBoxOffersALongNameWhole();
@@ -168,6 +170,46 @@ void tst_QtPlatform::yesNoBoxAnswersNoUnlessYesIsPressed() {
     std::sort(buttons.begin(), buttons.end());
     QCOMPARE(buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
     QCOMPARE(defaultButton, QMessageBox::No);
+}
+
+void tst_QtPlatform::yesNoCancelBoxAnswersCancelUnlessYesOrNoIsPressed_data() {
+    QTest::addColumn<QString>(
+        "press");  // a button's caption role, "Enter", "Escape" or "close box"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << u"Yes"_qs << kAnswerYes;
+    QTest::newRow("No") << u"No"_qs << kAnswerNo;
+    QTest::newRow("Cancel") << u"Cancel"_qs << kAnswerCancel;
+    QTest::newRow("Enter, on the default Yes") << u"Enter"_qs << kAnswerYes;
+    QTest::newRow("Escape") << u"Escape"_qs << kAnswerCancel;
+    QTest::newRow("close box") << u"close box"_qs << kAnswerCancel;
+}
+
+void tst_QtPlatform::yesNoCancelBoxAnswersCancelUnlessYesOrNoIsPressed() {
+    QFETCH(QString, press);
+    QFETCH(int, answer);
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    WhenModalOpens<QMessageBox>([&, press](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
+        defaultButton = box->standardButton(box->defaultButton());
+        const QMap<QString, QMessageBox::StandardButton> clicked{
+            {u"Yes"_qs, QMessageBox::Yes},
+            {u"No"_qs, QMessageBox::No},
+            {u"Cancel"_qs, QMessageBox::Cancel}};
+        if (clicked.contains(press))
+            QTest::mouseClick(box->button(clicked[press]), Qt::LeftButton);
+        else if (press == u"close box")
+            box->close();
+        else
+            QTest::keyClick(box, press == u"Enter" ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QCOMPARE(platform.messageBox(u"保存してから終了しますか？"_qs,
+                                 kButtonsYesNoCancel | kIconExclamation, u"未保存の変更"_qs),
+             answer);
+    std::sort(buttons.begin(), buttons.end());
+    QCOMPARE(buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No,
+                                                          QMessageBox::Cancel}));
+    QCOMPARE(defaultButton, QMessageBox::Yes);
 }
 
 void tst_QtPlatform::inputBoxOffersTheOldAnswer() {

@@ -274,6 +274,10 @@ describe('editing', () => {
         await page.keyboard.type('鷗');
         assert.deepEqual(await takeMessage(page),
                          {title: '入力エラー', text: '「鷗」は保存できない文字です。'});
+        // A direction mark in a refusal used to reorder how the box read.
+        await page.keyboard.type('\u202E');
+        assert.deepEqual(await takeMessage(page),
+                         {title: '入力エラー', text: '「\\u202E」は保存できない文字です。'});
         const biography = (await boxValues(page))[2];
         assert.ok(biography.endsWith('追記\n二行目'), biography);
 
