@@ -57,6 +57,9 @@ private slots:
     void aTableComesBackAsOneStep_data();
     void aTableComesBackAsOneStep();
     void aRefusedTableChangesNothing();
+    void aDroppedRecordIsTakenOverTheSelectedOne();
+    void aDroppedArchiveOpensOnceTheEditsMayGo_data();
+    void aDroppedArchiveOpensOnceTheEditsMayGo();
 };
 
 void EditorTables::keysWriteTheTableBesideTheArchive_data() {
@@ -115,7 +118,7 @@ void EditorTables::aTableComesBackAsOneStep() {
         editor.platform.dialogAnswers.push_back({OpenFileOutcome::Kind::Chosen, path, {}});
         editor.list()->findChild<QAction*>(QStringLiteral("mnuImportTable"))->trigger();
     } else {
-        Drop(&editor.form(), path);
+        Drop(editor.list(), path);
     }
     QVERIFY(!editor.platform.messages.empty());
     const auto& question = editor.platform.messages[0];
@@ -149,6 +152,55 @@ void EditorTables::aRefusedTableChangesNothing() {
     QCOMPARE(editor.platform.messages[0].prompt,
              ToQString(TheSession().importTable(Bytes{'x', ',', 'y', '\n'}, u"bad.csv").text));
     QVERIFY(!ExistingEditorWindow()->isWindowModified());
+}
+
+void EditorTables::aDroppedRecordIsTakenOverTheSelectedOne() {
+    Editor editor(1);
+    QVERIFY(StartActive(editor));
+    std::int32_t textStart = 0;
+    const QString path = editor.dir.filePath(QStringLiteral("other.qdx"));
+    fixture::WriteFile(path, Fnc_PutRetData(fixture::TestRecord(44), textStart));
+    editor.select(3);
+    Drop(editor.list(), path);
+    QCOMPARE(editor.form().line(3), QStringLiteral("0003 - 武将44"));
+    QCOMPARE(editor.platform.messages.back().prompt, QStringLiteral("データを読込みました。"));
+}
+
+void EditorTables::aDroppedArchiveOpensOnceTheEditsMayGo_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("いいえ: opened, the edits dropped") << kAnswerNo << true;
+    QTest::newRow("キャンセル: nothing changes") << kAnswerCancel << false;
+}
+
+// Another archive dropped on the window opens after the unsaved-edits question; its folder then
+// takes the saves, and the caption names it.
+void EditorTables::aDroppedArchiveOpensOnceTheEditsMayGo() {
+    QFETCH(int, answer);
+    QFETCH(bool, opens);
+    Editor editor(1);
+    QVERIFY(StartActive(editor));
+    const QString other = editor.dir.filePath(QStringLiteral("other.qdt"));
+    fixture::WriteFile(other, fixture::ArchiveBytes(fixture::TestBlocks(2)));
+    editor.rename(QStringLiteral("未保存"));
+    editor.platform.messages.clear();
+    editor.platform.messageAnswers.push_back(answer);
+    Drop(editor.list(), other);
+    QCOMPARE(editor.platform.messages.size(), std::size_t{1});
+    QCOMPARE(editor.platform.messages[0].title, QStringLiteral("未保存の変更"));
+    QCOMPARE(editor.platform.messages[0].prompt,
+             QStringLiteral("変更が保存されていません。保存してから別のアーカイブを開きますか？"));
+    QCOMPARE(editor.form().lineCount(), opens ? 100 : 50);
+    QCOMPARE(ExistingEditorWindow()->isWindowModified(), !opens);
+    QCOMPARE(editor.form().windowTitle().contains(QStringLiteral("other.qdt")), opens);
+    if (!opens) return;
+    const QByteArray before = fixture::ReadFile(other);
+    editor.select(60);
+    editor.rename(QStringLiteral("別の名"));
+    editor.click("btnSave");
+    QCOMPARE(editor.platform.messages.back().prompt, QStringLiteral("保存が完了しました。"));
+    QCOMPARE(fixture::ReadFile(other + u".bak"_qs), before);
+    QVERIFY(fixture::ReadFile(other) != before);
 }
 
 TORVA_GUI_TEST_MAIN(EditorTables)
