@@ -352,10 +352,16 @@ describe('editing', () => {
             await sees(holds, true);
         }
         await sees(() => marked(page), false);
-        await page.focus('#txtSearch');
+        await page.focus('#lstName');
         await page.keyboard.press('Control+Y');
         await sees(async () => (await boxValues(page))[1], `${before[1]}年`);
         await sees(() => marked(page), true);
+        // The search box keeps its own history, of its text alone.
+        await page.click('#txtSearch');
+        await page.keyboard.type('探す');
+        await page.keyboard.press('Control+Z');
+        await sees(async () => (await page.inputValue('#txtSearch')) !== '探す', true);
+        await sees(async () => (await boxValues(page))[1], `${before[1]}年`);
         await closePage(page);
     });
 

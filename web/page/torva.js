@@ -589,11 +589,13 @@ boxes.forEach((box, index) => {
 });
 
 // Undo and redo, by key or by a box's own menu, walk the window's one history, whichever box has
-// the focus; the boxes keep no history of their own. The input box of a rename keeps its own.
+// the focus; the boxes keep no history of their own. The search box and the input box of a
+// rename keep their own, of their text alone.
 const inDialog = (event) => event.target.closest && event.target.closest('dialog');
+const hasOwnHistory = (event) => inDialog(event) || event.target === $('txtSearch');
 
 document.addEventListener('beforeinput', (event) => {
-    if (inDialog(event)) return;
+    if (hasOwnHistory(event)) return;
     if (event.inputType === 'historyUndo' || event.inputType === 'historyRedo') {
         event.preventDefault();
         walkHistory(event.inputType === 'historyUndo' ? () => session.undo() : () => session.redo());
@@ -602,7 +604,7 @@ document.addEventListener('beforeinput', (event) => {
 
 document.addEventListener('keydown', (event) => {
     if (inDialog(event)) return;
-    if (isUndoKey(event) || isRedoKey(event)) {
+    if ((isUndoKey(event) || isRedoKey(event)) && !hasOwnHistory(event)) {
         event.preventDefault();
         walkHistory(isUndoKey(event) ? () => session.undo() : () => session.redo());
     } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 's') {
