@@ -42,6 +42,23 @@ QMessageBox::Icon IconOf(int buttons) {
     }
 }
 
+// A box taller than the screen cannot be read: a text of many lines (the lines of a table's
+// preview, say) shows its first lines and its last paragraph, the question, in the box, and the
+// whole text in the box's details, which scroll.
+void ShowLongTextScrolled(QMessageBox& box, const QString& text) {
+    constexpr qsizetype kMostLinesShown = 20;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() <= kMostLinesShown + 5) return;
+    const qsizetype lastParagraph = text.lastIndexOf(QStringLiteral("\n\n"));
+    const QString question = lastParagraph < 0 ? QString() : text.mid(lastParagraph + 2);
+    const qsizetype questionLines = question.isEmpty() ? 0 : question.count(QLatin1Char('\n')) + 1;
+    const QStringList first = lines.mid(0, kMostLinesShown);
+    const qsizetype hidden = lines.size() - questionLines - 1 - kMostLinesShown;
+    box.setText(first.join(QLatin1Char('\n')) +
+                QStringLiteral("\n…（ほか %1 行は「詳細を表示」に）\n\n").arg(hidden) + question);
+    box.setDetailedText(text);
+}
+
 // "description|pattern|description|pattern…" as Qt's name filters. Qt reads the patterns from
 // the parentheses that end each filter, so a description that does not already end with its own
 // pattern gets it appended; ';' between patterns becomes Qt's space.
@@ -76,13 +93,22 @@ int QtPlatform::messageBox(const QString& prompt, int buttons, const QString& ti
     if (HasCancel(buttons)) shown |= QMessageBox::Cancel;
     QMessageBox box(IconOf(buttons), title, text, shown, BoxParent());
     box.setTextFormat(Qt::PlainText);
+    ShowLongTextScrolled(box, text);
     if (!yesNo) {
         box.setEscapeButton(QMessageBox::Ok);
         box.exec();
         return kAnswerOk;
     }
-    box.setDefaultButton(DefaultAnswerOf(buttons) == kAnswerNo ? QMessageBox::No
-                                                               : QMessageBox::Yes);
+    switch (DefaultAnswerOf(buttons)) {
+        case kAnswerCancel:
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case kAnswerNo:
+            box.setDefaultButton(QMessageBox::No);
+            break;
+        default:
+            box.setDefaultButton(QMessageBox::Yes);
+    }
     box.setEscapeButton(EscapeAnswerOf(buttons) == kAnswerCancel ? QMessageBox::Cancel
                                                                  : QMessageBox::No);
     switch (box.exec()) {

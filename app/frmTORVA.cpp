@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include "biography/desktop/TableExchange.h"
 #include "common/ProcName.h"
 #include "common/desktop/CommonDialog.h"
+#include "common/desktop/FileIo.h"
 #include "common/desktop/InputBox.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
@@ -392,22 +394,33 @@ bool frmTORVA::eventFilter(QObject* watched, QEvent* event) {
 }
 
 namespace {
-// The one local file that a drag carries, when it is named as a table; empty otherwise.
-QString DraggedTable(const QMimeData* data) {
+// The one local file that a drag carries: a table, a .qdx or an archive; empty otherwise.
+QString DraggedFile(const QMimeData* data) {
     if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
         return {};
-    const QString path = data->urls().front().toLocalFile();
-    return IsTablePath(path) ? path : QString();
+    return data->urls().front().toLocalFile();
+}
+
+bool IsRecordPath(const QString& path) {
+    return path.endsWith(QStringLiteral(".qdx"), Qt::CaseInsensitive);
 }
 }  // namespace
 
+// A file dropped on a text box is no text for it, and no file for the window either.
+bool frmTORVA::overTextBox(const QDropEvent* event) const {
+    const QWidget* under = childAt(event->position().toPoint());
+    return under && (qobject_cast<const QLineEdit*>(under) || under == txtRetText ||
+                     under->parentWidget() == txtRetText);
+}
+
 void frmTORVA::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DraggedTable(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!DraggedFile(event->mimeData()).isEmpty() && !overTextBox(event))
+        event->acceptProposedAction();
 }
 
 void frmTORVA::dropEvent(QDropEvent* event) {
-    const QString path = DraggedTable(event->mimeData());
-    if (path.isEmpty()) return;
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty() || overTextBox(event)) return;
     event->acceptProposedAction();
     RunHandler([&] { Form_DragDrop(path); });
 }
@@ -630,11 +643,7 @@ void frmTORVA::btnImport_Click() {
     QString path;
     if (!GFnc_LoadCommonDialog(path, QStringLiteral("Tessaro武将列伝ファイル (*.qdx)|*.qdx")))
         return;
-    const std::optional<Notice> imported = GSub_ImportDetail(path);
-    if (!imported) return;
-    names_->recordChanged(gCurIndex);
-    showSession();
-    tell(*imported);
+    importRecord(path);
 }
 
 void frmTORVA::btnExport_Click() {
@@ -657,17 +666,7 @@ bool frmTORVA::saveArchive() {
 
 bool frmTORVA::Form_QueryUnload() {
     gProcName = "Form_QueryUnload";
-    const Notice question = TheSession().unsavedQuestion(Leaving::Exit);
-    if (!question.shows()) return true;
-    switch (GFnc_ShowMessage(ToQString(question.text), kButtonsYesNoCancel | question.icon,
-                             ToQString(question.title))) {
-        case kAnswerYes:
-            return saveArchive();
-        case kAnswerNo:
-            return true;
-        default:
-            return false;
-    }
+    return mayDropEdits(Leaving::Exit);
 }
 
 void frmTORVA::mnuExportTable_Click(const QString& format) {
@@ -686,7 +685,48 @@ void frmTORVA::mnuImportTable_Click() {
 
 void frmTORVA::Form_DragDrop(const QString& path) {
     gProcName = "Form_DragDrop";
-    importTable(path);
+    if (IsTablePath(path)) {
+        importTable(path);
+    } else if (IsRecordPath(path)) {
+        importRecord(path);
+    } else {
+        openArchive(path);
+    }
+}
+
+void frmTORVA::importRecord(const QString& path) {
+    const std::optional<Notice> imported = GSub_ImportDetail(path);
+    if (!imported) return;
+    names_->recordChanged(gCurIndex);
+    showSession();
+    tell(*imported);
+}
+
+bool frmTORVA::mayDropEdits(Leaving leaving) {
+    const Notice question = TheSession().unsavedQuestion(leaving);
+    if (!question.shows()) return true;
+    switch (GFnc_ShowMessage(ToQString(question.text), kButtonsYesNoCancel | question.icon,
+                             ToQString(question.title))) {
+        case kAnswerYes:
+            return saveArchive();
+        case kAnswerNo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void frmTORVA::openArchive(const QString& path) {
+    if (!mayDropEdits(Leaving::OpenAnother)) return;
+    const Bytes file = GFnc_ReadFile(path, false);
+    const Notice refused = TheSession().open(file, QFileInfo(path).fileName().toStdU16String());
+    if (refused.shows()) return tell(refused);
+    ResetArchiveRun();
+    SetRunArchivePath(path);
+    HoldArchiveForRun();
+    RememberLoadedArchive(file);
+    setWindowTitle(Caption());
+    Sub_AddLstName();
 }
 
 void frmTORVA::importTable(const QString& path) {

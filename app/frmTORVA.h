@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "biography/FieldSearch.h"
+#include "biography/editor/EditorSession.h"
 
 class NameListModel;
 class QGroupBox;
@@ -96,7 +97,15 @@ private:
     void connectHandlers();
     void connectHistory();
     void connectTables();
+    bool overTextBox(const QDropEvent* event) const;
     void importTable(const QString& path);
+    void importRecord(const QString& path);
+    // A dropped archive: opened once the edits not saved may go (mayDropEdits); one that cannot
+    // be opened is told and the archive open stays.
+    void openArchive(const QString& path);
+    // Asks the session's question before the edits not saved would go: はい saves and gives
+    // whether the save succeeded, いいえ gives true, キャンセル and Escape false.
+    bool mayDropEdits(Leaving leaving);
     // 保存, with its notice; whether the archive was written.
     bool saveArchive();
     void selectLine(int row);

@@ -3,12 +3,14 @@
 #include <QFileInfo>
 
 #include "biography/desktop/ModTorva.h"
+#include "biography/editor/EditorSession.h"
 #include "biography/table/TableFormat.h"
 #include "common/MessageIcons.h"
 #include "common/MessageTitles.h"
 #include "common/ProcName.h"
 #include "common/desktop/Backup.h"
 #include "common/desktop/FileIo.h"
+#include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
 #include "common/desktop/RunArchive.h"
 
@@ -29,7 +31,22 @@ Notice GSub_ImportTable(const QString& path) {
     if (!QFileInfo(path).isFile())
         return {std::u16string(kInputErrorTitle), u"指定されたファイルは存在しません。",
                 kIconExclamation};
-    return TheSession().importTable(GFnc_ReadFile(path, false), ViewOf(QFileInfo(path).fileName()));
+    const Bytes file = GFnc_ReadFile(path, false);
+    const std::u16string name = QFileInfo(path).fileName().toStdU16String();
+    const TablePreview preview = TheSession().previewTable(file, name);
+    if (preview.refused.shows()) return preview.refused;
+    PatchConflicts choice = PatchConflicts::Refuse;
+    if (preview.question.shows()) {
+        const int buttons = preview.conflicts ? kButtonsYesNoCancel | kDefaultThirdButton
+                                              : kButtonsYesNo | kDefaultSecondButton;
+        const int answer =
+            GFnc_ShowMessage(ToQString(preview.question.text), buttons | preview.question.icon,
+                             ToQString(preview.question.title));
+        if (answer == kAnswerCancel || (!preview.conflicts && answer != kAnswerYes)) return {};
+        if (preview.conflicts)
+            choice = answer == kAnswerYes ? PatchConflicts::KeepMine : PatchConflicts::TakeTheirs;
+    }
+    return TheSession().applyTable(file, name, choice);
 }
 
 bool IsTablePath(const QString& path) {

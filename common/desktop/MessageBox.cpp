@@ -21,6 +21,7 @@ int GFnc_ShowMessage(const QString& prompt, int buttons, const QString& title) {
 
 int DefaultAnswerOf(int buttons) {
     if (!HasYesNo(buttons)) return kAnswerOk;
+    if (HasCancel(buttons) && (buttons & kDefaultThirdButton)) return kAnswerCancel;
     return (buttons & kDefaultSecondButton) ? kAnswerNo : kAnswerYes;
 }
 

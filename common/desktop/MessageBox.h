@@ -9,6 +9,7 @@
 constexpr int kButtonsYesNoCancel = 3;
 constexpr int kButtonsYesNo = 4;
 constexpr int kDefaultSecondButton = 256;
+constexpr int kDefaultThirdButton = 512;
 
 // The codes of the buttons that close a box.
 constexpr int kAnswerOk = 1;

@@ -76,7 +76,7 @@ void EditorTextFit::birthYearBoxGrowsToShowItsText_data() {
     // clang-format on
 }
 
-// The box keeps its place and its specified width for a year that fits, grows to the right for
+// The box keeps its place and its own width for a year that fits, grows to the right for
 // one that does not, never past its frame, and goes back once the year fits again.
 void EditorTextFit::birthYearBoxGrowsToShowItsText() {
     QFETCH(QString, text);
@@ -84,18 +84,18 @@ void EditorTextFit::birthYearBoxGrowsToShowItsText() {
     Editor editor(1);
     QVERIFY(editor.start());
     auto* edit = editor.control<QLineEdit>("txtRetData1");
-    const QRect specified = edit->geometry();
+    const QRect own = edit->geometry();
     const QRect frame = edit->parentWidget()->rect();
 
     edit->setText(text);
     const int advance = QFontMetrics(edit->font()).horizontalAdvance(text);
     QCOMPARE(advance <= LineEditTextWidth(edit), whole);
-    QCOMPARE(edit->geometry().topLeft(), specified.topLeft());
-    QVERIFY(edit->width() > specified.width());
+    QCOMPARE(edit->geometry().topLeft(), own.topLeft());
+    QVERIFY(edit->width() > own.width());
     QVERIFY(edit->geometry().right() < frame.right());
 
     edit->setText(QStringLiteral("1521～1574"));
-    QCOMPARE(edit->geometry(), specified);
+    QCOMPARE(edit->geometry(), own);
 }
 
 void EditorTextFit::boxShowsItsStartOnceTheFocusLeaves_data() {

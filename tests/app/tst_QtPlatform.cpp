@@ -50,6 +50,7 @@ private slots:
     void yesNoBoxAnswersNoUnlessYesIsPressed();
     void yesNoCancelBoxAnswersCancelUnlessYesOrNoIsPressed_data();
     void yesNoCancelBoxAnswersCancelUnlessYesOrNoIsPressed();
+    void aLongTextShowsItsStartAndQuestionWithTheWholeInItsDetails();
     void inputBoxOffersTheOldAnswer();
     void inputBoxCancelGivesNothing();
     void inputBoxOffersALongNameWhole();
@@ -210,6 +211,31 @@ void tst_QtPlatform::yesNoCancelBoxAnswersCancelUnlessYesOrNoIsPressed() {
     QCOMPARE(buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No,
                                                           QMessageBox::Cancel}));
     QCOMPARE(defaultButton, QMessageBox::Yes);
+}
+
+// A table's preview of 60 lines and its question, with Cancel the default.
+void tst_QtPlatform::aLongTextShowsItsStartAndQuestionWithTheWholeInItsDetails() {
+    QStringList lines;
+    for (int line = 0; line < 60; ++line) lines << QStringLiteral("変更 %1").arg(line);
+    const QString prompt = lines.join(QLatin1Char('\n')) +
+                           QStringLiteral("\n\n取り込みますか？\nはい: 取り込みます。");
+    QString shown, details;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        details = box->detailedText();
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::Cancel)->click();
+    });
+    const int answer =
+        platform.messageBox(prompt, kButtonsYesNoCancel | kDefaultThirdButton | 48, u"確認"_qs);
+    QCOMPARE(answer, kAnswerCancel);
+    QCOMPARE(defaultButton, QMessageBox::Cancel);
+    QCOMPARE(details, prompt);
+    QVERIFY2(shown.startsWith(lines.mid(0, 20).join(QLatin1Char('\n'))), qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("変更 20")));
+    QVERIFY(shown.contains(QStringLiteral("ほか 40 行")));
+    QVERIFY(shown.endsWith(QStringLiteral("取り込みますか？\nはい: 取り込みます。")));
 }
 
 void tst_QtPlatform::inputBoxOffersTheOldAnswer() {
