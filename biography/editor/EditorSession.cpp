@@ -407,6 +407,10 @@ TablePreview EditorSession::previewTable(const Bytes& file, std::u16string_view 
         preview.refused = RefusedTable(application.refusals());
         return preview;
     }
+    if (Notice full = OverfilledBlock(archive_.blocks, blocks); full.shows()) {
+        preview.refused = std::move(full);
+        return preview;
+    }
     preview.lines = PreviewLines(application, *format, DecodeArchive(original_).blocks);
     preview.conflicts = application.patched.conflicts.size();
     if (preview.lines.empty()) return preview;

@@ -655,6 +655,25 @@ describe('table import', () => {
         await closePage(page);
     });
 
+    test('a table that would overflow a block is refused before it asks', async () => {
+        const page = await newPage();
+        await openSample(page, fullArchive());
+        await selectLine(page, 20);
+        const room = Number((await page.textContent('#frmRetTextCaption')).match(/残り ([\d,]+) バイト/)[1]
+            .replace(/,/g, ''));
+        const table = join(work, 'overflowing.json');
+        writeFileSync(table, JSON.stringify([{...fullRows[20], biography: `${fullRows[20].biography}${'あ'.repeat(400)}`}]));
+        await page.setInputFiles('#fileTable', table);
+        assert.deepEqual(await takeMessage(page), {
+            title: '入力エラー',
+            text: `ブロック 1 に入りきりません（65,535 バイトを ${800 - room} バイト超えます）。` +
+                'レコード 0000～0049 の列伝を短くしてから入力してください。',
+        });
+        assert.equal(await page.locator('dialog[open]').count(), 0);
+        await sees(() => marked(page), false);
+        await closePage(page);
+    });
+
     test('a table exported before an edit shows that it turns the edit back', async () => {
         const page = await newPage();
         await openSample(page);
