@@ -88,6 +88,8 @@ QString Caption() {
     return caption + QStringLiteral("[*]");
 }
 
+const QKeySequence kFindEveryFieldKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+
 const QString kSearchToolTip = QStringLiteral(
     "探す文字を入力します。Enter、「検索」または F3 で次の武将名、Shift+F3 で前の武将名を探します。"
     "Ctrl+Shift+F（右クリックのメニューにもあります）でふりがな・生年・列伝も探します。"
@@ -189,7 +191,7 @@ void frmTORVA::buildControls() {
     LabelBox(lblRetData[1], txtRetData[1]);
     FitLineEditToSample(txtRetData[1], kBirthYearSample);
     // A longer year, written in full-width digits for instance, widens the box inside its frame.
-    GrowToShowText(txtRetData[1], TwipsToPixels(4665 - kFrameMarginTwips, dpi));
+    GrowToShowText(txtRetData[1], frmRetData->width() - TwipsToPixels(kFrameMarginTwips, dpi));
     // The birth year is typed without an input method.
     txtRetData[1]->setAttribute(Qt::WA_InputMethodEnabled, false);
     txtRetData[1]->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
@@ -326,9 +328,8 @@ void frmTORVA::connectSearch() {
     onKeys(QKeySequence::Find, [this] { Form_Find(); });
     onKeys(QKeySequence(Qt::Key_F3), [this] { Form_FindAgain(true); });
     onKeys(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { Form_FindAgain(false); });
-    onKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { mnuFindEveryField_Click(); });
-    AddContextMenuEntry(txtSearch, QStringLiteral("すべての欄を検索"),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+    onKeys(kFindEveryFieldKeys, [this] { mnuFindEveryField_Click(); });
+    AddContextMenuEntry(txtSearch, QStringLiteral("すべての欄を検索"), kFindEveryFieldKeys,
                         [this] { RunHandler([this] { mnuFindEveryField_Click(); }); });
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { showFound(true); });
 }
@@ -721,10 +722,7 @@ void frmTORVA::openArchive(const QString& path) {
     const Bytes file = GFnc_ReadFile(path, false);
     const Notice refused = TheSession().open(file, QFileInfo(path).fileName().toStdU16String());
     if (refused.shows()) return tell(refused);
-    ResetArchiveRun();
-    SetRunArchivePath(path);
-    HoldArchiveForRun();
-    RememberLoadedArchive(file);
+    MoveRunToArchive(path, file);
     setWindowTitle(Caption());
     Sub_AddLstName();
 }

@@ -120,6 +120,13 @@ bool SaveArchiveOfRun() {
     }
 }
 
+void MoveRunToArchive(const QString& path, const Bytes& loaded) {
+    ResetArchiveRun();
+    SetRunArchivePath(path);
+    HoldArchiveForRun();
+    RememberLoadedArchive(loaded);
+}
+
 void ResetArchiveRun() {
     TheRun().lock.reset();
     TheRun().sharedSinceLoad = false;

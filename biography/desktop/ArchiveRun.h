@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "common/Bytes.h"
 
 // The editor's hold on bfile.qdt for its run.
@@ -24,6 +26,10 @@ void RememberLoadedArchive(const Bytes& loaded);
 // error naming it (16, "処理エラー"), and nothing is saved. True when bfile.qdt was written;
 // otherwise the file and every edit are as they were.
 bool SaveArchiveOfRun();
+
+// Another archive, opened from loaded (the bytes read from path), becomes the run's: the lock of
+// the one before goes, and path's is held and remembered as at start-up.
+void MoveRunToArchive(const QString& path, const Bytes& loaded);
 
 // Lets the lock go and forgets everything the run remembers, as at the start of the program.
 void ResetArchiveRun();
