@@ -355,26 +355,7 @@ FileOut EditorSession::exportTable(std::u16string_view format) const {
 }
 
 Notice EditorSession::importTable(const Bytes& file, std::u16string_view fileName) {
-    if (!isOpen()) return {};
-    const std::optional<TableFormat> format = ReadTableFormatOfPath(fileName);
-    if (!format)
-        return {kInputError, UnknownTableFormatMessage(fileName, TableUse::Read), kIconExclamation};
-    std::vector<RetBlock> before = archive_.blocks;
-    const TableImport import =
-        ImportRecordTable(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()),
-                          *format, archive_.blocks);
-    if (!import.refusals.empty()) {
-        std::u16string text;
-        for (const std::u16string& message : RefusalMessages(import.refusals))
-            text += message + u"\n";
-        return {kInputError, text, kIconExclamation};
-    }
-    if (const Notice full = OverfilledBlock(before, archive_.blocks); !full.text.empty()) {
-        archive_.blocks = std::move(before);
-        return full;
-    }
-    if (import.summary.changedRecords > 0) push(TableStep{std::move(before)});
-    return {kDone, DescribeTableApplied(import.summary, *format), kIconInformation};
+    return applyTable(file, fileName, PatchConflicts::Refuse);
 }
 
 namespace {

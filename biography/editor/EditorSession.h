@@ -117,7 +117,8 @@ public:
     FileOut exportRecord() const;
     Notice importRecord(const Bytes& file);
 
-    // The whole archive as a table ("csv", "tsv" or "json"), and a table file taken back.
+    // The whole archive as a table ("csv", "tsv" or "json"), and a table file taken back without
+    // a preview: applyTable with a patch's conflicts refused.
     FileOut exportTable(std::u16string_view format) const;
     Notice importTable(const Bytes& file, std::u16string_view fileName);
     // The lines a table file shows before it is imported (PreviewLines): every change, marked

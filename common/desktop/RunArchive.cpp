@@ -9,13 +9,12 @@ namespace {
 QString namedArchive;
 
 QString DefaultArchivePath() {
-    return QFileInfo(PathInProgramDirectory(QStringLiteral("bfile.qdt"))).absoluteFilePath();
+    return PathInProgramDirectory(QStringLiteral("bfile.qdt"));
 }
 }  // namespace
 
 QString RunArchivePath() {
-    return namedArchive.isEmpty() ? PathInProgramDirectory(QStringLiteral("bfile.qdt"))
-                                  : namedArchive;
+    return namedArchive.isEmpty() ? DefaultArchivePath() : namedArchive;
 }
 
 QString RunArchiveFolder() {
@@ -27,7 +26,8 @@ QString PathInArchiveFolder(const QString& name) {
 }
 
 bool RunArchiveIsDefault() {
-    return namedArchive.isEmpty() || namedArchive == DefaultArchivePath();
+    return namedArchive.isEmpty() ||
+           namedArchive == QFileInfo(DefaultArchivePath()).absoluteFilePath();
 }
 
 void SetRunArchivePath(const QString& path) {
