@@ -445,11 +445,6 @@ QString frmTORVA::line(int row) const {
     return names_->index(row).data().toString();
 }
 
-void frmTORVA::tell(const Notice& notice) {
-    if (notice.shows())
-        GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
-}
-
 void frmTORVA::showSession(bool everyLine) {
     const int row = TheSession().selected();
     if (TheSession().lineCount() < lineCount()) {
@@ -502,13 +497,13 @@ void frmTORVA::showRoom() {
 
 void frmTORVA::GSub_AddDetail() {
     gProcName = "GSub_AddDetail";
-    tell(TheSession().registerBlock());
+    ShowNotice(TheSession().registerBlock());
     showSession();
 }
 
 void frmTORVA::GSub_DeleteDetail() {
     gProcName = "GSub_DeleteDetail";
-    tell(TheSession().removeBlock());
+    ShowNotice(TheSession().removeBlock());
     showSession();
 }
 
@@ -549,7 +544,7 @@ void frmTORVA::lstName_DblClick() {
         if (!answer) return;
         const Notice refusal = TheSession().rename(ViewOf(*answer));
         if (!refusal.shows()) break;
-        tell(refusal);
+        ShowNotice(refusal);
         offered = *answer;
     }
     names_->recordChanged(gCurIndex);
@@ -565,7 +560,7 @@ void frmTORVA::txtRetData_Change(int index) {
     setWindowModified(TheSession().modified());
     showRoom();
     if (refusal.shows()) {
-        tell(refusal);
+        ShowNotice(refusal);
         GSub_OutDetail();
     }
 }
@@ -577,7 +572,7 @@ void frmTORVA::txtRetText_Change() {
     setWindowModified(TheSession().modified());
     showRoom();
     if (refusal.shows()) {
-        tell(refusal);
+        ShowNotice(refusal);
         GSub_OutDetail();
     }
 }
@@ -649,7 +644,7 @@ void frmTORVA::btnImport_Click() {
 
 void frmTORVA::btnExport_Click() {
     gProcName = "btnExport_Click";
-    tell(GSub_ExportDetail());
+    ShowNotice(GSub_ExportDetail());
 }
 
 void frmTORVA::btnSave_Click() {
@@ -661,7 +656,7 @@ bool frmTORVA::saveArchive() {
     if (!SaveArchiveOfRun()) return false;
     const Notice done = TheSession().markSaved();
     setWindowModified(TheSession().modified());
-    tell(done);
+    ShowNotice(done);
     return true;
 }
 
@@ -672,7 +667,7 @@ bool frmTORVA::Form_QueryUnload() {
 
 void frmTORVA::mnuExportTable_Click(const QString& format) {
     gProcName = "mnuExportTable_Click";
-    tell(GSub_ExportTable(ViewOf(format)));
+    ShowNotice(GSub_ExportTable(ViewOf(format)));
 }
 
 void frmTORVA::mnuImportTable_Click() {
@@ -700,14 +695,13 @@ void frmTORVA::importRecord(const QString& path) {
     if (!imported) return;
     names_->recordChanged(gCurIndex);
     showSession();
-    tell(*imported);
+    ShowNotice(*imported);
 }
 
 bool frmTORVA::mayDropEdits(Leaving leaving) {
     const Notice question = TheSession().unsavedQuestion(leaving);
     if (!question.shows()) return true;
-    switch (GFnc_ShowMessage(ToQString(question.text), kButtonsYesNoCancel | question.icon,
-                             ToQString(question.title))) {
+    switch (AskNotice(question, kButtonsYesNoCancel)) {
         case kAnswerYes:
             return saveArchive();
         case kAnswerNo:
@@ -721,7 +715,7 @@ void frmTORVA::openArchive(const QString& path) {
     if (!mayDropEdits(Leaving::OpenAnother)) return;
     const Bytes file = GFnc_ReadFile(path, false);
     const Notice refused = TheSession().open(file, QFileInfo(path).fileName().toStdU16String());
-    if (refused.shows()) return tell(refused);
+    if (refused.shows()) return ShowNotice(refused);
     MoveRunToArchive(path, file);
     setWindowTitle(Caption());
     Sub_AddLstName();
@@ -730,7 +724,7 @@ void frmTORVA::openArchive(const QString& path) {
 void frmTORVA::importTable(const QString& path) {
     const Notice imported = GSub_ImportTable(path);
     showSession(true);
-    tell(imported);
+    ShowNotice(imported);
 }
 
 void frmTORVA::btnExit_Click() {

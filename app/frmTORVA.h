@@ -113,8 +113,6 @@ private:
     // After the session changed the archive: the list with the session's lines (with everyLine,
     // every line redrawn), its selected line selected and shown, and the modified mark.
     void showSession(bool everyLine = false);
-    // Shows a notice of the session, when it has words.
-    static void tell(const Notice& notice);
 
     NameListModel* names_;
     std::vector<QObject*> boxRouting_;

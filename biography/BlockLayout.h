@@ -24,7 +24,6 @@ class BlockTooLong : public Failure {
 public:
     explicit BlockTooLong(std::size_t block);
     std::size_t block() const { return block_; }
-    const std::optional<GrownRecord>& mostGrown() const { return mostGrown_; }
     void setMostGrown(std::optional<GrownRecord> grown) { mostGrown_ = std::move(grown); }
     // The block, its records' numbers, the record that grew most when known and what to do.
     std::u16string message() const;

@@ -193,7 +193,8 @@ static_assert(2 * (kFastDistanceOnes + 1) + 2 * (kFastLengthOnes + 1) <=
 // The value at the start of a window that holds its ones + 1 + (ones + 1) bits.
 inline std::uint32_t ShortValue(std::uint64_t window, unsigned ones) {
     const unsigned n = ones + 1;
-    return static_cast<std::uint32_t>(((window << n) >> (64 - n)) + (std::uint64_t{2} << ones) - 2);
+    return static_cast<std::uint32_t>(((window << n) >> (64 - n)) +
+                                      static_cast<std::uint64_t>(WeylVal(n)));
 }
 
 // Decodes one entry's token stream; returns the logical number of indices.

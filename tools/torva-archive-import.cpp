@@ -23,7 +23,7 @@ void ShowBlockTooLong(BlockTooLong tooLong, const LoadedArchive& archive,
                       const std::vector<RetBlock>& opened) {
     tooLong.setMostGrown(MostGrownRecord(archive.blocks, opened, tooLong.block()));
     const Notice notice = NoticeOfFailure(tooLong);
-    GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
+    ShowNotice(notice);
 }
 
 void ShowInputError(const std::u16string& message) {

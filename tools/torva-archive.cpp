@@ -169,7 +169,7 @@ int RefuseUnknownVerb(const QString& name) {
 // Shows a failure the user is told of in its one wording; the failure status.
 int ShowFailure(const std::exception& failure) {
     const Notice notice = NoticeOfFailure(failure);
-    GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
+    ShowNotice(notice);
     return FailureStatus();
 }
 

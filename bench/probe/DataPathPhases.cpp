@@ -1,6 +1,5 @@
 #include "DataPathPhases.h"
 
-#include <QDir>
 #include <chrono>
 #include <cstdio>
 
@@ -38,12 +37,12 @@ void PrintDataPathPhases(const char* directory) {
     const double decode = watch.lap();
     const LoadedArchive archive = ReadArchiveEntries(std::move(entries));
     const double parse = watch.lap();
-    const auto fingerprint =
-        FingerprintOf(QDir(QString::fromLocal8Bit(directory)).filePath("bfile.qdt"), file);
+    const ArchiveFingerprint fingerprint = FingerprintOf(file);
     const double hash = watch.lap();
     const QFont fonts[] = {EditorFont(), BiographyFont()};
     const double font = watch.lap();
-    std::printf("read %.2f decode %.2f parse %.2f fingerprint %.2f fonts %.2f ms (%zu blocks%s)\n",
-                read, decode, parse, hash, font, archive.blocks.size(),
-                fingerprint && !fonts[0].family().isEmpty() ? "" : ", no fingerprint");
+    std::printf(
+        "read %.2f decode %.2f parse %.2f fingerprint %.2f fonts %.2f ms (%zu blocks%s)\n", read,
+        decode, parse, hash, font, archive.blocks.size(),
+        fingerprint.size == file.size() && !fonts[0].family().isEmpty() ? "" : ", no fingerprint");
 }

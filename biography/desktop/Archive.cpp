@@ -38,10 +38,6 @@ void ClearArchive() {
     gRetBlocks.clear();
 }
 
-void Show(const Notice& notice) {
-    GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
-}
-
 [[noreturn]] void ReportAndEnd(const std::exception& failure) {
     ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
     EndProgramAtOnce();
@@ -67,7 +63,7 @@ LoadedArchive ReadEntries(EntryList entries) {
 [[noreturn]] void EndUnopened(const std::exception& failure) {
     const auto* known = dynamic_cast<const Failure*>(&failure);
     if (known && known->kind() != FailureKind::FileAccess) ReportAndEnd(failure);
-    Show(NoticeOfUnopenedArchive(failure));
+    ShowNotice(NoticeOfUnopenedArchive(failure));
     EndProgramAtOnce();
 }
 
@@ -125,7 +121,7 @@ std::optional<Bytes> GSub_SaveBfile() {
     } catch (const ChangedBeforeSave&) {
         throw;
     } catch (const BlockTooLong& tooLong) {
-        Show(TheSession().tooLongRefusal(tooLong));
+        ShowNotice(TheSession().tooLongRefusal(tooLong));
     } catch (const std::exception& failure) {
         ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
     }

@@ -1,15 +1,10 @@
 #include "biography/desktop/ArchiveFingerprint.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
-std::optional<ArchiveFingerprint> FingerprintOf(const QString& path, const Bytes& bytes) {
-    const QFileInfo info(path);
-    if (!info.exists()) return std::nullopt;
-    return ArchiveFingerprint{info.size(), info.lastModified().toMSecsSinceEpoch(),
-                              qHashBits(bytes.data(), bytes.size())};
+ArchiveFingerprint FingerprintOf(const Bytes& bytes) {
+    return {bytes.size(), qHashBits(bytes.data(), bytes.size())};
 }
 
 std::optional<Bytes> ReadIfThere(const QString& path) {

@@ -48,18 +48,14 @@ QString ArchivePath() {
 std::optional<ArchiveChange> ChangeSinceLoaded(const std::optional<Bytes>& now) {
     if (!QFileInfo::exists(ArchivePath())) return ArchiveChange::Removed;
     if (!now) return ArchiveChange::Unreadable;
-    const std::optional<ArchiveFingerprint> seen = FingerprintOf(ArchivePath(), *now);
-    const std::optional<ArchiveFingerprint>& known = TheRun().onDisk;
-    const bool sameBytes = seen && known && seen->size == known->size && seen->hash == known->hash;
+    const bool sameBytes = TheRun().onDisk == FingerprintOf(*now);
     if (!sameBytes || TheRun().sharedSinceLoad) return ArchiveChange::Rewritten;
     return std::nullopt;
 }
 
 bool OverwriteConfirmed(ArchiveChange change) {
     const Notice question = TheSession().overwriteQuestion(change);
-    return GFnc_ShowMessage(ToQString(question.text),
-                            kButtonsYesNo | question.icon | kDefaultSecondButton,
-                            ToQString(question.title)) == kAnswerYes;
+    return AskNotice(question, kButtonsYesNo | kDefaultSecondButton) == kAnswerYes;
 }
 
 }  // namespace
@@ -72,7 +68,7 @@ void HoldArchiveForRun() {
 }
 
 void RememberLoadedArchive(const Bytes& loaded) {
-    TheRun().onDisk = FingerprintOf(ArchivePath(), loaded);
+    TheRun().onDisk = FingerprintOf(loaded);
 }
 
 bool SaveArchiveOfRun() {
@@ -100,7 +96,7 @@ bool SaveArchiveOfRun() {
             // The backups are the editor's own: a copy that cannot be written is told as the
             // file it is, as torva-archive tells it.
             const Notice notice = NoticeOfFailure(failure);
-            GFnc_ShowMessage(ToQString(notice.text), notice.icon, ToQString(notice.title));
+            ShowNotice(notice);
             return false;
         }
         std::optional<Bytes> written;
@@ -115,7 +111,7 @@ bool SaveArchiveOfRun() {
         if (!written) return false;
         TheRun().backups.saved();
         TheRun().sharedSinceLoad = false;
-        TheRun().onDisk = FingerprintOf(ArchivePath(), *written);
+        TheRun().onDisk = FingerprintOf(*written);
         return true;
     }
 }

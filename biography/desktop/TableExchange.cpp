@@ -39,9 +39,7 @@ Notice GSub_ImportTable(const QString& path) {
     if (preview.question.shows()) {
         const int buttons = preview.conflicts ? kButtonsYesNoCancel | kDefaultThirdButton
                                               : kButtonsYesNo | kDefaultSecondButton;
-        const int answer =
-            GFnc_ShowMessage(ToQString(preview.question.text), buttons | preview.question.icon,
-                             ToQString(preview.question.title));
+        const int answer = AskNotice(preview.question, buttons);
         if (answer == kAnswerCancel || (!preview.conflicts && answer != kAnswerYes)) return {};
         if (preview.conflicts)
             choice = answer == kAnswerYes ? PatchConflicts::KeepMine : PatchConflicts::TakeTheirs;

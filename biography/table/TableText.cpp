@@ -7,6 +7,7 @@
 #include "biography/table/Csv.h"
 #include "biography/table/TableCell.h"
 #include "common/Decimal.h"
+#include "common/EscapedText.h"
 #include "common/Failure.h"
 #include "common/Utf16.h"
 #include "common/Utf8.h"
@@ -42,13 +43,6 @@ std::u16string PlaceAfter(std::u16string_view before) {
     return place;
 }
 
-std::u16string Hex(unsigned value, int digits) {
-    constexpr char16_t kHex[] = u"0123456789ABCDEF";
-    std::u16string hex;
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) hex += kHex[(value >> shift) & 0xF];
-    return hex;
-}
-
 // Refuses UTF-8 bytes with an invalid byte: its row and column, read from the text before it,
 // and its offset in the file. The byte is the first of the sequence that cannot be completed,
 // which may begin before the byte that breaks it off.
@@ -56,7 +50,7 @@ std::u16string Hex(unsigned value, int digits) {
     std::u16string before;
     const std::size_t invalid = DecodeUtf8Prefix(bytes, before);
     const auto byte = static_cast<unsigned char>(bytes[invalid]);
-    RefuseInput(PlaceAfter(before), u"UTF-8 として正しくないバイト 0x" + Hex(byte, 2) +
+    RefuseInput(PlaceAfter(before), u"UTF-8 として正しくないバイト 0x" + UpperHex(byte, 2) +
                                         u" があります（ファイルの " +
                                         DecimalText(skipped + invalid + 1) + u" バイト目）。");
 }
@@ -71,7 +65,7 @@ void RefuseLoneSurrogates(std::u16string_view text) {
         } else if (IsHighSurrogate(text[k]) || IsLowSurrogate(text[k])) {
             RefuseInput(PlaceAfter(text.substr(0, k)),
                         u"壊れた文字があります（対になっていない UTF-16 のサロゲート 0x" +
-                            Hex(text[k], 4) + u"）。ファイルを保存し直してください。");
+                            UpperHex(text[k], 4) + u"）。ファイルを保存し直してください。");
         }
     }
 }

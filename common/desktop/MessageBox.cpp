@@ -29,3 +29,12 @@ int EscapeAnswerOf(int buttons) {
     if (HasCancel(buttons)) return kAnswerCancel;
     return HasYesNo(buttons) ? kAnswerNo : kAnswerOk;
 }
+
+void ShowNotice(const Notice& notice) {
+    if (notice.shows()) AskNotice(notice, 0);
+}
+
+int AskNotice(const Notice& question, int buttons) {
+    return GFnc_ShowMessage(ToQString(question.text), buttons | question.icon,
+                            ToQString(question.title));
+}

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/MessageIcons.h"
+#include "common/Notice.h"
 
 // Message-box codes, added together: the buttons (one OK button unless kButtonsYesNoCancel or
 // kButtonsYesNo), the icon (MessageIcons.h), and which button is the default.
@@ -35,3 +36,9 @@ inline bool HasCancel(int buttons) {
 // drive a terminal nor reorder how the message reads. Returns the code of
 // the button that closed the box, or 0 when no box was shown.
 int GFnc_ShowMessage(const QString& prompt, int buttons, const QString& title);
+
+// A notice of the core as a message box: with one OK button (ShowNotice; a notice without words
+// shows nothing), or as a question with the buttons and default given, its own icon added
+// (AskNotice, which gives the answer).
+void ShowNotice(const Notice& notice);
+int AskNotice(const Notice& question, int buttons);
