@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "biography/ControlCharacters.h"
 #include "common/Decimal.h"
 #include "common/DwordBytes.h"
+#include "common/EscapedText.h"
 #include "common/Failure.h"
 
 namespace {

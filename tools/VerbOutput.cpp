@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "biography/RetBlock.h"
-#include "biography/table/TableColumn.h"
 #include "common/EscapedText.h"
 #include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"

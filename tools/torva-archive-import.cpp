@@ -3,8 +3,6 @@
 #include "biography/FailureNotice.h"
 #include "biography/desktop/Archive.h"
 #include "biography/table/TableApply.h"
-#include "biography/table/TableChange.h"
-#include "biography/table/TableColumn.h"
 #include "biography/table/TableImport.h"
 #include "common/MessageTitles.h"
 #include "common/desktop/ConsolePlatform.h"

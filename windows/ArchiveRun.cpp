@@ -9,14 +9,19 @@
 
 namespace {
 
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+// Whether a file may be at path: also where it cannot be told, so that a backup never writes over
+// one it cannot see.
+bool MayExist(const std::wstring& path) {
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
 }  // namespace
 
 ArchiveRun::ArchiveRun(std::wstring path) : path_(std::move(path)), lock_(path_) {
-    if (lock_.held()) RemoveLeftoverTemporaries(path_);
+    if (!lock_.held()) return;
+    for (const wchar_t* of : {L"", L".bak", L".orig"}) RemoveLeftoverTemporaries(path_ + of);
 }
 
 bool ArchiveRun::save(EditorSession& session, const std::function<bool(const Notice&)>& ask,
@@ -38,7 +43,7 @@ bool ArchiveRun::save(EditorSession& session, const std::function<bool(const Not
     const std::wstring folder = FolderOf(path_) + L"\\";
     std::vector<std::u16string> backups;
     if (current.outcome == FileRead::Outcome::Read) {
-        backups = session.backupsDue(Exists(path_ + L".orig"));
+        backups = session.backupsDue(MayExist(path_ + L".orig"));
         for (const std::u16string& backup : backups) {
             if (!ReplaceFileContent(folder + Wide(backup), current.bytes)) {
                 show(session.backupRefused(backup));

@@ -15,11 +15,11 @@ struct Notice;
 class ArchiveRun {
 public:
     // Takes the lock for the run and, when it got it, removes the leftovers of saves stopped
-    // hard. An archive that another writer holds is opened all the same.
+    // hard, of the archive and of its backups. An archive that another writer holds is opened all
+    // the same.
     explicit ArchiveRun(std::wstring path);
 
     const std::wstring& path() const { return path_; }
-    bool lockHeldElsewhere() const { return lock_.heldElsewhere(); }
 
     // The archive as the run loaded it.
     void remember(Bytes loaded) { known_ = std::move(loaded); }

@@ -166,15 +166,17 @@ TEST_F(ArchiveRunTest, AnArchiveThatCannotBeReplacedIsToldAndKeepsEveryEdit) {
 }
 
 TEST_F(ArchiveRunTest, TheHolderOfTheLockRemovesWhatAStoppedSaveLeft) {
-    const std::wstring leftover = folder / L".bfile.qdt.torva-tmp-Ab3dEf6hIj9L";
-    WindowsFolder::Write(leftover, loaded);
+    const std::array<std::wstring, 3> leftovers{folder / L".bfile.qdt.torva-tmp-Ab3dEf6hIj9L",
+                                                folder / L".bfile.qdt.bak.torva-tmp-Ab3dEf6hIj9L",
+                                                folder / L".bfile.qdt.orig.torva-tmp-Ab3dEf6hIj9L"};
+    for (const std::wstring& leftover : leftovers) WindowsFolder::Write(leftover, loaded);
     {
         const ArchiveLockFile other(path);
         const ArchiveRun held(path);
-        EXPECT_TRUE(WindowsFolder::Exists(leftover));
+        for (const std::wstring& leftover : leftovers) EXPECT_TRUE(WindowsFolder::Exists(leftover));
     }
     const ArchiveRun run(path);
-    EXPECT_FALSE(WindowsFolder::Exists(leftover));
+    for (const std::wstring& leftover : leftovers) EXPECT_FALSE(WindowsFolder::Exists(leftover));
 }
 
 }  // namespace
