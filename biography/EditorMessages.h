@@ -21,8 +21,7 @@ inline constexpr std::u16string_view kArchiveFileName = u"bfile.qdt";
 // one wording for each thing that became of it; No is the default.
 inline constexpr std::u16string_view kOverwriteQuestionTitle = u"保存の確認";
 enum class ArchiveChange { Rewritten, Removed, Unreadable };
-inline std::u16string OverwriteQuestionText(ArchiveChange change,
-                                            std::u16string_view fileName = kArchiveFileName) {
+inline std::u16string OverwriteQuestionText(ArchiveChange change, std::u16string_view fileName) {
     std::u16string_view rest =
         u" は読み込んだ後にほかのプログラムで書き換えられています。上書きしますか？";
     if (change == ArchiveChange::Removed)

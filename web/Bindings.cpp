@@ -73,7 +73,7 @@ val FindInEveryField(EditorSession& session, const std::u16string& text, bool fo
     val object = val::object();
     object.set("row", place->row);
     object.set("field", static_cast<int>(place->field));
-    object.set("start", static_cast<double>(place->start < 0 ? 0 : place->start));
+    object.set("start", static_cast<double>(place->start));
     object.set("length", static_cast<double>(place->length));
     return object;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 #include <utility>
 
 #include "biography/ArchiveBytes.h"
@@ -20,7 +19,6 @@
 #include "biography/table/TableImport.h"
 #include "common/BackupMessages.h"
 #include "common/BlankText.h"
-#include "common/Decimal.h"
 #include "common/Failure.h"
 #include "common/FileMessages.h"
 #include "common/MessageIcons.h"
