@@ -10,6 +10,7 @@
 #include "biography/table/CellCheck.h"
 #include "biography/table/CellNumber.h"
 #include "biography/table/Csv.h"
+#include "biography/table/JsonFirstObject.h"
 #include "biography/table/JsonRows.h"
 #include "biography/table/TableCell.h"
 #include "biography/table/TableText.h"
@@ -385,9 +386,11 @@ std::string PatchJson(const std::vector<PatchRow>& rows) {
 
 bool IsPatchTable(std::string_view file, TableFormat format) {
     if (format == TableFormat::Json) {
-        const Json table = Json::parse(file.begin(), file.end(), nullptr, false);
-        return table.is_array() && !table.empty() && table.front().is_object() &&
-               table.front().contains("before") && table.front().contains("after");
+        const std::vector<std::string> keys = FirstObjectKeys(file);
+        const auto names = [&](const char* key) {
+            return std::find(keys.begin(), keys.end(), key) != keys.end();
+        };
+        return names("before") && names("after");
     }
     try {
         const std::u16string text = DecodeTableText(file);

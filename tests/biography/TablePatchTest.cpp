@@ -273,6 +273,37 @@ TEST_P(PatchRefusalTest, NamesThePlaceAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Files, PatchRefusalTest, testing::ValuesIn(kPatchRefusals),
                          [](const auto& test) { return std::string(test.param.name); });
 
+struct PatchKindCase {
+    const char* name;
+    const char* file;
+    bool patch;
+};
+
+// A JSON file is a patch when its first element has before and after, whatever follows it: the
+// patch's own reader then refuses a broken rest with its line and column.
+// clang-format off
+const std::array<PatchKindCase, 9> kJsonKinds{{
+    {"Patch",                R"([{"number":1,"column":"name","before":"a","after":"b"}])", true},
+    {"BrokenAfterTheFirst",  R"([{"column":"name","before":"a","after":"b"}, {"column":)", true},
+    {"KeysOfANestedObject",  R"([{"x":{"before":"a","after":"b"}}])",                      false},
+    {"RecordTable",          R"([{"number":1,"name":"a","biography":"b"}])",              false},
+    {"OnlyTheSecondHasThem", R"([{"number":1}, {"before":"a","after":"b"}])",              false},
+    {"EmptyArray",           "[]",                                                       false},
+    {"FirstNoObject",        R"([["before","after"]])",                                   false},
+    {"WholeFileAnObject",    R"({"before":"a","after":"b"})",                             false},
+    {"FirstElementCutOff",   R"([{"before":"a","after")",                                 false},
+}};
+// clang-format on
+
+class JsonPatchKindTest : public testing::TestWithParam<PatchKindCase> {};
+
+TEST_P(JsonPatchKindTest, IsAPatchByItsFirstElementsKeys) {
+    EXPECT_EQ(IsPatchTable(GetParam().file, TableFormat::Json), GetParam().patch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JsonPatchKindTest, testing::ValuesIn(kJsonKinds),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // What a table import shows first: each change around its difference, and each cell that it
 // would turn back from an edit made since the archive was opened.
 TEST(TablePreview, MarksTheCellsThatRevertEditsMadeSinceOpening) {
