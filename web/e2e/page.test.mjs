@@ -243,6 +243,15 @@ describe('opening', () => {
         await closePage(page);
     });
 
+    test('a browser without a native base64 decoder starts the module all the same', async () => {
+        const page = await newPage(() => {
+            delete Uint8Array.fromBase64;
+        });
+        await openSample(page);
+        await sees(() => lineCount(page), 10000);
+        await closePage(page);
+    });
+
     test('a file that is no archive is refused and the open archive stays', async () => {
         const page = await newPage();
         await openSample(page);
