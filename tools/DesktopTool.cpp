@@ -42,9 +42,9 @@ void DesktopConsole::write(std::u16string_view text, ToolStream stream) {
                 stream == ToolStream::Output ? stdout : stderr);
 }
 
-int DesktopConsole::showMessage(std::u16string_view prompt, int buttons,
-                                std::u16string_view title) {
-    return GFnc_ShowMessage(ToQString(prompt), buttons, ToQString(title));
+void DesktopConsole::showMessage(std::u16string_view prompt, int buttons,
+                                 std::u16string_view title) {
+    GFnc_ShowMessage(ToQString(prompt), buttons, ToQString(title));
 }
 
 void DesktopConsole::showUnexpectedError(std::u16string_view description) {

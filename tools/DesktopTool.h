@@ -7,7 +7,7 @@
 class DesktopConsole : public ToolConsole {
 public:
     void write(std::u16string_view text, ToolStream stream) override;
-    int showMessage(std::u16string_view prompt, int buttons, std::u16string_view title) override;
+    void showMessage(std::u16string_view prompt, int buttons, std::u16string_view title) override;
     void showUnexpectedError(std::u16string_view description) override;
     std::unique_ptr<ToolScope> concern(std::u16string_view path) override;
     int failureStatus() const override;

@@ -30,9 +30,10 @@ public:
     // Writes text to the stream as it is.
     virtual void write(std::u16string_view text, ToolStream stream) = 0;
     // Shows a message as the command line shows one: a line on standard error, with the
-    // concerned file; the answer of the box's default button. Icon and buttons as the
-    // editor's message-box codes.
-    virtual int showMessage(std::u16string_view prompt, int buttons, std::u16string_view title) = 0;
+    // concerned file. Icon and buttons as the editor's message-box codes; the command line
+    // answers no question.
+    virtual void showMessage(std::u16string_view prompt, int buttons,
+                             std::u16string_view title) = 0;
     // The unexpected-error report, naming the procedure entered last.
     virtual void showUnexpectedError(std::u16string_view description) = 0;
     // Names, while the scope lives, the file that the messages of the current step concern; a
