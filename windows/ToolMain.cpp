@@ -4,6 +4,7 @@
 #include "tools/verbs/CommandLine.h"
 #include "windows/ToolConsole.h"
 #include "windows/ToolFiles.h"
+#include "windows/ToolFolders.h"
 #include "windows/WideText.h"
 
 int wmain(int argc, wchar_t** argv) {
@@ -11,6 +12,7 @@ int wmain(int argc, wchar_t** argv) {
     for (int k = 1; k < argc; ++k) arguments.push_back(Utf16(argv[k]));
     WinToolConsole console;
     WinToolFiles files(console);
-    Tool tool{console, files};
+    WinToolFolders folders;
+    Tool tool{console, files, &folders};
     return RunArchiveTool(tool, std::move(arguments), u"" TORVA_VERSION);
 }
