@@ -44,6 +44,7 @@ public:
     bool keepDifferingFile(const std::u16string& path, const Bytes& replacement) override;
     std::unique_ptr<ArchiveWriter> writeArchive(const std::u16string& out, bool force,
                                                 bool backup) override;
+    bool lockCoversFolder() const override { return false; }
     Bytes encode(const EntryList& entries) override;
     EntryList decode(const Bytes& container) override;
 

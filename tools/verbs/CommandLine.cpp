@@ -37,7 +37,7 @@ std::u16string Indented(const char* summary) {
     return indented;
 }
 
-std::u16string Help(const Tool& tool) {
+std::u16string Help(Tool& tool) {
     std::u16string help =
         u"使い方: torva-archive コマンド 引数…\n"
         u"        torva-archive help [コマンド]\n"
@@ -51,10 +51,10 @@ std::u16string Help(const Tool& tool) {
         u"残します。保存先.orig がなければ、そこにも残します (.orig は上書きしません)。\n"
         u"--no-backup なら何も残しません。\n"
         u"エディターかほかの torva-archive が保存先のアーカイブを使っている間は、書き出さずに\n"
-        u"終わります (同じフォルダーのアーカイブはまとめて一つと数えます)。--force "
-        u"なら書き出します。\n"
-        u"\n"
-        u"コマンド:\n";
+        u"終わります";
+    if (tool.files.lockCoversFolder())
+        help += u" (同じフォルダーのアーカイブはまとめて一つと数えます)";
+    help += u"。--force なら書き出します。\n\nコマンド:\n";
     for (const ArchiveVerb& verb : AllVerbs()) {
         if (Offered(tool, verb))
             help += u"  " + Text(verb.name) + u' ' + Text(verb.arguments) + u"\n      " +

@@ -88,6 +88,9 @@ public:
     // read. While another writer holds it, tells so and raises FailureReported, unless force.
     virtual std::unique_ptr<ArchiveWriter> writeArchive(const std::u16string& out, bool force,
                                                         bool backup) = 0;
+    // Whether the lock of writeArchive is one for the archive's whole folder (so that two
+    // archives in one folder count as one), not one for the archive alone.
+    virtual bool lockCoversFolder() const = 0;
     // The container codec of the run.
     virtual Bytes encode(const EntryList& entries) = 0;
     virtual EntryList decode(const Bytes& container) = 0;
