@@ -35,9 +35,11 @@ private:
     int failuresUnderWay_;
 };
 
+WinToolConsole::WinToolConsole()
+    : WinToolConsole(GetStdHandle(STD_OUTPUT_HANDLE), GetStdHandle(STD_ERROR_HANDLE)) {}
+
 void WinToolConsole::write(std::u16string_view text, ToolStream stream) {
-    const HANDLE out =
-        GetStdHandle(stream == ToolStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    const HANDLE out = stream == ToolStream::Output ? output_ : error_;
     DWORD mode = 0;
     if (GetConsoleMode(out, &mode)) {
         const std::wstring wide = Wide(text);

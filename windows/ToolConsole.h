@@ -8,6 +8,11 @@
 // pipe or a file; a message as one line on standard error, with the concerned file.
 class WinToolConsole final : public ToolConsole {
 public:
+    // The process's standard output and standard error.
+    WinToolConsole();
+    // Other handles (HANDLE) for the two streams, as a test gives them.
+    WinToolConsole(void* output, void* error) : output_(output), error_(error) {}
+
     void write(std::u16string_view text, ToolStream stream) override;
     void showMessage(std::u16string_view prompt, int buttons, std::u16string_view title) override;
     void showUnexpectedError(std::u16string_view description) override;
@@ -20,6 +25,8 @@ public:
 
 private:
     friend class WinConcernScope;
+    void* output_;
+    void* error_;
     std::u16string concernedFile_;
     int failureStatus_ = 1;
 };
