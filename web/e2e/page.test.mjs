@@ -243,6 +243,20 @@ describe('opening', () => {
         await closePage(page);
     });
 
+    test('the bar above the window keeps every caption of its buttons on one line', async () => {
+        const page = await newPage();
+        await openSample(page);
+        const lines = await page.$$eval('#bar button:not([hidden])', (buttons) =>
+            buttons.map((button) => {
+                const range = document.createRange();
+                range.selectNodeContents(button);
+                const tops = new Set([...range.getClientRects()].map((rect) => Math.round(rect.top)));
+                return `${button.textContent} ${tops.size}`;
+            }));
+        assert.deepEqual(lines, lines.map((entry) => entry.replace(/ \d+$/, ' 1')));
+        await closePage(page);
+    });
+
     test('a file that is no archive is refused and the open archive stays', async () => {
         const page = await newPage();
         await openSample(page);
