@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "biography/editor/EditorSession.h"
+#include "biography/editor/TableImportAnswer.h"
 #include "windows/WideText.h"
 
 namespace {
@@ -124,6 +125,14 @@ bool AskYesNo(HWND owner, const Notice& question) {
 
 int AskYesNoCancel(HWND owner, const Notice& question) {
     return MessageBoxOf(owner, question, MB_YESNOCANCEL | MB_DEFBUTTON1);
+}
+
+Answer AskTableImport(HWND owner, const TablePreview& preview) {
+    if (!preview.question.shows()) return Answer::Yes;
+    const int answer =
+        MessageBoxOf(owner, preview.question,
+                     preview.conflicts ? MB_YESNOCANCEL | MB_DEFBUTTON3 : MB_YESNO | MB_DEFBUTTON2);
+    return answer == IDYES ? Answer::Yes : answer == IDNO ? Answer::No : Answer::Cancel;
 }
 
 std::wstring InputBox(HWND owner, const std::wstring& prompt, const std::wstring& title,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "windows/FormLayout.h"
+#include "windows/ManualWindow.h"
 
 class ArchiveRun;
 class EditorSession;
@@ -50,6 +51,9 @@ private:
 
     void storeTyped(ControlId box);
     void walkHistory(bool back);
+    void findName(bool forward);
+    void importRecord(const std::wstring& path);
+    void dropFile(const std::wstring& path);
     void importTable(const std::wstring& path);
     void exportTable(const std::wstring& extension);
     void showTableMenu(int x, int y);
@@ -61,6 +65,7 @@ private:
 
     EditorSession& session_;
     ArchiveRun& run_;
+    ManualWindow manual_;
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
     HFONT formFont_ = nullptr;
