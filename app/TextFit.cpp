@@ -27,10 +27,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
+        // A box taken apart loses its focus as a plain widget, when it is a line edit no longer.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                static_cast<QLineEdit*>(watched)->setCursorPosition(0);
+                box->setCursorPosition(0);
         }
         return false;
     }

@@ -7,19 +7,15 @@
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/MessageBox.h"
 #include "common/desktop/QtText.h"
+#include "tools/verbs/ToolMessages.h"
 
-ArchiveWrite::ArchiveWrite(const QString& out, const QStringList& flags)
-    : out_(out),
-      backup_(!flags.contains(QStringLiteral("--no-backup"))),
-      lock_(out),
-      unchanged_(out, IdentityOf(out)) {
+ArchiveWrite::ArchiveWrite(const QString& out, bool force, bool backup)
+    : out_(out), backup_(backup), lock_(out), unchanged_(out, IdentityOf(out)) {
     if (lock_.held()) RemoveLeftoverSaves(out);
-    if (!lock_.heldElsewhere() || flags.contains(QStringLiteral("--force"))) return;
+    if (!lock_.heldElsewhere() || force) return;
     const ConcernedFile concerned(out);
-    GFnc_ShowMessage(
-        QStringLiteral("このアーカイブはエディターかほかの torva-archive が使っています。"
-                       "終わってからやり直してください。"),
-        kIconExclamation, ToQString(kProcessErrorTitle));
+    GFnc_ShowMessage(ToQString(kArchiveInUseMessage), kIconExclamation,
+                     ToQString(kProcessErrorTitle));
     throw FailureReported();
 }
 
@@ -40,8 +36,8 @@ bool ArchiveWrite::save(LoadedArchive& archive) {
     });
 }
 
-QString ArchiveWrite::successLine(const QString& line) const {
-    if (written_.isEmpty()) return line;
-    return line + QStringLiteral("置き換える前のファイルを %1 に残しました。")
-                      .arg(written_.join(QStringLiteral(" と ")));
+std::vector<std::u16string> ArchiveWrite::backupsWritten() const {
+    std::vector<std::u16string> written;
+    for (const QString& path : written_) written.push_back(path.toStdU16String());
+    return written;
 }

@@ -11,6 +11,7 @@
 #include "biography/FailureNotice.h"
 #include "biography/desktop/ModTorva.h"
 #include "common/Failure.h"
+#include "common/FileMessages.h"
 #include "common/ProcName.h"
 #include "common/desktop/ConsolePlatform.h"
 #include "common/desktop/FileIo.h"
@@ -172,9 +173,7 @@ bool SaveArchiveTo(LoadedArchive& archive, const QString& path,
             ShowUnexpectedError(ToQString(DescribeFailure(failure)), gProcName);
             return false;
         }
-        GFnc_ShowMessage(ToQString(known->description()) +
-                             QStringLiteral("書き出し先のフォルダーがあり、書き込めるかを"
-                                            "確かめてください。"),
+        GFnc_ShowMessage(ToQString(known->description()) + ToQString(kCheckOutputFolder),
                          kIconCritical, ToQString(kProcessErrorTitle));
     }
     return false;

@@ -1,11 +1,12 @@
 #include "common/desktop/ConsolePlatform.h"
 
-#include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
+#include "common/ConsoleMessage.h"
 #include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 namespace {
 QString concernedFile;
@@ -34,13 +35,9 @@ void ClearConcernedFile() {
 }
 
 int ConsolePlatform::messageBox(const QString& prompt, int buttons, const QString& title) {
-    QString text = title + QStringLiteral(": ");
-    if (!concernedFile.isEmpty() && !prompt.contains(concernedFile))
-        text += QStringLiteral("ファイル: ") + concernedFile + QStringLiteral(": ");
-    text += prompt.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)
-                .join(QLatin1Char(' '));
-    text += QLatin1Char('\n');
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 =
+        ToQString(ConsoleMessageLine(ViewOf(title), ViewOf(prompt), ViewOf(concernedFile)))
+            .toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
     std::fflush(stderr);
     return DefaultAnswerOf(buttons);

@@ -22,10 +22,6 @@ QString FormPath(const QString& name, bool inProgramDirectory) {
     return inProgramDirectory ? PathInProgramDirectory(name) : name;
 }
 
-QString Quoted(const QString& path) {
-    return QStringLiteral("「%1」").arg(path);
-}
-
 [[noreturn]] void RaiseCannotWrite(const QString& path) {
     RaiseFileFailure(CannotWriteMessage(path).toStdU16String());
 }
@@ -40,16 +36,13 @@ bool IsReadOnly(const QFileInfo& file) {
 // path: the name the caller gave; target: the file that a save of it replaces.
 void RefuseReadOnly(const QString& target, const QString& path) {
     const QFileInfo existing(target);
-    if (existing.exists() && IsReadOnly(existing))
-        RaiseFileFailure(QStringLiteral("ファイル%1は読み取り専用のため上書きできません。")
-                             .arg(Quoted(path))
-                             .toStdU16String());
+    if (existing.exists() && IsReadOnly(existing)) RaiseFileFailure(ReadOnlyMessage(ViewOf(path)));
 }
 
 [[noreturn]] void RaiseFolderKeepsNames(const QString& target) {
     RaiseFileFailure(QStringLiteral("フォルダー%1は追加のみか変更不可の属性が付いていて、中の"
                                     "ファイルを置き換えられないため、保存できません。")
-                         .arg(Quoted(QFileInfo(target).absolutePath()))
+                         .arg(ToQString(QuotedPath(ViewOf(QFileInfo(target).absolutePath()))))
                          .toStdU16String());
 }
 
@@ -76,7 +69,7 @@ std::function<bool(const std::optional<FileIdentity>&)> GuardOf(const QString& t
 }  // namespace
 
 QString CannotWriteMessage(const QString& path) {
-    return QStringLiteral("ファイル%1に書き込めませんでした。").arg(Quoted(path));
+    return ToQString(CannotWriteText(ViewOf(path)));
 }
 
 QString NotConfirmedMessage(const QString& path) {
@@ -84,28 +77,22 @@ QString NotConfirmedMessage(const QString& path) {
                "ファイル%1に書き込みましたが、ディスクに書き込まれたことをシステムが"
                "確かめられませんでした。保存は済んでいますが、この直後に電源が切れる"
                "と、前の内容に戻ることがあります。")
-        .arg(Quoted(path));
+        .arg(ToQString(QuotedPath(ViewOf(path))));
 }
 
 ChangedBeforeSave::ChangedBeforeSave(const QString& path)
-    : Failure(FailureKind::FileAccess,
-              QStringLiteral("ファイル%1は読み込んだ後にほかのプログラムで書き換えられたため、"
-                             "保存を取りやめました。")
-                  .arg(Quoted(path))
-                  .toStdU16String()) {}
+    : Failure(FailureKind::FileAccess, ChangedBeforeSaveMessage(ViewOf(path))) {}
 
 Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     gProcName = "GFnc_ReadFile";
     const QString path = FormPath(name, inProgramDirectory);
     if (!QFileInfo(path).isFile()) {
-        GFnc_ShowMessage(QStringLiteral("指定されたファイルは存在しません。"), kIconExclamation,
+        GFnc_ShowMessage(ToQString(kNoSuchFileMessage), kIconExclamation,
                          ToQString(kInputErrorTitle));
         EndProgramAtOnce();
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseFileFailure(
-            QStringLiteral("ファイル%1を開けませんでした。").arg(Quoted(path)).toStdU16String());
+    if (!file.open(QIODevice::ReadOnly)) RaiseFileFailure(CannotOpenMessage(ViewOf(path)));
     const qint64 length = file.size();
     if (length == 0) RaiseFileFailure(EmptyFileMessage(ViewOf(path)));
     Bytes bytes(static_cast<std::size_t>(length));
@@ -115,10 +102,7 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
         if (got <= 0) break;
         done += got;
     }
-    if (done != length)
-        RaiseFileFailure(QStringLiteral("ファイル%1を読み込めませんでした。")
-                             .arg(Quoted(path))
-                             .toStdU16String());
+    if (done != length) RaiseFileFailure(CannotReadMessage(ViewOf(path)));
     return bytes;
 }
 
@@ -144,14 +128,10 @@ void SaveAt(const Bytes& bytes, const QString& path, LinkAtName link, const QStr
     if (target.isEmpty()) RaiseCannotWrite(path);
 
     const QFileInfo existing(target);
-    if (existing.isDir())
-        RaiseFileFailure(QStringLiteral("%1はフォルダーになっているため上書きできません。")
-                             .arg(Quoted(path))
-                             .toStdU16String());
+    if (existing.isDir()) RaiseFileFailure(FolderInTheWayMessage(ViewOf(path)));
     if (existing.exists() && !existing.isFile())
-        RaiseFileFailure(QStringLiteral("%1は通常のファイルではないため上書きできません。")
-                             .arg(Quoted(path))
-                             .toStdU16String());
+        RaiseFileFailure(QuotedPath(ViewOf(path)) +
+                         u"は通常のファイルではないため上書きできません。");
     RefuseReadOnly(target, path);
     switch (ReplaceFileContent(target, bytes, permissionsOf, GuardOf(target))) {
         case Replacement::Done:

@@ -1,14 +1,17 @@
 #include "common/desktop/UnexpectedError.h"
 
+#include "common/UnexpectedErrorReport.h"
 #include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 
 namespace {
-const QString kFirstLine = QStringLiteral("予期せぬエラーが発生しました。");
+const QString kFirstLine = ToQString(kUnexpectedErrorFirstLine);
 const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
 
 QString UnexpectedErrorText(const QString& description, const char* nameLine) {
-    return kFirstLine + kCrLf + description + kCrLf + QString::fromUtf8(nameLine) + kCrLf;
+    return ToQString(
+        UnexpectedErrorReport(ViewOf(description), QString::fromUtf8(nameLine).toStdU16String()));
 }
 
 QString UnexpectedErrorTextWithoutName(const QString& description) {

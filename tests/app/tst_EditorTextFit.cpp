@@ -1,4 +1,5 @@
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QTest>
 
 #include "app/TextFit.h"
@@ -34,6 +35,7 @@ private slots:
     void birthYearBoxGrowsToShowItsText();
     void boxShowsItsStartOnceTheFocusLeaves_data();
     void boxShowsItsStartOnceTheFocusLeaves();
+    void boxTakenApartWithTheFocus();
 };
 
 void EditorTextFit::longestTextsShowWhole_data() {
@@ -130,6 +132,21 @@ void EditorTextFit::boxShowsItsStartOnceTheFocusLeaves() {
     QCOMPARE(PaintedCursorX(edit), start);
     QCOMPARE(edit->text(), text);
     QCOMPARE(SelectedRecord(), before);
+}
+
+// A box taken apart while it has the focus loses it when it is a line edit no longer, as each
+// box does when the window closes.
+void EditorTextFit::boxTakenApartWithTheFocus() {
+    QWidget window;
+    auto* box = new QLineEdit(QStringLiteral("ｷﾀｼﾞﾏ"), &window);
+    ShowFromStartWhenUnfocused(box);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    delete box;
+    QVERIFY(!window.focusWidget());
 }
 
 TORVA_GUI_TEST_MAIN(EditorTextFit)

@@ -243,6 +243,20 @@ describe('opening', () => {
         await closePage(page);
     });
 
+    test('the bar above the window keeps every caption of its buttons on one line', async () => {
+        const page = await newPage();
+        await openSample(page);
+        const lines = await page.$$eval('#bar button:not([hidden])', (buttons) =>
+            buttons.map((button) => {
+                const range = document.createRange();
+                range.selectNodeContents(button);
+                const tops = new Set([...range.getClientRects()].map((rect) => Math.round(rect.top)));
+                return `${button.textContent} ${tops.size}`;
+            }));
+        assert.deepEqual(lines, lines.map((entry) => entry.replace(/ \d+$/, ' 1')));
+        await closePage(page);
+    });
+
     test('a file that is no archive is refused and the open archive stays', async () => {
         const page = await newPage();
         await openSample(page);
@@ -1105,4 +1119,37 @@ describe('unsaved edits', () => {
             await closePage(page);
         });
     }
+});
+
+describe('random input', () => {
+    // Keys, clicks and text from a fixed seed, as a person who presses anything would; the boxes,
+    // the manual and the file choosers take them as they come.
+    test('1000 random keys, clicks and texts raise no error and leave whole blocks', async () => {
+        const page = await newPage();
+        page.on('filechooser', (chooser) => chooser.setFiles(small).catch(() => {}));
+        page.on('download', (file) => file.cancel().catch(() => {}));
+        await openSample(page, small);
+        let seed = 31;
+        const next = (n) => {
+            seed = (seed * 1103515245 + 12345) % 2147483648;
+            return Math.floor(seed / 65536) % n;
+        };
+        const keys = ['Tab', 'Shift+Tab', 'Enter', 'Escape', ' ', 'F1', 'F2', 'F3', 'Control+z',
+                      'Control+y', 'Control+s', 'Control+a', 'Control+v', 'Control+f', 'ArrowUp',
+                      'ArrowDown', 'PageDown', 'Home', 'End', 'Delete', 'Backspace', 'a', '1',
+                      'Control+Shift+F', 'Control+Shift+I'];
+        const texts = ['ｱ', '漢字', '1600', '～', '😀', '\n'];
+        const area = await page.locator('#page').boundingBox();
+        for (let step = 0; step < 1000; ++step) {
+            const kind = next(10);
+            if (kind < 6) await page.keyboard.press(keys[next(keys.length)]);
+            else if (kind < 9)
+                await page.mouse.click(area.x + next(area.width), area.y + next(area.height),
+                                       {clickCount: kind === 8 ? 2 : 1});
+            else await page.keyboard.insertText(texts[next(texts.length)]);
+        }
+        assert.deepEqual(page.errors, []);
+        if (await page.$('#lstName [role=option]')) assert.equal((await lineCount(page)) % 50, 0);
+        await closePage(page);
+    });
 });

@@ -1,42 +1,32 @@
-#include "biography/ArchiveBytes.h"
 #include "biography/BlockLayout.h"
 #include "biography/FailureNotice.h"
-#include "biography/desktop/Archive.h"
 #include "biography/table/TableApply.h"
 #include "biography/table/TableImport.h"
+#include "common/MessageIcons.h"
 #include "common/MessageTitles.h"
-#include "common/desktop/ConsolePlatform.h"
-#include "common/desktop/FileIo.h"
-#include "common/desktop/MessageBox.h"
-#include "common/desktop/QtText.h"
-#include "tools/ArchiveVerbs.h"
-#include "tools/ArchiveWrite.h"
-#include "tools/VerbOutput.h"
+#include "tools/verbs/ArchiveWrite.h"
+#include "tools/verbs/ToolOutput.h"
+#include "tools/verbs/Verbs.h"
 
 namespace {
 
 // Tells why the table makes a block too long to save, in its one wording: the block, its records
 // and the record that the table made longest (against opened, the blocks as loaded).
-void ShowBlockTooLong(BlockTooLong tooLong, const LoadedArchive& archive,
+void ShowBlockTooLong(Tool& tool, BlockTooLong tooLong, const LoadedArchive& archive,
                       const std::vector<RetBlock>& opened) {
     tooLong.setMostGrown(MostGrownRecord(archive.blocks, opened, tooLong.block()));
-    const Notice notice = NoticeOfFailure(tooLong);
-    ShowNotice(notice);
-}
-
-void ShowInputError(const std::u16string& message) {
-    GFnc_ShowMessage(ToQString(message), kIconExclamation, ToQString(kInputErrorTitle));
+    ShowNotice(tool, NoticeOfFailure(tooLong));
 }
 
 // Every conflict of a patch, one message each unless they are listed already, then what to do
 // about them.
-void ShowConflicts(const PatchOutcome& outcome, TableFormat format, bool listed) {
+void ShowConflicts(Tool& tool, const PatchOutcome& outcome, TableFormat format, bool listed) {
     if (!listed)
         for (const PatchConflict& conflict : outcome.conflicts)
-            ShowInputError(DescribeConflict(conflict, format));
-    ShowInputError(DescribeConflicts(outcome.conflicts.size()) +
-                   u"アーカイブの値を残すなら --keep-mine、パッチの値にするなら --take-theirs "
-                   u"を付けてください。");
+            ShowInputError(tool, DescribeConflict(conflict, format));
+    ShowInputError(tool, DescribeConflicts(outcome.conflicts.size()) +
+                             u"アーカイブの値を残すなら --keep-mine、パッチの値にするなら "
+                             u"--take-theirs を付けてください。");
 }
 
 // The summary of what the table did, or would do with nothing saved (savedTo empty).
@@ -49,9 +39,9 @@ std::u16string Summary(const TableApplication& application, TableFormat format,
                            : DescribeTableImport(application.table.summary, format, savedTo);
 }
 
-std::optional<PatchConflicts> ConflictChoice(const QStringList& flags) {
-    const bool mine = flags.contains(QStringLiteral("--keep-mine"));
-    const bool theirs = flags.contains(QStringLiteral("--take-theirs"));
+std::optional<PatchConflicts> ConflictChoice(const Arguments& flags) {
+    const bool mine = HasFlag(flags, u"--keep-mine");
+    const bool theirs = HasFlag(flags, u"--take-theirs");
     if (mine && theirs) return std::nullopt;
     return mine     ? PatchConflicts::KeepMine
            : theirs ? PatchConflicts::TakeTheirs
@@ -64,44 +54,41 @@ std::optional<PatchConflicts> ConflictChoice(const QStringList& flags) {
 // table of whole records, or a patch by a three-way merge (--keep-mine or --take-theirs for its
 // conflicts). A refused table, or one that changes nothing, writes nothing. With --dry-run it
 // writes nothing at all and lists the changes.
-int RunImport(const QStringList& operands, const QStringList& flags) {
-    const bool dryRun = flags.contains(QStringLiteral("--dry-run"));
+int RunImport(Tool& tool, const Arguments& operands, const Arguments& flags) {
+    const bool dryRun = HasFlag(flags, u"--dry-run");
     if (operands.size() < 3 && !dryRun) {
-        GFnc_ShowMessage(QStringLiteral("保存先の OUT を指定してください（--dry-run のときだけ"
-                                        "省けます）。"),
-                         kIconExclamation, ToQString(kInputErrorTitle));
+        ShowInputError(tool, u"保存先の OUT を指定してください（--dry-run のときだけ省けます）。");
         return 2;
     }
     const std::optional<PatchConflicts> choice = ConflictChoice(flags);
     if (!choice) {
-        GFnc_ShowMessage(QStringLiteral("--keep-mine と --take-theirs は一緒には使えません。"),
-                         kIconExclamation, ToQString(kInputErrorTitle));
+        ShowInputError(tool, u"--keep-mine と --take-theirs は一緒には使えません。");
         return 2;
     }
-    const std::optional<TableFormat> format = TableFormatArgument(operands[1], TableUse::Read);
+    const std::optional<TableFormat> format =
+        TableFormatArgument(tool, operands[1], TableUse::Read);
     if (!format) return 2;
-    if (operands.size() > 2 &&
-        RefuseOutputOverInput(operands[2], operands[1], QStringLiteral("取り込む表")))
+    if (operands.size() > 2 && RefuseOutputOverInput(tool, operands[2], operands[1], u"取り込む表"))
         return 2;
-    if (RefuseFolders({operands[0], operands[1]})) return 1;
-    std::optional<ArchiveWrite> write;
-    if (!dryRun) write.emplace(operands[2], flags);
-    LoadedArchive archive = LoadArchiveFrom(operands[0]);
+    if (RefuseFolders(tool, {operands[0], operands[1]})) return 1;
+    std::unique_ptr<ArchiveWriter> write;
+    if (!dryRun) write = WriteArchive(tool, operands[2], flags);
+    LoadedArchive archive = tool.files.loadArchive(operands[0]);
     const std::vector<RetBlock> opened = archive.blocks;
     TableApplication application;
     {
-        const ConcernedFile concerned(operands[1]);
-        const Bytes file = GFnc_ReadFile(operands[1], false);
+        const auto concerned = tool.console.concern(operands[1]);
+        const Bytes file = tool.files.readFile(operands[1]);
         application = ApplyTableFile(
             std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), *format,
             archive.blocks, *choice);
         if (!application.refusals().empty()) {
             for (const std::u16string& message : RefusalMessages(application.refusals()))
-                ShowInputError(message);
+                ShowInputError(tool, message);
             return 1;
         }
         if (application.stoppedByConflicts() && !dryRun) {
-            ShowConflicts(application.patched, *format, false);
+            ShowConflicts(tool, application.patched, *format, false);
             return 1;
         }
     }
@@ -111,29 +98,29 @@ int RunImport(const QStringList& operands, const QStringList& flags) {
         try {
             PutArchiveEntries(archive.headEntry, archive.blocks);
         } catch (const BlockTooLong& tooLong) {
-            ShowBlockTooLong(tooLong, archive, opened);
+            ShowBlockTooLong(tool, tooLong, archive, opened);
             return 1;
         }
         for (const std::u16string& line : PreviewLines(application, *format, opened))
-            PrintLine(ToQString(line));
+            PrintLine(tool, line);
         if (application.stoppedByConflicts()) {
-            const ConcernedFile concerned(operands[1]);
-            ShowConflicts(application.patched, *format, true);
+            const auto concerned = tool.console.concern(operands[1]);
+            ShowConflicts(tool, application.patched, *format, true);
             return 1;
         }
-        PrintLine(ToQString(Summary(application, *format, {})));
+        PrintLine(tool, Summary(application, *format, {}));
         return 0;
     }
     if (!application.changed()) {
-        PrintLine(ToQString(Summary(application, *format, ViewOf(operands[2]))));
+        PrintLine(tool, Summary(application, *format, operands[2]));
         return 0;
     }
     try {
         if (!write->save(archive)) return 1;
     } catch (const BlockTooLong& tooLong) {
-        ShowBlockTooLong(tooLong, archive, opened);
+        ShowBlockTooLong(tool, tooLong, archive, opened);
         return 1;
     }
-    PrintLine(write->successLine(ToQString(Summary(application, *format, ViewOf(operands[2])))));
+    PrintLine(tool, SuccessLine(*write, Summary(application, *format, operands[2])));
     return 0;
 }
