@@ -24,5 +24,6 @@ set(torva_core_biography_test_files
 set(torva_core_common_test_files
     DwordBytesTest.cpp
     FailureTest.cpp
+    ShortenedMessageTest.cpp
     Utf8Test.cpp
 )
