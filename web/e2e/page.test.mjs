@@ -1120,3 +1120,36 @@ describe('unsaved edits', () => {
         });
     }
 });
+
+describe('random input', () => {
+    // Keys, clicks and text from a fixed seed, as a person who presses anything would; the boxes,
+    // the manual and the file choosers take them as they come.
+    test('1000 random keys, clicks and texts raise no error and leave whole blocks', async () => {
+        const page = await newPage();
+        page.on('filechooser', (chooser) => chooser.setFiles(small).catch(() => {}));
+        page.on('download', (file) => file.cancel().catch(() => {}));
+        await openSample(page, small);
+        let seed = 31;
+        const next = (n) => {
+            seed = (seed * 1103515245 + 12345) % 2147483648;
+            return Math.floor(seed / 65536) % n;
+        };
+        const keys = ['Tab', 'Shift+Tab', 'Enter', 'Escape', ' ', 'F1', 'F2', 'F3', 'Control+z',
+                      'Control+y', 'Control+s', 'Control+a', 'Control+v', 'Control+f', 'ArrowUp',
+                      'ArrowDown', 'PageDown', 'Home', 'End', 'Delete', 'Backspace', 'a', '1',
+                      'Control+Shift+F', 'Control+Shift+I'];
+        const texts = ['ｱ', '漢字', '1600', '～', '😀', '\n'];
+        const area = await page.locator('#page').boundingBox();
+        for (let step = 0; step < 1000; ++step) {
+            const kind = next(10);
+            if (kind < 6) await page.keyboard.press(keys[next(keys.length)]);
+            else if (kind < 9)
+                await page.mouse.click(area.x + next(area.width), area.y + next(area.height),
+                                       {clickCount: kind === 8 ? 2 : 1});
+            else await page.keyboard.insertText(texts[next(texts.length)]);
+        }
+        assert.deepEqual(page.errors, []);
+        if (await page.$('#lstName [role=option]')) assert.equal((await lineCount(page)) % 50, 0);
+        await closePage(page);
+    });
+});
