@@ -73,6 +73,7 @@ TEST_F(ToolArchiveWriteTest, AnArchiveRewrittenMeanwhileIsNotReplaced) {
     WindowsFolder::Write(path, theirs);
     EXPECT_THROW(write.save(archive), ArchiveChangedBeforeSave);
     EXPECT_EQ(WindowsFolder::Read(path), theirs);
+    EXPECT_EQ(folder.names().find(L".torva-tmp-"), std::wstring::npos) << folder.names();
 }
 
 TEST_F(ToolArchiveWriteTest, AReadOnlyArchiveIsToldAndKeptWithoutBackups) {
@@ -116,7 +117,9 @@ TEST_P(ToolBackupTest, KeepsTheArchiveAsItWasBesideIt) {
     EXPECT_EQ(write.backupsWritten(), expected) << GetParam().what;
     for (const std::u16string& backup : expected)
         EXPECT_EQ(WindowsFolder::Read(Wide(backup)), original) << GetParam().what;
-    if (GetParam().origBefore) EXPECT_EQ(WindowsFolder::Read(path + L".orig"), olderOrig);
+    if (GetParam().origBefore) {
+        EXPECT_EQ(WindowsFolder::Read(path + L".orig"), olderOrig);
+    }
     EXPECT_EQ(WindowsFolder::Exists(path + L".bak"), GetParam().backup) << GetParam().what;
 }
 
