@@ -12,7 +12,7 @@ const ArchiveVerb& Resave() {
 }
 
 struct ArgumentsCase {
-    const char* what;
+    const char* name;
     Arguments arguments;
     Arguments operands;
     Arguments flags;
@@ -21,46 +21,46 @@ struct ArgumentsCase {
 };
 
 const ArgumentsCase kArgumentsCases[] = {
-    {"flags before, between and after",
+    {"FlagsAnywhere",
      {u"--force", u"a", u"--no-backup", u"b"},
      {u"a", u"b"},
      {u"--no-backup", u"--force"},
      false,
      u""},
-    {"everything after -- an operand",
+    {"OperandsAfterDoubleDash",
      {u"a", u"--", u"--force", u"-h"},
      {u"a", u"--force", u"-h"},
      {},
      false,
      u""},
-    {"- alone and an empty argument", {u"-", u""}, {u"-", u""}, {}, false, u""},
-    {"-h", {u"a", u"-h"}, {u"a"}, {}, true, u""},
-    {"--help", {u"--help"}, {}, {}, true, u""},
-    {"an unknown flag",
+    {"DashAloneAndEmpty", {u"-", u""}, {u"-", u""}, {}, false, u""},
+    {"ShortHelp", {u"a", u"-h"}, {u"a"}, {}, true, u""},
+    {"LongHelp", {u"--help"}, {}, {}, true, u""},
+    {"UnknownFlag",
      {u"--frce", u"a", u"b"},
      {u"a", u"b"},
      {},
      false,
      u"「--frce」は resave のオプションではありません。"},
-    {"a single dash takes one letter each",
+    {"SingleDashLetters",
      {u"-force"},
      {},
      {},
      false,
      u"「-f」は resave のオプションではありません。"},
-    {"the first unknown is named",
+    {"FirstUnknownNamed",
      {u"--x", u"--y"},
      {},
      {},
      false,
      u"「-x」は resave のオプションではありません。"},
-    {"a value for a flag",
+    {"ValueForAFlag",
      {u"--force=1", u"a", u"b"},
      {u"a", u"b"},
      {u"--force"},
      false,
      u"「--force」には値を付けられません。"},
-    {"an unknown flag with a value",
+    {"UnknownFlagWithValue",
      {u"--frce=1"},
      {},
      {},
@@ -73,12 +73,13 @@ class VerbArgumentsTest : public testing::TestWithParam<ArgumentsCase> {};
 TEST_P(VerbArgumentsTest, TellsFlagsFromOperands) {
     const ArgumentsCase& c = GetParam();
     const VerbArguments parsed = ParseVerbArguments(Resave(), c.arguments);
-    EXPECT_EQ(parsed.operands, c.operands) << c.what;
-    EXPECT_EQ(parsed.flags, c.flags) << c.what;
-    EXPECT_EQ(parsed.help, c.help) << c.what;
-    EXPECT_EQ(parsed.error, c.error) << c.what;
+    EXPECT_EQ(parsed.operands, c.operands) << c.name;
+    EXPECT_EQ(parsed.flags, c.flags) << c.name;
+    EXPECT_EQ(parsed.help, c.help) << c.name;
+    EXPECT_EQ(parsed.error, c.error) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, VerbArgumentsTest, testing::ValuesIn(kArgumentsCases));
+INSTANTIATE_TEST_SUITE_P(Arguments, VerbArgumentsTest, testing::ValuesIn(kArgumentsCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
