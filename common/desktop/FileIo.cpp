@@ -1,6 +1,10 @@
 #include "common/desktop/FileIo.h"
 
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +21,23 @@
 #include "common/desktop/ReplaceFile.h"
 
 namespace {
+
+// length bytes, 0 each. Where the system can, it gives all their pages in one call first, which
+// costs far less than the one fault per page that filling them would take.
+Bytes ZeroedBytes(std::size_t length) {
+    Bytes bytes;
+    bytes.reserve(length);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + length) & ~(page - 1);
+    // A system too old for it refuses the advice; the pages then come one fault at a time.
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+    bytes.resize(length);
+    return bytes;
+}
 
 QString FormPath(const QString& name, bool inProgramDirectory) {
     return inProgramDirectory ? PathInProgramDirectory(name) : name;
@@ -95,7 +116,7 @@ Bytes GFnc_ReadFile(const QString& name, bool inProgramDirectory) {
     if (!file.open(QIODevice::ReadOnly)) RaiseFileFailure(CannotOpenMessage(ViewOf(path)));
     const qint64 length = file.size();
     if (length == 0) RaiseFileFailure(EmptyFileMessage(ViewOf(path)));
-    Bytes bytes(static_cast<std::size_t>(length));
+    Bytes bytes = ZeroedBytes(static_cast<std::size_t>(length));
     qint64 done = 0;
     while (done < length) {
         const qint64 got = file.read(reinterpret_cast<char*>(bytes.data()) + done, length - done);

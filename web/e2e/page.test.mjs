@@ -243,6 +243,15 @@ describe('opening', () => {
         await closePage(page);
     });
 
+    test('a browser without a native base64 decoder starts the module all the same', async () => {
+        const page = await newPage(() => {
+            delete Uint8Array.fromBase64;
+        });
+        await openSample(page);
+        await sees(() => lineCount(page), 10000);
+        await closePage(page);
+    });
+
     test('the bar above the window keeps every caption of its buttons on one line', async () => {
         const page = await newPage();
         await openSample(page);

@@ -1,13 +1,24 @@
-# Writes the page's shell for emcc: the template with the style sheet, the script and the manual
-# put in where it names them, so that the one HTML file needs nothing beside it. The manual goes
-# in as one JSON string on one line, since emcc reads the shell's lines that begin with # as its
-# own directives and joins its empty lines; < is escaped, so that no text of it ends the element.
-#   cmake -DTEMPLATE=torva.html -DCSS=torva.css -DJS=torva.js -DMANUAL=manual.md -DOUT=shell.html
-#         -P InlinePage.cmake
+# Writes the page, one HTML file that needs nothing beside it: the template with the style sheet,
+# the script, the manual, the module's loader and the module's code put in where it names them.
+# The manual goes in as one JSON string on one line, < escaped, so that no text of it ends the
+# element; the module's code goes in as base64, which holds no <.
+#   cmake -DTEMPLATE=torva.html -DCSS=torva.css -DJS=torva.js -DMANUAL=manual.md
+#         -DLOADER=torva-module.js -DMODULE=torva-module.wasm -DOUT=torva.html -P InlinePage.cmake
 file(READ ${TEMPLATE} page)
 file(READ ${CSS} css)
 file(READ ${JS} js)
 file(READ ${MANUAL} manual)
+file(READ ${LOADER} loader)
+execute_process(COMMAND base64 -w 0 ${MODULE} OUTPUT_VARIABLE module RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR module STREQUAL "")
+    message(FATAL_ERROR "base64 could not encode ${MODULE}")
+endif()
+foreach(script js loader)
+    string(FIND "${${script}}" "</script" end)
+    if(NOT end EQUAL -1)
+        message(FATAL_ERROR "${script} holds </script, which would end its element early")
+    endif()
+endforeach()
 string(REPLACE "\\" "\\\\" manual "${manual}")
 string(REPLACE "\"" "\\\"" manual "${manual}")
 string(REPLACE "\n" "\\n" manual "${manual}")
@@ -17,4 +28,6 @@ string(REPLACE "<" "\\u003c" manual "${manual}")
 string(REPLACE "@TORVA_CSS@" "${css}" page "${page}")
 string(REPLACE "@TORVA_JS@" "${js}" page "${page}")
 string(REPLACE "@TORVA_MANUAL@" "\"${manual}\"" page "${page}")
+string(REPLACE "@TORVA_LOADER@" "${loader}" page "${page}")
+string(REPLACE "@TORVA_MODULE@" "${module}" page "${page}")
 file(WRITE ${OUT} "${page}")

@@ -829,7 +829,22 @@ window.addEventListener('beforeunload', (event) => {
     if (session && session.modified()) event.preventDefault();
 });
 
+// The module's code is the base64 text of its element, decoded by the browser itself; the
+// element goes once it is read.
+function moduleCode() {
+    const element = $('moduleCode');
+    const text = element.textContent;
+    element.remove();
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    return Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
+}
+
 var Module = {
+    instantiateWasm(imports, receiveInstance) {
+        WebAssembly.instantiate(moduleCode(), imports)
+            .then(({instance, module}) => receiveInstance(instance, module));
+        return {};
+    },
     onRuntimeInitialized() {
         session = new Module.EditorSession();
         $('btnOpen').disabled = false;
