@@ -29,6 +29,19 @@ public:
         : buffer_(std::move(buffer)),
           offset_(static_cast<std::uint32_t>(offset)),
           size_(static_cast<std::uint32_t>(size)) {}
+    // A copy keeps the text already converted, as its own.
+    StoredText(const StoredText& other)
+        : buffer_(other.buffer_),
+          offset_(other.offset_),
+          size_(other.size_),
+          text_(other.text_ ? std::make_unique<std::u16string>(*other.text_) : nullptr) {}
+    StoredText& operator=(const StoredText& other) {
+        if (this != &other) *this = StoredText(other);
+        return *this;
+    }
+    StoredText(StoredText&&) noexcept = default;
+    StoredText& operator=(StoredText&&) noexcept = default;
+    ~StoredText() = default;
 
     std::span<const std::uint8_t> stored() const {
         return buffer_ ? std::span<const std::uint8_t>(buffer_->data() + offset_, size_)
@@ -40,11 +53,8 @@ public:
     // The text as Windows shows the bytes; bytes that decode to nothing appear as the
     // private-use escapes of Cp932ToUnicode.
     const std::u16string& text() const {
-        if (!decoded_) {
-            text_ = Spelling::Decode(stored());
-            decoded_ = true;
-        }
-        return text_;
+        if (!text_) text_ = std::make_unique<std::u16string>(Spelling::Decode(stored()));
+        return *text_;
     }
 
     // Gives the field the text: the characters it shares with the old text at the start and at
@@ -59,7 +69,7 @@ public:
         size_ = static_cast<std::uint32_t>(edited.size());
         offset_ = 0;
         buffer_ = edited.empty() ? nullptr : std::make_shared<const Bytes>(std::move(edited));
-        text_ = Spelling::Decode(stored());
+        text_ = std::make_unique<std::u16string>(Spelling::Decode(stored()));
         return true;
     }
 
@@ -72,8 +82,9 @@ private:
     std::shared_ptr<const Bytes> buffer_;
     std::uint32_t offset_ = 0;
     std::uint32_t size_ = 0;
-    mutable std::u16string text_;
-    mutable bool decoded_ = false;
+    // The text once converted: until then a field holds no more than where its bytes are, which
+    // keeps the records of a whole archive small.
+    mutable std::unique_ptr<std::u16string> text_;
 };
 
 // Code page 932 text, nothing else.
