@@ -57,7 +57,7 @@ struct Tables {
     const Bytes& container;
     const std::vector<TableRow>& rows;
     const std::uint8_t* dictionary;
-    const std::uint8_t* literalByLeadingBits;
+    const std::uint8_t* literalByInvertedLeadingBits;
 };
 
 // An entry's data must hold at least one byte and lie inside the container. Entry 0's is
@@ -72,8 +72,8 @@ std::span<const std::uint8_t> PackedData(const Tables& tables, std::size_t k) {
 }
 
 std::int64_t CountIndices(const Tables& tables, std::span<const std::uint8_t> packed) {
-    return DecodeTokens({tables.dictionary, tables.literalByLeadingBits, nullptr, 0}, packed.data(),
-                        packed.size());
+    return DecodeTokens({tables.dictionary, tables.literalByInvertedLeadingBits, nullptr, 0},
+                        packed.data(), packed.size());
 }
 
 void CheckCount(std::int64_t decoded, std::int64_t unpackedSize) {
@@ -95,9 +95,9 @@ Bytes DecodeEntry(const Tables& tables, std::size_t k) {
     } catch (const std::bad_alloc&) {
         FailForRoom(tables, packed);
     }
-    const std::int64_t decoded =
-        DecodeTokens({tables.dictionary, tables.literalByLeadingBits, entry.data(), unpackedSize},
-                     packed.data(), packed.size());
+    const std::int64_t decoded = DecodeTokens(
+        {tables.dictionary, tables.literalByInvertedLeadingBits, entry.data(), unpackedSize},
+        packed.data(), packed.size());
     CheckCount(decoded, tables.rows[k].unpackedSize);
     // A short entry ends in 0x00 bytes, also where a chunked copy wrote beyond its output.
     if (static_cast<std::uint64_t>(decoded) < unpackedSize)
@@ -143,15 +143,16 @@ std::size_t FirstEntryWithoutRoom(const std::vector<TableRow>& rows, std::uint64
 EntryList Decode(const Bytes& container, const DecodeOptions& options) {
     if (container.size() < kTableOffset) Fail(Fault::OutOfRange, Step::SetHeaderDict);
     std::vector<TableRow> rows;
-    std::vector<std::uint8_t> literalByLeadingBits;
+    std::vector<std::uint8_t> literalByInvertedLeadingBits;
     try {
         rows = ReadEntryTable(container);
-        literalByLeadingBits = LiteralBytesByLeadingBits(container.data() + kDictionaryOffset);
+        literalByInvertedLeadingBits =
+            LiteralBytesByInvertedLeadingBits(container.data() + kDictionaryOffset);
     } catch (const std::bad_alloc&) {
         Fail(Fault::OutOfMemory, Step::SetHeaderPos);
     }
     const Tables tables{container, rows, container.data() + kDictionaryOffset,
-                        literalByLeadingBits.data()};
+                        literalByInvertedLeadingBits.data()};
 
     // A claim beyond the memory there is, is refused before anything is allocated for it.
     if (options.memoryLimit) {

@@ -7,12 +7,15 @@
 
 namespace ls11 {
 
-// Reads a byte stream as bits, most significant bit of each byte first.
+// Reads a byte stream as bits, most significant bit of each byte first, and holds them
+// inverted: a code's leading ones are the window's leading zeros, counted without inverting the
+// window first.
 //
-// State: window_ holds the next stream bits left-aligned; its top count_ bits are the bits not
-// yet consumed. The bits below them are either zero or the true bits that follow in the stream
-// (a whole-word load brings in more than it counts), never anything else, so a later load may
-// OR the same bits in again. next_ is the first byte whose bits are not yet counted.
+// State: window_ holds the next stream bits inverted and left-aligned; its top count_ bits are
+// the bits not yet consumed. The bits below them are either zero or the inverted bits that
+// follow in the stream (a whole-word load brings in more than it counts), never anything else,
+// so a later load may OR the same bits in again. next_ is the first byte whose bits are not yet
+// counted.
 class MsbBitReader {
 public:
     // After refill() the window holds at least this many bits, unless the stream has fewer left.
@@ -27,13 +30,10 @@ public:
     // True while `words` whole 8-byte words are left to load, so that refillWord() may be used
     // that many times in a row.
     bool hasWords(std::ptrdiff_t words) const { return end_ - next_ >= 8 * words; }
-    // Returns the word loaded, before it was shifted into place behind the count() bits.
-    std::uint64_t refillWord() {
-        const std::uint64_t word = LoadBigEndian64(next_);
-        window_ |= word >> count_;
+    void refillWord() {
+        window_ |= ~LoadBigEndian64(next_) >> count_;
         next_ += (kMaxBits - count_) >> 3;
         count_ |= kRefilledBits;
-        return word;
     }
     void refill() {
         if (hasWords(1)) {
@@ -41,12 +41,14 @@ public:
             return;
         }
         while (count_ < kRefilledBits && next_ < end_) {
-            window_ |= std::uint64_t{*next_++} << (kRefilledBits - count_);
+            window_ |= std::uint64_t{static_cast<std::uint8_t>(~*next_++)}
+                       << (kRefilledBits - count_);
             count_ += 8;
         }
     }
 
-    std::uint64_t window() const { return window_; }
+    // The window's bits inverted; only the top count() of them are the stream's.
+    std::uint64_t inverted() const { return window_; }
     unsigned count() const { return count_; }
     // n must not exceed count().
     void consume(unsigned n) {

@@ -55,7 +55,7 @@ struct LongValue {
         reader.refill();
         const unsigned available = reader.count();
         const unsigned run =
-            std::min(static_cast<unsigned>(std::countl_one(reader.window())), available);
+            std::min(static_cast<unsigned>(std::countl_zero(reader.inverted())), available);
         if (run < available) {
             ones += run;
             reader.consume(run + 1);
@@ -74,7 +74,7 @@ struct LongValue {
     const auto bits = static_cast<unsigned>(n);
     if (reader.count() < bits) return {reader, false, 0};
     const std::int64_t value =
-        WeylVal(bits) + static_cast<std::int64_t>(reader.window() >> (64 - bits));
+        WeylVal(bits) + static_cast<std::int64_t>(~reader.inverted() >> (64 - bits));
     reader.consume(bits);
     if (value > kLongMax) Fail(Fault::Overflow, Step::GetPosVal);
     return {reader, true, static_cast<std::uint32_t>(value)};
@@ -138,48 +138,30 @@ inline bool TakeAnyToken(const Output& output, MsbBitReader& reader, std::int64_
     return true;
 }
 
-// The reader's window inverted, its bits past the count zero: its leading zeros are the
-// window's leading ones, counted without first inverting the window on the critical path.
-class InvertedWindow {
-public:
-    explicit InvertedWindow(const MsbBitReader& reader)
-        : bits_(~reader.window() & ~(~std::uint64_t{0} >> reader.count())) {}
-
-    // The window must hold a zero-bit.
-    unsigned leadingZeros() const { return static_cast<unsigned>(__builtin_clzll(bits_)); }
-    // 63 also for a window of ones only.
-    unsigned leadingZerosAtMost63() const {
-        return static_cast<unsigned>(__builtin_clzll(bits_ | 1));
-    }
-    void consume(unsigned n) { bits_ <<= n; }
-    void add(std::uint64_t word, unsigned countBefore) { bits_ |= ~word >> countBefore; }
-    // Whether the bits the reader counts are exactly the inverse of this copy's.
-    bool mirrors(const MsbBitReader& reader) const {
-        const unsigned count = reader.count();
-        return count == 0 || ((bits_ ^ ~reader.window()) >> (64 - count)) == 0;
-    }
-
-private:
-    std::uint64_t bits_;
-};
+// Whether an inverted window begins with at most maxOnes of the stream's one-bits and a
+// zero-bit; tested apart from the count, so that the count does not wait for the test.
+constexpr bool HasShortPrefix(std::uint64_t inverted, unsigned maxOnes) {
+    return inverted >= std::uint64_t{1} << (63 - maxOnes);
+}
+// The stream's leading ones, for a window that HasShortPrefix.
+inline unsigned LeadingZerosOfShort(std::uint64_t inverted) {
+    return static_cast<unsigned>(__builtin_clzll(inverted));
+}
 
 // A literal's code has at most 16 bits; three of them fit the window after one refill.
 constexpr unsigned kMaxLiteralBits = WeylCodeOf(255).length;
 static_assert(3 * kMaxLiteralBits <= MsbBitReader::kRefilledBits);
 
 // Takes the next token if it is a literal; the window must hold at least kMaxLiteralBits.
-inline bool TakeLiteral(MsbBitReader& reader, InvertedWindow& inverted,
-                        const std::uint8_t* literalByLeadingBits, std::uint8_t* out) {
-    assert(inverted.mirrors(reader) && reader.count() >= kMaxLiteralBits);
-    const std::uint64_t window = reader.window();
-    if (window >= kFirstNonLiteralCode) return false;
-    const unsigned ones = inverted.leadingZeros();  // the window holds a zero-bit
-    *out = literalByLeadingBits[window >> 48];
+inline bool TakeLiteral(MsbBitReader& reader, const std::uint8_t* literalByInvertedLeadingBits,
+                        std::uint8_t* out) {
+    assert(reader.count() >= kMaxLiteralBits);
+    const std::uint64_t inverted = reader.inverted();
+    if (inverted <= kLastInvertedNonLiteral) return false;
+    *out = literalByInvertedLeadingBits[inverted >> 48];
     // Two shifts, so that only the second waits for the count of ones.
     reader.consume(2);
-    reader.consume(2 * ones);
-    inverted.consume(2);
-    inverted.consume(2 * ones);
+    reader.consume(2 * LeadingZerosOfShort(inverted));
     return true;
 }
 
@@ -190,10 +172,10 @@ constexpr unsigned kFastLengthOnes = 14;
 static_assert(2 * (kFastDistanceOnes + 1) + 2 * (kFastLengthOnes + 1) <=
               MsbBitReader::kRefilledBits);
 
-// The value at the start of a window that holds its ones + 1 + (ones + 1) bits.
-inline std::uint32_t ShortValue(std::uint64_t window, unsigned ones) {
+// The value at the start of an inverted window that holds its ones + 1 + (ones + 1) bits.
+inline std::uint32_t ShortValue(std::uint64_t inverted, unsigned ones) {
     const unsigned n = ones + 1;
-    return static_cast<std::uint32_t>(((window << n) >> (64 - n)) +
+    return static_cast<std::uint32_t>((~(inverted << n) >> (64 - n)) +
                                       static_cast<std::uint64_t>(WeylVal(n)));
 }
 
@@ -201,58 +183,56 @@ inline std::uint32_t ShortValue(std::uint64_t window, unsigned ones) {
 //
 // While two whole words of input are left and the output has room for the token and kSlack
 // bytes more, tokens are read from the window without further checks. A round refills it once
-// and takes up to three literals; a token that is not one is read, after a second refill when
-// literals came first, as a distance with its length. A copy from a distance of a chunk or more
-// moves three whole chunks, one after the other, and a longer one more chunks. A longer prefix, a
-// shorter distance, a copy without room, and every token near the end of the stream or of the
-// output go to TakeAnyToken and PutDictVal, which check everything.
+// and takes up to three literals, and a fourth when the window still holds 16 bits; a token that
+// is not one is read, after a second refill when literals came first, as a distance with its
+// length. A copy from a distance of a chunk or more moves three whole chunks, one after the
+// other, and a longer one more chunks. A longer prefix, a shorter distance, a copy without room,
+// and every token near the end of the stream or of the output go to TakeAnyToken and
+// PutDictVal, which check everything.
 [[gnu::always_inline]] inline std::int64_t DecodeTokensWith(const Output& output,
                                                             const std::uint8_t* packed,
                                                             std::size_t size) {
     MsbBitReader reader(packed, size);
-    const std::uint8_t* const literalByLeadingBits = output.literalByLeadingBits;
+    const std::uint8_t* const literals = output.literalByInvertedLeadingBits;
     std::uint8_t* const bytes = output.bytes;
     // Below capacity, which is at most 2^31 - 1, so count cannot overflow in the loop.
     const std::uint64_t fastEnd = output.capacity > kSlack ? output.capacity - kSlack : 0;
     std::int64_t count = 0;
     for (;;) {
-        InvertedWindow inverted(reader);
         while (reader.hasWords(2) && static_cast<std::uint64_t>(count) < fastEnd) {
-            const unsigned countBefore = reader.count();
-            inverted.add(reader.refillWord(), countBefore);
+            reader.refillWord();
             std::uint8_t* const out = bytes + count;
-            if (TakeLiteral(reader, inverted, literalByLeadingBits, out)) {
-                if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 1)) {
+            if (TakeLiteral(reader, literals, out)) {
+                if (!TakeLiteral(reader, literals, out + 1)) {
                     count += 1;
-                } else if (!TakeLiteral(reader, inverted, literalByLeadingBits, out + 2)) {
+                } else if (!TakeLiteral(reader, literals, out + 2)) {
                     count += 2;
                 } else {
-                    count += 3;
+                    // Short literals leave room for a fourth.
+                    const bool fourth =
+                        reader.count() >= kMaxLiteralBits && TakeLiteral(reader, literals, out + 3);
+                    count += fourth ? 4 : 3;
                     continue;
                 }
                 // The literals may have left fewer bits than a copy needs.
-                const unsigned before = reader.count();
-                inverted.add(reader.refillWord(), before);
+                reader.refillWord();
             }
             // No literal: a distance, 256, or a prefix too long for the loop.
-            const unsigned ones = inverted.leadingZerosAtMost63();
-            if (ones > kFastDistanceOnes) break;
-            const std::uint32_t value = ShortValue(reader.window(), ones);
+            if (!HasShortPrefix(reader.inverted(), kFastDistanceOnes)) break;
+            const unsigned ones = LeadingZerosOfShort(reader.inverted());
+            const std::uint32_t value = ShortValue(reader.inverted(), ones);
             reader.consume(2 * ones + 2);
-            inverted.consume(2 * ones + 2);
             if (value == 256) continue;
             const std::int64_t distance = value - 256;
-            const unsigned lengthOnes = inverted.leadingZerosAtMost63();
             std::uint32_t lengthValue;
-            if (lengthOnes <= kFastLengthOnes) [[likely]] {
-                lengthValue = ShortValue(reader.window(), lengthOnes);
+            if (HasShortPrefix(reader.inverted(), kFastLengthOnes)) [[likely]] {
+                const unsigned lengthOnes = LeadingZerosOfShort(reader.inverted());
+                lengthValue = ShortValue(reader.inverted(), lengthOnes);
                 reader.consume(2 * lengthOnes + 2);
-                inverted.consume(2 * lengthOnes + 2);
             } else {
                 const Value length = ReadAnyValue(reader);
                 if (!length.complete) return count;
                 lengthValue = length.value;
-                inverted = InvertedWindow(reader);
             }
             const std::int64_t length = std::int64_t{lengthValue} + 3;
             if (distance >= kChunk && distance <= count &&

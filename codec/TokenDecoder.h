@@ -9,7 +9,7 @@ namespace ls11 {
 // entry), but only the first `capacity` are stored, already mapped through the dictionary.
 struct Output {
     const std::uint8_t* dictionary;
-    const std::uint8_t* literalByLeadingBits;
+    const std::uint8_t* literalByInvertedLeadingBits;
     std::uint8_t* bytes;
     std::uint64_t capacity;
 };
