@@ -5,9 +5,9 @@
 
 // The most output a fuzz input's entry table may claim in total; larger claims are skipped,
 // since the decoder rightly allocates and zero-fills whatever UnpackedSize an entry states. A
-// block entry of 50 records stays well under 1 MiB (its index addresses 64 KiB), and an input
-// of a few kilobytes says nothing more with a larger claim; it only costs time.
-constexpr std::uint64_t kMaxClaimedBytes = 1u << 20;
+// block entry of 50 records stays under 128 KiB (its index addresses 64 KiB), and an input of a
+// few kilobytes says nothing more with a larger claim; zero-filling it only costs time.
+constexpr std::uint64_t kMaxClaimedBytes = 256u << 10;
 
 // The sum of UnpackedSize over the table as the decoder reads it (0 when there is no table).
 inline std::uint64_t ClaimedBytes(const std::uint8_t* data, std::size_t size) {

@@ -1,44 +1,44 @@
 // Arbitrary bytes as a patch file, read as CSV and as JSON and applied to an archive of one
-// block with each choice for conflicts. A patch with a refusal, or with conflicts that are
-// refused, leaves every record as it was; conflicts kept are counted as kept; and the same patch
-// applied a second time changes nothing, and after --take-theirs finds no conflict.
+// block of short records with each choice for conflicts. A patch with a refusal, or with conflicts
+// that are refused, leaves every record as it was; conflicts kept are counted as kept; and the same
+// patch applied a second time changes nothing, and after --take-theirs finds no conflict.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 
-#include "biography/ArchiveBytes.h"
-#include "biography/SampleArchive.h"
-#include "biography/table/RecordTable.h"
 #include "biography/table/TablePatch.h"
+#include "fuzz/SmallArchive.h"
 
 namespace {
 
 const std::vector<RetBlock>& Original() {
-    static const std::vector<RetBlock> blocks = DecodeArchive(MakeSampleArchive(1)).blocks;
+    static const std::vector<RetBlock> blocks = SmallBlocks(1);
     return blocks;
 }
 
-std::string Table(const std::vector<RetBlock>& blocks) {
-    return ExportRecordTable(blocks, TableFormat::Json);
+// Whether the blocks hold the same records byte for byte, which the same table implies.
+bool Same(const std::vector<RetBlock>& a, const std::vector<RetBlock>& b) {
+    return std::ranges::equal(
+        a, b, [](const RetBlock& x, const RetBlock& y) { return x.Records == y.Records; });
 }
 
 void Check(const PatchFile& patch, TableFormat format, PatchConflicts choice) {
-    static const std::string original = Table(Original());
     std::vector<RetBlock> blocks = Original();
     const PatchOutcome outcome = ApplyPatch(patch, format, blocks, choice);
     const bool refused = !outcome.refusals.empty() ||
                          (choice == PatchConflicts::Refuse && !outcome.conflicts.empty());
     if (refused) {
-        if (Table(blocks) != original) std::abort();
+        if (!Same(blocks, Original())) std::abort();
         return;
     }
     if (choice == PatchConflicts::KeepMine &&
         outcome.kept != static_cast<int>(outcome.conflicts.size()))
         std::abort();
     // Applied once more, the patch finds its own changes in place.
-    const std::string once = Table(blocks);
+    const std::vector<RetBlock> once = blocks;
     const PatchOutcome again = ApplyPatch(patch, format, blocks, PatchConflicts::KeepMine);
-    if (!again.refusals.empty() || again.applied != 0 || Table(blocks) != once) std::abort();
+    if (!again.refusals.empty() || again.applied != 0 || !Same(blocks, once)) std::abort();
     if (choice == PatchConflicts::TakeTheirs && !again.conflicts.empty()) std::abort();
 }
 

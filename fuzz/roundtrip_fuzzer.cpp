@@ -1,6 +1,6 @@
 // Arbitrary bytes cut into entries: encoding twice gives the same container, and decoding it
-// gives the entries back. The first byte picks where the cuts go, into at most 64 entries: more
-// tell nothing new, and each costs the encoder a pass over tables of 256 counts.
+// gives the entries back. The first byte picks where the cuts go, into at most 16 entries: more
+// tell nothing new, and each costs the encoder passes over tables of 256 counts.
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return -1;
-    constexpr std::size_t kMostEntries = 64;
+    constexpr std::size_t kMostEntries = 16;
     const std::size_t piece = std::max<std::size_t>(1 + std::size_t{data[0]} * 4,
                                                     (size - 1 + kMostEntries - 1) / kMostEntries);
     EntryList entries;

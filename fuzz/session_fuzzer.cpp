@@ -1,14 +1,17 @@
 // Arbitrary bytes as a sequence of what a person does in the editor session on a small archive:
 // selecting, typing into the three boxes, renaming, 登録 and 削除, taking in a .qdx file and a
-// table (each the session's own export with some bytes changed), undo, redo and 保存. Every
+// table (each the session's own export with some bytes changed), undo, redo and 保存, on an
+// archive of one or two blocks of short records. Every
 // archive that 保存 gives opens again with its lines as they are, and undoing every step gives
 // back the bytes of the archive as opened.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 
-#include "biography/SampleArchive.h"
 #include "biography/editor/EditorSession.h"
+#include "biography/table/RecordTable.h"
+#include "fuzz/SmallArchive.h"
 
 namespace {
 
@@ -50,22 +53,51 @@ private:
     std::size_t at_ = 0;
 };
 
-constexpr int kMostActions = 48;
+// A person's few minutes in the editor; longer sequences mostly repeat what shorter ones do, at
+// a cost that grows with them.
+constexpr int kMostActions = 32;
 
-std::vector<std::u16string> Lines(const EditorSession& session) {
-    std::vector<std::u16string> lines;
-    for (int row = 0; row < session.lineCount(); ++row) lines.push_back(session.line(row));
-    return lines;
+// Whether two archives hold the same records byte for byte, which gives them the same lines.
+bool SameRecords(const EditorSession& a, const EditorSession& b) {
+    const std::vector<RetBlock>& x = a.archive().blocks;
+    const std::vector<RetBlock>& y = b.archive().blocks;
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](const RetBlock& p, const RetBlock& q) { return p.Records == q.Records; });
 }
 
-// 保存: what it gives must open again, with the same lines.
+// 保存: what it gives must open again, with the same records and so the same lines.
 void SaveAndReopen(EditorSession& session) {
     const FileOut saved = session.save();
     if (saved.bytes.empty()) return;  // refused, with its notice
     EditorSession reopened;
     if (!reopened.open(saved.bytes, u"bfile.qdt").text.empty()) std::abort();
-    if (Lines(reopened) != Lines(session)) std::abort();
+    if (!SameRecords(reopened, session)) std::abort();
     session.markSaved();
+}
+
+// Takes in a table of up to three records (or, one time in eight, the whole archive) as the session
+// exports it, with some bytes changed. A few rows reach the same code as every row, and the
+// whole archive's table, exported and parsed again on every such step, took most of the time.
+void ImportTable(EditorSession& session, Input& input) {
+    static constexpr std::array<std::u16string_view, 3> kNames{u"csv", u"tsv", u"json"};
+    static constexpr std::array<TableFormat, 3> kFormats{TableFormat::Csv, TableFormat::Tsv,
+                                                         TableFormat::Json};
+    const std::size_t format = input.byte() % kFormats.size();
+    Bytes table;
+    if (const int rows = input.byte() % 8; rows == 7) {
+        table = session.exportTable(kNames[format]).bytes;
+    } else {
+        std::vector<int> numbers;
+        for (int row = 0; row < rows % 4; ++row)
+            numbers.push_back(input.byte() % session.lineCount());
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        const std::string file =
+            ExportRecordRows(session.archive().blocks, numbers, kFormats[format]);
+        table.assign(file.begin(), file.end());
+    }
+    session.importTable(input.changed(std::move(table)),
+                        u"table." + std::u16string(kNames[format]));
 }
 
 void Act(EditorSession& session, Input& input) {
@@ -99,20 +131,16 @@ void Act(EditorSession& session, Input& input) {
         case 9:
             session.importRecord(input.changed(session.exportRecord().bytes));
             break;
-        case 10: {
-            static constexpr std::array<std::u16string_view, 3> kFormats{u"csv", u"tsv", u"json"};
-            const std::u16string_view format = kFormats[input.byte() % kFormats.size()];
-            session.importTable(input.changed(session.exportTable(format).bytes),
-                                u"table." + std::u16string(format));
+        case 10:
+            ImportTable(session, input);
             break;
-        }
         default:
             SaveAndReopen(session);
             break;
     }
 }
 
-// A session opened on a sample archive, and the bytes that it saves before any edit.
+// A session opened on a small archive, and the bytes that it saves before any edit.
 struct Opened {
     EditorSession session;
     Bytes saved;
@@ -120,7 +148,7 @@ struct Opened {
 
 Opened Open(int blocks) {
     Opened opened;
-    if (!opened.session.open(MakeSampleArchive(blocks), u"bfile.qdt").text.empty()) std::abort();
+    if (!opened.session.open(SmallArchiveFile(blocks), u"bfile.qdt").text.empty()) std::abort();
     opened.saved = opened.session.save().bytes;
     return opened;
 }

@@ -1,8 +1,9 @@
 // Arbitrary bytes as a table file, imported as CSV and as JSON into a block of 50 small records:
-// the import either refuses the file and leaves every record as it was, or the archive then
-// exports to the cells of the file's rows, each other row as it was before.
+// the import either refuses the file and leaves every record as it was, or the records of the
+// file's rows then export to the rows' cells, each other record as it was before.
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "biography/RetRecord.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Cells = std::vector<std::array<std::u16string, kTextColumns.size()>>;
+using Texts = std::array<std::u16string, kTextColumns.size()>;
 
 // Short records, one with a special surname and a biography of two lines.
 std::vector<RetBlock> SmallArchive() {
@@ -30,63 +31,57 @@ std::vector<RetBlock> SmallArchive() {
 
 constexpr int kRecords = kSlotsPerBlock;
 
-// Whether every text of the records still holds the very bytes it held, which an import that
-// gives a record nothing leaves it; quicker than comparing the bytes, which it implies.
-bool Untouched(const RetBlock& block, const RetBlock& before) {
+// Whether every text of the record still holds the very bytes it held, which an import that
+// gives the record nothing leaves it; quicker than comparing the bytes, which it implies.
+bool Untouched(const RetRecord& record, const RetRecord& before) {
     const auto same = [](const auto& a, const auto& b) {
         return a.stored().data() == b.stored().data() && a.stored().size() == b.stored().size();
     };
-    for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
-        const RetRecord& a = block.Records[s];
-        const RetRecord& b = before.Records[s];
-        if (!same(a.Name, b.Name) || !same(a.Furigana, b.Furigana) ||
-            !same(a.BirthYear, b.BirthYear) || !same(a.Text, b.Text))
-            return false;
-    }
-    return true;
+    return same(record.Name, before.Name) && same(record.Furigana, before.Furigana) &&
+           same(record.BirthYear, before.BirthYear) && same(record.Text, before.Text);
 }
 
 // A row's texts as copies of their own: the row's refer to the texts of its TableRows.
-std::array<std::u16string, kTextColumns.size()> OwnTexts(const TableRow& row) {
-    std::array<std::u16string, kTextColumns.size()> texts;
+Texts OwnTexts(const TableRow& row) {
+    Texts texts;
     std::ranges::copy(row.texts, texts.begin());
     return texts;
 }
 
-// The texts of each record as a table of the whole archive gives them, by record number.
-Cells CellsOf(std::string_view table, TableFormat format) {
-    const TableRows read = ReadTableRows(table, format, kRecords);
-    if (read.rows.size() != static_cast<std::size_t>(kRecords)) std::abort();
-    Cells cells(kRecords);
-    for (const TableRow& row : read.rows) {
+// The texts of the rows of a table, by record number; a refused row is a fault of the check.
+std::map<int, Texts> CellsOf(std::string_view table, TableFormat format) {
+    std::map<int, Texts> cells;
+    for (const TableRow& row : ReadTableRows(table, format, kRecords).rows) {
         if (row.refusal) std::abort();
-        cells[static_cast<std::size_t>(row.number)] = OwnTexts(row);
+        cells[row.number] = OwnTexts(row);
     }
     return cells;
 }
 
 void Check(std::string_view file, TableFormat format) {
     static const std::vector<RetBlock> original = SmallArchive();
-    static const Cells originalCsv =
-        CellsOf(ExportRecordTable(original, TableFormat::Csv), TableFormat::Csv);
-    static const Cells originalJson =
-        CellsOf(ExportRecordTable(original, TableFormat::Json), TableFormat::Json);
     // Copied again only after an import that changed it.
     static std::vector<RetBlock> blocks = original;
     const TableImport outcome = ImportRecordTable(file, format, blocks);
-    if (!outcome.refusals.empty()) {
-        if (!Untouched(blocks[0], original[0])) std::abort();
-        return;
-    }
+    std::map<int, Texts> expected;
+    if (outcome.refusals.empty()) expected = CellsOf(file, format);
     struct Restore {
-        ~Restore() { blocks = original; }
-    } restore;
-    Cells expected = format == TableFormat::Csv ? originalCsv : originalJson;
-    for (const TableRow& row : ReadTableRows(file, format, kRecords).rows) {
-        if (row.refusal) std::abort();
-        expected[static_cast<std::size_t>(row.number)] = OwnTexts(row);
+        bool changed;
+        ~Restore() {
+            if (changed) blocks = original;
+        }
+    } restore{!expected.empty()};
+    // The records that the file's rows name export to the rows' cells; every other one keeps
+    // its very bytes (all of them, when the file is refused).
+    std::vector<int> numbers;
+    for (const auto& [number, texts] : expected) numbers.push_back(number);
+    if (!numbers.empty() && CellsOf(ExportRecordRows(blocks, numbers, format), format) != expected)
+        std::abort();
+    for (std::size_t s = 0; s < kSlotsPerBlock; ++s) {
+        if (!expected.contains(static_cast<int>(s)) &&
+            !Untouched(blocks[0].Records[s], original[0].Records[s]))
+            std::abort();
     }
-    if (CellsOf(ExportRecordTable(blocks, format), format) != expected) std::abort();
 }
 
 }  // namespace
