@@ -27,7 +27,17 @@ constexpr wchar_t kClassName[] = L"TorvaEditor";
 constexpr wchar_t kCaption[] = L"Varnel Tessaro with Quorrin 列伝エディタ";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-enum Shortcut : WORD { kUndo = 1, kRedo, kSave, kRename, kManual, kFind, kFindNext, kFindPrevious };
+enum Shortcut : WORD {
+    kUndo = 1,
+    kRedo,
+    kSave,
+    kRename,
+    kManual,
+    kFind,
+    kFindNext,
+    kFindPrevious,
+    kFindEveryField,
+};
 // The entries of the name list's menu.
 enum TableEntry : WORD { kExportCsv = 20, kExportTsv, kExportJson, kImportTable };
 
@@ -101,6 +111,7 @@ bool EditorWindow::create(HINSTANCE instance) {
         {FVIRTKEY | FCONTROL, 'F', kFind},
         {FVIRTKEY, VK_F3, kFindNext},
         {FVIRTKEY | FSHIFT, VK_F3, kFindPrevious},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'F', kFindEveryField},
         {FVIRTKEY | FCONTROL | FSHIFT, 'C', kExportCsv},
         {FVIRTKEY | FCONTROL | FSHIFT, 'T', kExportTsv},
         {FVIRTKEY | FCONTROL | FSHIFT, 'J', kExportJson},
@@ -320,7 +331,14 @@ void EditorWindow::command(int id, int notification) {
             return;
         case kFindNext:
         case kFindPrevious:
-            findName(id == kFindNext);
+            if (searchesEveryField_)
+                findInEveryField(id == kFindNext);
+            else
+                findName(id == kFindNext);
+            return;
+        case kFindEveryField:
+            searchesEveryField_ = true;
+            findInEveryField(true);
             return;
         case kExportCsv:
             exportTable(L"csv");
@@ -367,6 +385,11 @@ void EditorWindow::GSub_OutDetail() {
     SetWindowTextW(control(ControlId::txtRetText),
                    WithCrLf(session_.boxText(SessionBox::Biography)).c_str());
     showing_ = false;
+    showTextFrameCaption();
+}
+
+void EditorWindow::showTextFrameCaption() {
+    SetWindowTextW(control(ControlId::frmRetText), Wide(session_.textFrameCaption()).c_str());
 }
 
 void EditorWindow::lstName_DblClick() {
@@ -404,11 +427,42 @@ void EditorWindow::storeTyped(ControlId box) {
         const DWORD back = caret > grown ? caret - grown : 0;
         SendMessageW(control(box), EM_SETSEL, back, static_cast<LPARAM>(back));
     }
+    showTextFrameCaption();
     showCaption();
 }
 
 void EditorWindow::btnSearch_Click() {
+    searchesEveryField_ = false;
     findName(true);
+}
+
+// The next place in any field that holds the search text: its record selected, and the text
+// selected in its box (the biography's box shows each line break as two characters).
+void EditorWindow::findInEveryField(bool forward) {
+    const std::wstring text = TextOf(control(ControlId::txtSearch));
+    if (text.empty()) return;
+    const std::optional<FieldPlace> found = session_.findInFields(Utf16(text), forward);
+    if (!found) return;
+    SendMessageW(control(ControlId::lstName), LB_SETCURSEL, static_cast<WPARAM>(found->row), 0);
+    GSub_OutDetail();
+    if (found->field == SearchField::Name) return;
+    const ControlId box = found->field == SearchField::Furigana    ? ControlId::txtFurigana
+                          : found->field == SearchField::BirthYear ? ControlId::txtBirthYear
+                                                                   : ControlId::txtRetText;
+    auto start = static_cast<std::size_t>(found->start);
+    auto end = start + found->length;
+    if (box == ControlId::txtRetText) {
+        const std::u16string field = session_.boxText(SessionBox::Biography);
+        const auto breaksBefore = [&field](std::size_t at) {
+            return static_cast<std::size_t>(
+                std::count(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(at), u'\n'));
+        };
+        start += breaksBefore(start);
+        end += breaksBefore(end);
+    }
+    SetFocus(control(box));
+    SendMessageW(control(box), EM_SETSEL, start, static_cast<LPARAM>(end));
+    SendMessageW(control(box), EM_SCROLLCARET, 0, 0);
 }
 
 void EditorWindow::findName(bool forward) {

@@ -52,6 +52,7 @@ private:
     void storeTyped(ControlId box);
     void walkHistory(bool back);
     void findName(bool forward);
+    void findInEveryField(bool forward);
     void importRecord(const std::wstring& path);
     void dropFile(const std::wstring& path);
     void importTable(const std::wstring& path);
@@ -60,6 +61,7 @@ private:
     // After the session changed the lines or the selection: the list, the boxes, the caption.
     void showSession();
     void showCaption();
+    void showTextFrameCaption();
     void drawLine(const DRAWITEMSTRUCT& item);
     void setInputMode(ControlId box);
 
@@ -72,5 +74,6 @@ private:
     HFONT textFont_ = nullptr;
     int dotsPerInch_ = 96;
     int lineHeight_ = 12;
-    bool showing_ = false;  // while the program fills the boxes
+    bool showing_ = false;             // while the program fills the boxes
+    bool searchesEveryField_ = false;  // F3 goes on as the last search went: names or fields
 };
