@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +14,7 @@
 #include "common/MessageIcons.h"
 #include "common/ProcName.h"
 #include "common/UnexpectedErrorReport.h"
+#include "common/Utf16.h"
 #include "common/Utf8.h"
 #include "windows/WideText.h"
 
@@ -42,9 +44,20 @@ void WinToolConsole::write(std::u16string_view text, ToolStream stream) {
     const HANDLE out = stream == ToolStream::Output ? output_ : error_;
     DWORD mode = 0;
     if (GetConsoleMode(out, &mode)) {
+        // In pieces that a console takes at once, never between the halves of a surrogate pair.
+        constexpr std::size_t kPiece = 8192;
         const std::wstring wide = Wide(text);
-        DWORD written = 0;
-        WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        std::size_t done = 0;
+        while (done < wide.size()) {
+            std::size_t piece = std::min(kPiece, wide.size() - done);
+            if (done + piece < wide.size() && IsHighSurrogate(wide[done + piece - 1])) --piece;
+            DWORD written = 0;
+            if (!WriteConsoleW(out, wide.data() + done, static_cast<DWORD>(piece), &written,
+                               nullptr) ||
+                written == 0)
+                return;
+            done += written;
+        }
         return;
     }
     const std::string utf8 = ToUtf8(text);

@@ -150,10 +150,16 @@ void WinToolFiles::saveFile(const Bytes& bytes, const std::u16string& path, bool
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) RaiseFileFailure(FolderInTheWayMessage(path));
         if (attributes & FILE_ATTRIBUTE_READONLY) RaiseFileFailure(ReadOnlyMessage(path));
     }
-    if (guarded_ && SamePathName(guarded_->path, path) &&
-        IdentityAt(Wide(guarded_->path)) != guarded_->expected)
-        throw ArchiveChangedBeforeSave(path);
-    if (!ReplaceFileContent(name, bytes)) RaiseFileFailure(CannotWriteText(path));
+    bool changed = false;
+    std::function<bool()> unchanged;
+    if (guarded_ && SamePathName(guarded_->path, path))
+        unchanged = [this, &changed] {
+            changed = IdentityAt(Wide(guarded_->path)) != guarded_->expected;
+            return !changed;
+        };
+    if (ReplaceFileContent(name, bytes, unchanged)) return;
+    if (changed) throw ArchiveChangedBeforeSave(path);
+    RaiseFileFailure(CannotWriteText(path));
 }
 
 bool WinToolFiles::isFolder(const std::u16string& path) {

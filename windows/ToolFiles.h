@@ -49,7 +49,8 @@ public:
     EntryList decode(const Bytes& container) override;
 
     // While set, a save of path replaces it only if it still has the identity given (none: no
-    // file there); otherwise it raises ArchiveChangedBeforeSave and writes nothing.
+    // file there), checked right before the move; otherwise it raises ArchiveChangedBeforeSave
+    // and writes nothing.
     void guard(const std::u16string& path, std::optional<WinFileIdentity> expected);
     void unguard() { guarded_.reset(); }
 

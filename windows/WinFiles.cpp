@@ -113,7 +113,8 @@ std::wstring SaveTemporaryPrefix(const std::wstring& path) {
     return L"." + NameOf(path) + L".torva-tmp-";
 }
 
-bool ReplaceFileContent(const std::wstring& path, const Bytes& bytes) {
+bool ReplaceFileContent(const std::wstring& path, const Bytes& bytes,
+                        const std::function<bool()>& mayReplace) {
     // Windows refuses to move a file over a read-only one, and Wine does not: both refuse here,
     // before anything is written.
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -131,7 +132,7 @@ bool ReplaceFileContent(const std::wstring& path, const Bytes& bytes) {
     Handle file(created);
     if (!file.valid()) return false;
     const bool complete = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
-    if (!file.close() || !complete ||
+    if (!file.close() || !complete || (mayReplace && !mayReplace()) ||
         !MoveFileExW(temporary.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileW(temporary.c_str());

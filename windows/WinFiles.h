@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/Bytes.h"
@@ -30,8 +31,11 @@ std::wstring SaveTemporaryPrefix(const std::wstring& path);
 // old content or the new one, beside at most a temporary file: the bytes go to a new temporary
 // file in the same folder, are flushed to disk and the temporary file is moved over path, the
 // move itself written through. A read-only file at path refuses the save. False on any failure,
-// with the old file as it was and no temporary file left behind.
-bool ReplaceFileContent(const std::wstring& path, const Bytes& bytes);
+// with the old file as it was and no temporary file left behind. mayReplace, when given, is
+// asked once the temporary file is complete, right before the move: false stops the save there,
+// as a failure.
+bool ReplaceFileContent(const std::wstring& path, const Bytes& bytes,
+                        const std::function<bool()>& mayReplace = {});
 
 // Removes the temporary files of saves of path that a writer stopped hard left beside it: only
 // names that are the prefix and twelve letters and digits, never another file. For the holder of

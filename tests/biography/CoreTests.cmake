@@ -22,7 +22,9 @@ set(torva_core_biography_test_files
     UndecodableArchiveTest.cpp
 )
 set(torva_core_common_test_files
+    ConsoleMessageTest.cpp
     DwordBytesTest.cpp
     FailureTest.cpp
+    ShortenedMessageTest.cpp
     Utf8Test.cpp
 )

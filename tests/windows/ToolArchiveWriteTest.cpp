@@ -73,6 +73,7 @@ TEST_F(ToolArchiveWriteTest, AnArchiveRewrittenMeanwhileIsNotReplaced) {
     WindowsFolder::Write(path, theirs);
     EXPECT_THROW(write.save(archive), ArchiveChangedBeforeSave);
     EXPECT_EQ(WindowsFolder::Read(path), theirs);
+    EXPECT_EQ(folder.names().find(L".torva-tmp-"), std::wstring::npos) << folder.names();
 }
 
 TEST_F(ToolArchiveWriteTest, AReadOnlyArchiveIsToldAndKeptWithoutBackups) {
@@ -87,16 +88,16 @@ TEST_F(ToolArchiveWriteTest, AReadOnlyArchiveIsToldAndKeptWithoutBackups) {
 
 // The backups of one save: .bak always, .orig only where none is yet, nothing with --no-backup.
 struct BackupCase {
-    const char* what;
+    const char* name;
     bool backup;
     bool origBefore;
     std::array<const wchar_t*, 2> written;  // the endings, nullptr for none
 };
 
 const BackupCase kBackupCases[] = {
-    {"first save", true, false, {L".bak", L".orig"}},
-    {"an .orig kept from before", true, true, {L".bak", nullptr}},
-    {"--no-backup", false, false, {nullptr, nullptr}},
+    {"FirstSave", true, false, {L".bak", L".orig"}},
+    {"OrigKeptFromBefore", true, true, {L".bak", nullptr}},
+    {"NoBackup", false, false, {nullptr, nullptr}},
 };
 
 class ToolBackupTest : public ToolArchiveWriteTest,
@@ -106,20 +107,23 @@ TEST_P(ToolBackupTest, KeepsTheArchiveAsItWasBesideIt) {
     const Bytes olderOrig = {0x4F};
     if (GetParam().origBefore) WindowsFolder::Write(path + L".orig", olderOrig);
     WinArchiveWrite write = writer(false, GetParam().backup);
-    ASSERT_TRUE(write.save(archive)) << GetParam().what;
+    ASSERT_TRUE(write.save(archive)) << GetParam().name;
     EXPECT_EQ(WindowsFolder::Read(path), MakeSampleArchive(3));
 
     std::vector<std::u16string> expected;
     for (const wchar_t* ending : GetParam().written) {
         if (ending) expected.push_back(out + Utf16(ending));
     }
-    EXPECT_EQ(write.backupsWritten(), expected) << GetParam().what;
+    EXPECT_EQ(write.backupsWritten(), expected) << GetParam().name;
     for (const std::u16string& backup : expected)
-        EXPECT_EQ(WindowsFolder::Read(Wide(backup)), original) << GetParam().what;
-    if (GetParam().origBefore) EXPECT_EQ(WindowsFolder::Read(path + L".orig"), olderOrig);
-    EXPECT_EQ(WindowsFolder::Exists(path + L".bak"), GetParam().backup) << GetParam().what;
+        EXPECT_EQ(WindowsFolder::Read(Wide(backup)), original) << GetParam().name;
+    if (GetParam().origBefore) {
+        EXPECT_EQ(WindowsFolder::Read(path + L".orig"), olderOrig);
+    }
+    EXPECT_EQ(WindowsFolder::Exists(path + L".bak"), GetParam().backup) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, ToolBackupTest, testing::ValuesIn(kBackupCases));
+INSTANTIATE_TEST_SUITE_P(Saves, ToolBackupTest, testing::ValuesIn(kBackupCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
