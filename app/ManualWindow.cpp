@@ -13,10 +13,10 @@
 void ShowManual(QWidget* editor) {
     static QPointer<QTextBrowser> shown;
     if (!shown) {
-        const QString path = PathInProgramDirectory(QString::fromUtf8(kManualFileName));
+        const QString path = PathInProgramDirectory(ToQString(kManualFileName));
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            GFnc_ShowMessage(QStringLiteral("マニュアル「%1」を開けません。").arg(path),
+            GFnc_ShowMessage(ToQString(ManualUnreadableMessage(path.toStdU16String())),
                              kIconExclamation, ToQString(kProcessErrorTitle));
             return;
         }
@@ -24,7 +24,7 @@ void ShowManual(QWidget* editor) {
         shown->setWindowFlag(Qt::Window);
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->setObjectName(QStringLiteral("manual"));
-        shown->setWindowTitle(QStringLiteral("TORVA マニュアル"));
+        shown->setWindowTitle(ToQString(kManualTitle));
         shown->setOpenExternalLinks(true);
         shown->setMarkdown(QString::fromUtf8(file.readAll()));
         shown->resize(720, 640);

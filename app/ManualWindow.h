@@ -2,9 +2,6 @@
 
 class QWidget;
 
-// The file beside the executable that holds the manual, in Markdown.
-inline constexpr const char* kManualFileName = "torva-manual.md";
-
 // F1: the manual beside the executable in a window of its own, which stays open beside the
 // editor; asked again, the open window comes to the front. A manual that cannot be read is told
 // in a message box.

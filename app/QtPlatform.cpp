@@ -10,11 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "app/JapaneseFileColumns.h"
 #include "app/PastedText.h"
 #include "app/Startup.h"
+#include "common/ShortenedMessage.h"
 #include "common/desktop/MessageBox.h"
+#include "common/desktop/QtText.h"
 #include "common/desktop/RunArchive.h"
 
 namespace {
@@ -42,20 +46,13 @@ QMessageBox::Icon IconOf(int buttons) {
     }
 }
 
-// A box taller than the screen cannot be read: a text of many lines (the lines of a table's
-// preview, say) shows its first lines and its last paragraph, the question, in the box, and the
-// whole text in the box's details, which scroll.
+// A box taller than the screen cannot be read: a long message shows its start and its question in
+// the box, and the whole text in the box's details, which scroll.
 void ShowLongTextScrolled(QMessageBox& box, const QString& text) {
-    constexpr qsizetype kMostLinesShown = 20;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() <= kMostLinesShown + 5) return;
-    const qsizetype lastParagraph = text.lastIndexOf(QStringLiteral("\n\n"));
-    const QString question = lastParagraph < 0 ? QString() : text.mid(lastParagraph + 2);
-    const qsizetype questionLines = question.isEmpty() ? 0 : question.count(QLatin1Char('\n')) + 1;
-    const QStringList first = lines.mid(0, kMostLinesShown);
-    const qsizetype hidden = lines.size() - questionLines - 1 - kMostLinesShown;
-    box.setText(first.join(QLatin1Char('\n')) +
-                QStringLiteral("\n…（ほか %1 行は「詳細を表示」に）\n\n").arg(hidden) + question);
+    const std::optional<std::u16string> shortened =
+        ShortenedMessage(ViewOf(text), u"「詳細を表示」に");
+    if (!shortened) return;
+    box.setText(ToQString(*shortened));
     box.setDetailedText(text);
 }
 

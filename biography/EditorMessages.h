@@ -17,6 +17,14 @@ inline constexpr std::u16string_view kSaveDone = u"保存が完了しました�
 // The game's archive, as the editor's words name it.
 inline constexpr std::u16string_view kArchiveFileName = u"bfile.qdt";
 
+// F1: the manual, in Markdown, in a file beside the program, shown in a window of its own; a
+// manual that cannot be read is told with its path (48, 処理エラー).
+inline constexpr std::u16string_view kManualFileName = u"torva-manual.md";
+inline constexpr std::u16string_view kManualTitle = u"TORVA マニュアル";
+inline std::u16string ManualUnreadableMessage(std::u16string_view path) {
+    return u"マニュアル「" + std::u16string(path) + u"」を開けません。";
+}
+
 // The question before a save over an archive that is no longer the file loaded or last saved,
 // one wording for each thing that became of it; No is the default.
 inline constexpr std::u16string_view kOverwriteQuestionTitle = u"保存の確認";

@@ -9,6 +9,7 @@
 
 #include "biography/EditorMessages.h"
 #include "biography/editor/EditorSession.h"
+#include "biography/editor/TableImportAnswer.h"
 #include "biography/table/TableFormat.h"
 #include "common/EscapedText.h"
 
@@ -110,14 +111,17 @@ val PreviewTable(const EditorSession& session, const val& bytes, const std::u16s
     return object;
 }
 
-// What to do with a patch's conflicts: "keep-mine", "take-theirs", else nothing is applied when
-// there are any.
+// Applies the table after the answer to its preview's question ("yes", "no", anything else
+// Cancel; "yes" where nothing was asked) for the conflicts the preview counted; no notice when
+// the answer changes nothing.
 val ApplyTable(EditorSession& session, const val& bytes, const std::u16string& fileName,
-               const std::string& conflicts) {
-    const PatchConflicts choice = conflicts == "keep-mine"     ? PatchConflicts::KeepMine
-                                  : conflicts == "take-theirs" ? PatchConflicts::TakeTheirs
-                                                               : PatchConflicts::Refuse;
-    return ObjectOf(session.applyTable(BytesOf(bytes), fileName, choice));
+               double conflicts, const std::string& answer) {
+    const std::optional<PatchConflicts> choice =
+        TableImportChoice(static_cast<std::size_t>(conflicts), answer == "yes"  ? Answer::Yes
+                                                               : answer == "no" ? Answer::No
+                                                                                : Answer::Cancel);
+    if (!choice) return ObjectOf(Notice{});
+    return ObjectOf(session.applyTable(BytesOf(bytes), fileName, *choice));
 }
 
 val Save(EditorSession& session) {

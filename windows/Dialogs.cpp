@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "biography/editor/EditorSession.h"
+#include "biography/editor/TableImportAnswer.h"
+#include "common/ShortenedMessage.h"
+#include "windows/BoxText.h"
 #include "windows/WideText.h"
 
 namespace {
-
-int MessageBoxOf(HWND owner, const Notice& notice, UINT buttons) {
-    return MessageBoxW(owner, Wide(notice.text).c_str(), Wide(notice.title).c_str(),
-                       buttons | static_cast<UINT>(notice.icon));
-}
 
 // An in-memory dialog template, built word by word as DialogBoxIndirectParamW reads it.
 class DialogTemplate {
@@ -62,6 +60,64 @@ constexpr WORD kButton = 0x0080;
 constexpr WORD kEdit = 0x0081;
 constexpr WORD kStatic = 0x0082;
 constexpr WORD kAnswerId = 1000;
+
+constexpr WORD kWholeTextId = 1001;
+
+// The whole text of a message that its box shows shortened, for the box's Help button.
+struct WholeMessage {
+    std::wstring title;
+    std::wstring text;
+};
+
+INT_PTR CALLBACK WholeMessageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        const auto* whole = reinterpret_cast<const WholeMessage*>(lParam);
+        SetWindowTextW(dialog, whole->title.c_str());
+        const HWND text = GetDlgItem(dialog, kWholeTextId);
+        SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
+        SetWindowTextW(text, whole->text.c_str());
+        return TRUE;
+    }
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        EndDialog(dialog, IDOK);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// The Help button of a shortened message's box: the whole text, read-only, in a box of its own.
+void CALLBACK ShowWholeMessage(LPHELPINFO help) {
+    const auto* whole = reinterpret_cast<const WholeMessage*>(help->dwContextId);
+    DialogTemplate form(whole->title, 400, 260, 2);
+    form.item(kEdit,
+              ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7,
+              7, 386, 226, kWholeTextId);
+    form.item(kButton, BS_DEFPUSHBUTTON | WS_TABSTOP, 343, 239, 50, 14, IDOK, L"OK");
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.get(),
+                            GetAncestor(static_cast<HWND>(help->hItemHandle), GA_ROOT),
+                            WholeMessageProc, reinterpret_cast<LPARAM>(whole));
+}
+
+// A notice's box with the buttons given. A message too long for the screen shows its start and
+// its question, and its Help button the whole text.
+int MessageBoxOf(HWND owner, const Notice& notice, UINT buttons) {
+    const std::wstring title = Wide(notice.title);
+    buttons |= static_cast<UINT>(notice.icon);
+    const std::optional<std::u16string> shortened = ShortenedMessage(notice.text, u"「ヘルプ」に");
+    if (!shortened) return MessageBoxW(owner, Wide(notice.text).c_str(), title.c_str(), buttons);
+    const WholeMessage whole{title, WithCrLf(WithoutCrLf(Wide(notice.text)))};
+    const std::wstring text = Wide(*shortened);
+    MSGBOXPARAMSW box{};
+    box.cbSize = sizeof box;
+    box.hwndOwner = owner;
+    box.hInstance = GetModuleHandleW(nullptr);
+    box.lpszText = text.c_str();
+    box.lpszCaption = title.c_str();
+    box.dwStyle = buttons | MB_HELP;
+    box.dwContextHelpId = reinterpret_cast<DWORD_PTR>(&whole);
+    box.lpfnMsgBoxCallback = ShowWholeMessage;
+    return MessageBoxIndirectW(&box);
+}
 
 struct InputBoxState {
     std::wstring answer;
@@ -124,6 +180,14 @@ bool AskYesNo(HWND owner, const Notice& question) {
 
 int AskYesNoCancel(HWND owner, const Notice& question) {
     return MessageBoxOf(owner, question, MB_YESNOCANCEL | MB_DEFBUTTON1);
+}
+
+Answer AskTableImport(HWND owner, const TablePreview& preview) {
+    if (!preview.question.shows()) return Answer::Yes;
+    const int answer =
+        MessageBoxOf(owner, preview.question,
+                     preview.conflicts ? MB_YESNOCANCEL | MB_DEFBUTTON3 : MB_YESNO | MB_DEFBUTTON2);
+    return answer == IDYES ? Answer::Yes : answer == IDNO ? Answer::No : Answer::Cancel;
 }
 
 std::wstring InputBox(HWND owner, const std::wstring& prompt, const std::wstring& title,

@@ -6,6 +6,8 @@
 #include <string>
 
 struct Notice;
+struct TablePreview;
+enum class Answer;
 
 // The editor's modal boxes on Win32.
 
@@ -16,6 +18,10 @@ void ShowNotice(HWND owner, const Notice& notice);
 bool AskYesNo(HWND owner, const Notice& question);
 // A question with Yes, No and Cancel, Yes the default: IDYES, IDNO or IDCANCEL.
 int AskYesNoCancel(HWND owner, const Notice& question);
+// The question of a table's preview: Yes and No, No the default, or for a patch with conflicts
+// Yes, No and Cancel, Cancel the default (and the answer of Escape). Yes where the preview asks
+// nothing.
+Answer AskTableImport(HWND owner, const TablePreview& preview);
 
 // The one-line input box: prompt, title and the answer filled in; OK gives the answer, Cancel
 // and the close box an empty one.

@@ -12,6 +12,7 @@
 
 #include "biography/EditorMessages.h"
 #include "biography/editor/EditorSession.h"
+#include "biography/editor/TableImportAnswer.h"
 #include "biography/table/TableFormat.h"
 #include "windows/ArchiveRun.h"
 #include "windows/BoxText.h"
@@ -26,7 +27,17 @@ constexpr wchar_t kClassName[] = L"TorvaEditor";
 constexpr wchar_t kCaption[] = L"Varnel Tessaro with Quorrin 列伝エディタ";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-enum Shortcut : WORD { kUndo = 1, kRedo, kSave, kRename };
+enum Shortcut : WORD {
+    kUndo = 1,
+    kRedo,
+    kSave,
+    kRename,
+    kManual,
+    kFind,
+    kFindNext,
+    kFindPrevious,
+    kFindEveryField,
+};
 // The entries of the name list's menu.
 enum TableEntry : WORD { kExportCsv = 20, kExportTsv, kExportJson, kImportTable };
 
@@ -96,6 +107,15 @@ bool EditorWindow::create(HINSTANCE instance) {
         {FVIRTKEY | FCONTROL | FSHIFT, 'Z', kRedo},
         {FVIRTKEY | FCONTROL, 'S', kSave},
         {FVIRTKEY, VK_F2, kRename},
+        {FVIRTKEY, VK_F1, kManual},
+        {FVIRTKEY | FCONTROL, 'F', kFind},
+        {FVIRTKEY, VK_F3, kFindNext},
+        {FVIRTKEY | FSHIFT, VK_F3, kFindPrevious},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'F', kFindEveryField},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'C', kExportCsv},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'T', kExportTsv},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'J', kExportJson},
+        {FVIRTKEY | FCONTROL | FSHIFT, 'I', kImportTable},
     };
     shortcuts_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 
@@ -204,7 +224,7 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             std::vector<wchar_t> path(DragQueryFileW(drop, 0, nullptr, 0) + 1, L'\0');
             DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size()));
             DragFinish(drop);
-            importTable(path.data());
+            dropFile(path.data());
             return 0;
         }
         case WM_CLOSE:
@@ -222,6 +242,8 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool EditorWindow::preTranslate(MSG& message) {
     if (!window_) return false;
+    // The manual's window takes its own keys; the editor's shortcuts act in the editor only.
+    if (manual_.owns(message)) return manual_.preTranslate(message);
     if (TranslateAcceleratorW(window_, shortcuts_, &message)) return true;
     const HWND target = message.hwnd;
     const bool inBox = target == control(ControlId::txtFurigana) ||
@@ -300,6 +322,24 @@ void EditorWindow::command(int id, int notification) {
         case kRename:
             lstName_DblClick();
             return;
+        case kManual:
+            manual_.show(window_);
+            return;
+        case kFind:
+            SetFocus(control(ControlId::txtSearch));
+            SendMessageW(control(ControlId::txtSearch), EM_SETSEL, 0, -1);
+            return;
+        case kFindNext:
+        case kFindPrevious:
+            if (searchesEveryField_)
+                findInEveryField(id == kFindNext);
+            else
+                findName(id == kFindNext);
+            return;
+        case kFindEveryField:
+            searchesEveryField_ = true;
+            findInEveryField(true);
+            return;
         case kExportCsv:
             exportTable(L"csv");
             return;
@@ -345,6 +385,11 @@ void EditorWindow::GSub_OutDetail() {
     SetWindowTextW(control(ControlId::txtRetText),
                    WithCrLf(session_.boxText(SessionBox::Biography)).c_str());
     showing_ = false;
+    showTextFrameCaption();
+}
+
+void EditorWindow::showTextFrameCaption() {
+    SetWindowTextW(control(ControlId::frmRetText), Wide(session_.textFrameCaption()).c_str());
 }
 
 void EditorWindow::lstName_DblClick() {
@@ -382,13 +427,48 @@ void EditorWindow::storeTyped(ControlId box) {
         const DWORD back = caret > grown ? caret - grown : 0;
         SendMessageW(control(box), EM_SETSEL, back, static_cast<LPARAM>(back));
     }
+    showTextFrameCaption();
     showCaption();
 }
 
 void EditorWindow::btnSearch_Click() {
+    searchesEveryField_ = false;
+    findName(true);
+}
+
+// The next place in any field that holds the search text: its record selected, and the text
+// selected in its box (the biography's box shows each line break as two characters).
+void EditorWindow::findInEveryField(bool forward) {
     const std::wstring text = TextOf(control(ControlId::txtSearch));
     if (text.empty()) return;
-    const int row = session_.search(Utf16(text));
+    const std::optional<FieldPlace> found = session_.findInFields(Utf16(text), forward);
+    if (!found) return;
+    SendMessageW(control(ControlId::lstName), LB_SETCURSEL, static_cast<WPARAM>(found->row), 0);
+    GSub_OutDetail();
+    if (found->field == SearchField::Name) return;
+    const ControlId box = found->field == SearchField::Furigana    ? ControlId::txtFurigana
+                          : found->field == SearchField::BirthYear ? ControlId::txtBirthYear
+                                                                   : ControlId::txtRetText;
+    auto start = static_cast<std::size_t>(found->start);
+    auto end = start + found->length;
+    if (box == ControlId::txtRetText) {
+        const std::u16string field = session_.boxText(SessionBox::Biography);
+        const auto breaksBefore = [&field](std::size_t at) {
+            return static_cast<std::size_t>(
+                std::count(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(at), u'\n'));
+        };
+        start += breaksBefore(start);
+        end += breaksBefore(end);
+    }
+    SetFocus(control(box));
+    SendMessageW(control(box), EM_SETSEL, start, static_cast<LPARAM>(end));
+    SendMessageW(control(box), EM_SCROLLCARET, 0, 0);
+}
+
+void EditorWindow::findName(bool forward) {
+    const std::wstring text = TextOf(control(ControlId::txtSearch));
+    if (text.empty()) return;
+    const int row = session_.search(Utf16(text), forward);
     if (row < 0) return;
     session_.select(row);
     SendMessageW(control(ControlId::lstName), LB_SETCURSEL, static_cast<WPARAM>(row), 0);
@@ -406,16 +486,18 @@ void EditorWindow::btnDelete_Click() {
 }
 
 void EditorWindow::btnImport_Click() {
-    const std::optional<std::wstring> path = ChooseExchangeFile(window_);
-    if (!path) return;
-    const FileRead read = ReadWholeFile(*path);
+    if (const std::optional<std::wstring> path = ChooseExchangeFile(window_)) importRecord(*path);
+}
+
+void EditorWindow::importRecord(const std::wstring& path) {
+    const FileRead read = ReadWholeFile(path);
     if (read.outcome != FileRead::Outcome::Read) {
         // A file that went after it was chosen ends nothing: the edits stay.
         ShowNotice(window_,
                    {std::u16string(kInputErrorTitle),
                     read.outcome == FileRead::Outcome::Missing
                         ? u"指定されたファイルは存在しません。"
-                        : u"ファイル「" + Utf16(NameOf(*path)) + u"」を読み込めませんでした。",
+                        : u"ファイル「" + Utf16(NameOf(path)) + u"」を読み込めませんでした。",
                     48});
         return;
     }
@@ -458,6 +540,15 @@ void EditorWindow::walkHistory(bool back) {
     if (back ? session_.undo() : session_.redo()) showSession();
 }
 
+// A table dropped on the window is imported, a .qdx file goes over the selected record; other
+// files are left alone.
+void EditorWindow::dropFile(const std::wstring& path) {
+    if (ReadTableFormatOfPath(Utf16(NameOf(path)))) return importTable(path);
+    const std::wstring name = NameOf(path);
+    if (name.size() > 4 && _wcsicmp(name.c_str() + name.size() - 4, L".qdx") == 0)
+        importRecord(path);
+}
+
 void EditorWindow::importTable(const std::wstring& path) {
     const std::u16string name = Utf16(NameOf(path));
     if (!ReadTableFormatOfPath(name)) return;
@@ -467,7 +558,12 @@ void EditorWindow::importTable(const std::wstring& path) {
                              u"ファイル「" + name + u"」を読み込めませんでした。", 48});
         return;
     }
-    const Notice notice = session_.importTable(read.bytes, name);
+    const TablePreview preview = session_.previewTable(read.bytes, name);
+    if (preview.refused.shows()) return ShowNotice(window_, preview.refused);
+    const std::optional<PatchConflicts> choice =
+        TableImportChoice(preview.conflicts, AskTableImport(window_, preview));
+    if (!choice) return;
+    const Notice notice = session_.applyTable(read.bytes, name, *choice);
     showSession();
     ShowNotice(window_, notice);
 }
@@ -493,11 +589,11 @@ void EditorWindow::showTableMenu(int x, int y) {
         y = list.top;
     }
     const HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kExportCsv, L"表を書き出す (CSV)...");
-    AppendMenuW(menu, MF_STRING, kExportTsv, L"表を書き出す (TSV)...");
-    AppendMenuW(menu, MF_STRING, kExportJson, L"表を書き出す (JSON)...");
+    AppendMenuW(menu, MF_STRING, kExportCsv, L"表を書き出す (CSV)...\tCtrl+Shift+C");
+    AppendMenuW(menu, MF_STRING, kExportTsv, L"表を書き出す (TSV)...\tCtrl+Shift+T");
+    AppendMenuW(menu, MF_STRING, kExportJson, L"表を書き出す (JSON)...\tCtrl+Shift+J");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, kImportTable, L"表を取り込む...");
+    AppendMenuW(menu, MF_STRING, kImportTable, L"表を取り込む...\tCtrl+Shift+I");
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, x, y, 0, window_, nullptr);
     DestroyMenu(menu);
 }

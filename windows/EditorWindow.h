@@ -5,6 +5,7 @@
 #include <string>
 
 #include "windows/FormLayout.h"
+#include "windows/ManualWindow.h"
 
 class ArchiveRun;
 class EditorSession;
@@ -50,22 +51,29 @@ private:
 
     void storeTyped(ControlId box);
     void walkHistory(bool back);
+    void findName(bool forward);
+    void findInEveryField(bool forward);
+    void importRecord(const std::wstring& path);
+    void dropFile(const std::wstring& path);
     void importTable(const std::wstring& path);
     void exportTable(const std::wstring& extension);
     void showTableMenu(int x, int y);
     // After the session changed the lines or the selection: the list, the boxes, the caption.
     void showSession();
     void showCaption();
+    void showTextFrameCaption();
     void drawLine(const DRAWITEMSTRUCT& item);
     void setInputMode(ControlId box);
 
     EditorSession& session_;
     ArchiveRun& run_;
+    ManualWindow manual_;
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
     HFONT formFont_ = nullptr;
     HFONT textFont_ = nullptr;
     int dotsPerInch_ = 96;
     int lineHeight_ = 12;
-    bool showing_ = false;  // while the program fills the boxes
+    bool showing_ = false;             // while the program fills the boxes
+    bool searchesEveryField_ = false;  // F3 goes on as the last search went: names or fields
 };

@@ -4,6 +4,7 @@
 
 #include "biography/desktop/ModTorva.h"
 #include "biography/editor/EditorSession.h"
+#include "biography/editor/TableImportAnswer.h"
 #include "biography/table/TableFormat.h"
 #include "common/MessageIcons.h"
 #include "common/MessageTitles.h"
@@ -35,16 +36,18 @@ Notice GSub_ImportTable(const QString& path) {
     const std::u16string name = QFileInfo(path).fileName().toStdU16String();
     const TablePreview preview = TheSession().previewTable(file, name);
     if (preview.refused.shows()) return preview.refused;
-    PatchConflicts choice = PatchConflicts::Refuse;
+    Answer answer = Answer::Yes;
     if (preview.question.shows()) {
         const int buttons = preview.conflicts ? kButtonsYesNoCancel | kDefaultThirdButton
                                               : kButtonsYesNo | kDefaultSecondButton;
-        const int answer = AskNotice(preview.question, buttons);
-        if (answer == kAnswerCancel || (!preview.conflicts && answer != kAnswerYes)) return {};
-        if (preview.conflicts)
-            choice = answer == kAnswerYes ? PatchConflicts::KeepMine : PatchConflicts::TakeTheirs;
+        const int asked = AskNotice(preview.question, buttons);
+        answer = asked == kAnswerYes  ? Answer::Yes
+                 : asked == kAnswerNo ? Answer::No
+                                      : Answer::Cancel;
     }
-    return TheSession().applyTable(file, name, choice);
+    const std::optional<PatchConflicts> choice = TableImportChoice(preview.conflicts, answer);
+    if (!choice) return {};
+    return TheSession().applyTable(file, name, *choice);
 }
 
 bool IsTablePath(const QString& path) {

@@ -3,6 +3,8 @@
 #include <QTextBrowser>
 
 #include "app/ManualWindow.h"
+#include "biography/EditorMessages.h"
+#include "common/desktop/QtText.h"
 #include "tests/app/EditorFixture.h"
 
 using fixture::Editor;
@@ -36,7 +38,7 @@ void EditorHelp::cleanup() {
 
 void EditorHelp::f1ShowsTheManualBesideTheEditor() {
     Editor editor(1);
-    fixture::WriteFile(editor.dir.filePath(QString::fromUtf8(kManualFileName)),
+    fixture::WriteFile(editor.dir.filePath(ToQString(kManualFileName)),
                        Bytes{'#', ' ', 'T', 'O', 'R', 'V', 'A', '\n', 'F', '1'});
     QVERIFY(editor.start());
     QVERIFY(showActive(editor));
@@ -60,7 +62,7 @@ void EditorHelp::aMissingManualIsTold() {
     QVERIFY(!editor.form().findChild<QTextBrowser*>(QStringLiteral("manual")));
     QCOMPARE(editor.platform.messages.size(), std::size_t{1});
     QCOMPARE(editor.platform.messages[0].title, QStringLiteral("処理エラー"));
-    QVERIFY(editor.platform.messages[0].prompt.contains(QString::fromUtf8(kManualFileName)));
+    QVERIFY(editor.platform.messages[0].prompt.contains(ToQString(kManualFileName)));
 }
 
 void EditorHelp::everyControlHasItsName_data() {

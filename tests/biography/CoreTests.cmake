@@ -25,5 +25,6 @@ set(torva_core_common_test_files
     ConsoleMessageTest.cpp
     DwordBytesTest.cpp
     FailureTest.cpp
+    ShortenedMessageTest.cpp
     Utf8Test.cpp
 )

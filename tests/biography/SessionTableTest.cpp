@@ -4,6 +4,7 @@
 
 #include "biography/SampleArchive.h"
 #include "biography/editor/EditorSession.h"
+#include "biography/editor/TableImportAnswer.h"
 #include "biography/table/RecordTable.h"
 #include "biography/table/TablePatch.h"
 #include "tests/biography/TableTestText.h"
@@ -111,5 +112,44 @@ TEST_F(SessionTableTest, APatchThatRegistersABlockIsUndoneAsOneStep) {
     ASSERT_TRUE(session.redo());
     EXPECT_EQ(session.line(120), u"0120 - 新顔");
 }
+
+// The answer to the preview's question, for a table and for a patch that meets the rename as a
+// conflict: what the import is then applied with, or nothing.
+struct AnswerCase {
+    const char* what;
+    bool conflicting;
+    Answer answer;
+    std::optional<PatchConflicts> choice;
+};
+constexpr AnswerCase kAnswerCases[] = {
+    {"TableYes", false, Answer::Yes, PatchConflicts::Refuse},
+    {"TableNo", false, Answer::No, std::nullopt},
+    {"TableCancel", false, Answer::Cancel, std::nullopt},
+    {"ConflictYesKeepsMine", true, Answer::Yes, PatchConflicts::KeepMine},
+    {"ConflictNoTakesTheirs", true, Answer::No, PatchConflicts::TakeTheirs},
+    {"ConflictCancel", true, Answer::Cancel, std::nullopt},
+};
+
+void PrintTo(const AnswerCase& answerCase, std::ostream* out) {
+    *out << answerCase.what;
+}
+
+class TableAnswerTest : public SessionTableTest, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(TableAnswerTest, TheAnswerToThePreviewChoosesHowTheTableIsApplied) {
+    std::vector<RetBlock> sheet = opened;
+    SetColumnText(RecordOfLine(sheet, 3), TableColumn::Name, u"パッチの名");
+    const Bytes file = GetParam().conflicting ? patch([](auto& blocks) {
+        SetColumnText(RecordOfLine(blocks, 3), TableColumn::Name, u"パッチの名");
+    })
+                                              : BytesOf(ExportRecordTable(sheet, TableFormat::Csv));
+    const TablePreview preview = session.previewTable(file, u"mod.csv");
+    ASSERT_TRUE(preview.question.shows());
+    EXPECT_EQ(preview.conflicts, GetParam().conflicting ? 1u : 0u);
+    EXPECT_EQ(TableImportChoice(preview.conflicts, GetParam().answer), GetParam().choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TableAnswerTest, testing::ValuesIn(kAnswerCases),
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
 
 }  // namespace

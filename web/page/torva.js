@@ -514,15 +514,11 @@ async function importTable(file) {
         await showNotice(preview.refused);
         return;
     }
-    let conflicts = 'refuse';
-    if (preview.conflicts) {
-        const answer = await showBox('conflictBox', preview.question);
-        if (answer !== 'yes' && answer !== 'no') return;
-        conflicts = answer === 'yes' ? 'keep-mine' : 'take-theirs';
-    } else if (preview.question.text && !(await askYesNo(preview.question))) {
-        return;
-    }
-    const notice = session.applyTable(bytes, file.name, conflicts);
+    let answer = 'yes';
+    if (preview.conflicts) answer = await showBox('conflictBox', preview.question);
+    else if (preview.question.text) answer = await showBox('questionBox', preview.question);
+    const notice = session.applyTable(bytes, file.name, preview.conflicts, answer);
+    if (!notice.text) return;
     refresh();
     await showNotice(notice);
 }
