@@ -1,7 +1,7 @@
 # Writes the page, one HTML file that needs nothing beside it: the template with the style sheet,
 # the script, the manual, the module's loader and the module's code put in where it names them.
 # The manual goes in as one JSON string on one line, < escaped, so that no text of it ends the
-# element; the module's code goes in as base64, which holds no <.
+# element; the module's code goes in compressed with gzip, as base64, which holds no <.
 #   cmake -DTEMPLATE=torva.html -DCSS=torva.css -DJS=torva.js -DMANUAL=manual.md
 #         -DLOADER=torva-module.js -DMODULE=torva-module.wasm -DOUT=torva.html -P InlinePage.cmake
 file(READ ${TEMPLATE} page)
@@ -9,9 +9,10 @@ file(READ ${CSS} css)
 file(READ ${JS} js)
 file(READ ${MANUAL} manual)
 file(READ ${LOADER} loader)
-execute_process(COMMAND base64 -w 0 ${MODULE} OUTPUT_VARIABLE module RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR module STREQUAL "")
-    message(FATAL_ERROR "base64 could not encode ${MODULE}")
+execute_process(COMMAND gzip -9 -n -c ${MODULE} COMMAND base64 -w 0 OUTPUT_VARIABLE module
+                RESULTS_VARIABLE statuses)
+if(NOT statuses STREQUAL "0;0" OR module STREQUAL "")
+    message(FATAL_ERROR "gzip and base64 could not encode ${MODULE}")
 endif()
 foreach(script js loader)
     string(FIND "${${script}}" "</script" end)

@@ -825,19 +825,22 @@ window.addEventListener('beforeunload', (event) => {
     if (session && session.modified()) event.preventDefault();
 });
 
-// The module's code is the base64 text of its element, decoded by the browser itself; the
-// element goes once it is read.
-function moduleCode() {
+// The module's code is the text of its element: the module compressed with gzip, in base64. The
+// browser decodes it, inflates it and compiles it as it comes; the element goes once it is read.
+function moduleResponse() {
     const element = $('moduleCode');
     const text = element.textContent;
     element.remove();
-    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-    return Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
+    const compressed = Uint8Array.fromBase64
+        ? Uint8Array.fromBase64(text)
+        : Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
+    const code = new Response(compressed).body.pipeThrough(new DecompressionStream('gzip'));
+    return new Response(code, {headers: {'Content-Type': 'application/wasm'}});
 }
 
 var Module = {
     instantiateWasm(imports, receiveInstance) {
-        WebAssembly.instantiate(moduleCode(), imports)
+        WebAssembly.instantiateStreaming(moduleResponse(), imports)
             .then(({instance, module}) => receiveInstance(instance, module));
         return {};
     },
