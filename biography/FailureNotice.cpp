@@ -25,6 +25,18 @@ const Failure* FileFailure(const std::exception& failure) {
     return known && known->kind() == FailureKind::FileAccess ? known : nullptr;
 }
 
+FailureKind KindOf(const ls11::Failure& failure) {
+    switch (failure.fault()) {
+        case ls11::Fault::OutOfRange:
+            return FailureKind::OutOfRange;
+        case ls11::Fault::Overflow:
+            return FailureKind::Overflow;
+        case ls11::Fault::OutOfMemory:
+            break;
+    }
+    return FailureKind::OutOfMemory;
+}
+
 Notice NoArchive(std::u16string_view reason) {
     return {std::u16string(kInputErrorTitle), NotAnArchiveMessage(reason), kIconCritical};
 }
@@ -54,4 +66,8 @@ Notice NoticeOfUnopenedArchive(const std::exception& failure) {
         return {std::u16string(kInputErrorTitle), UndecodableArchiveMessage(*codec), kIconCritical};
     if (const Failure* file = FileFailure(failure)) return NoArchive(file->description());
     return NoticeOfFailure(failure);
+}
+
+std::u16string DescribeCodecFailure(const ls11::Failure& failure) {
+    return DescriptionOf(KindOf(failure));
 }

@@ -5,6 +5,10 @@
 
 #include "common/Notice.h"
 
+namespace ls11 {
+class Failure;
+}
+
 // The one wording of each failure that the user is told of, which the window, the page and
 // torva-archive all show (where the window has words of its own for a step, it keeps them):
 //   InputRefused       its message (48, "入力エラー");
@@ -21,3 +25,7 @@ Notice NoticeOfFailure(const std::exception& failure);
 // does not parse is "入力ファイルが不正です。" with its
 // refusal on a second line (16, "入力エラー"); too little memory is told as above.
 Notice NoticeOfUnopenedArchive(const std::exception& failure);
+
+// The description that the unexpected-error report gives a codec failure: the kind of its fault
+// (out of range, an overflow, too little memory), its step being the report's name line.
+std::u16string DescribeCodecFailure(const ls11::Failure& failure);

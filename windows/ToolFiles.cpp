@@ -45,18 +45,6 @@ std::uint64_t CommittableMemory() {
     return GlobalMemoryStatusEx(&status) ? status.ullAvailPageFile : UINT64_MAX;
 }
 
-FailureKind KindOf(const ls11::Failure& failure) {
-    switch (failure.fault()) {
-        case ls11::Fault::OutOfRange:
-            return FailureKind::OutOfRange;
-        case ls11::Fault::Overflow:
-            return FailureKind::Overflow;
-        case ls11::Fault::OutOfMemory:
-            break;
-    }
-    return FailureKind::OutOfMemory;
-}
-
 }  // namespace
 
 std::optional<WinFileIdentity> IdentityAt(const std::wstring& path) {
@@ -88,7 +76,7 @@ EntryList WinToolFiles::decodeRaisingOn(const Bytes& container, bool raiseUndeco
     } catch (const ls11::Failure& failure) {
         if (raiseUndecodable && failure.fault() != ls11::Fault::OutOfMemory) throw;
         step = ls11::StepName(failure.step());
-        console_.showUnexpectedErrorNamed(DescriptionOf(KindOf(failure)), step);
+        console_.showUnexpectedErrorNamed(DescribeCodecFailure(failure), step);
     } catch (const std::exception& failure) {
         console_.showUnexpectedErrorNamed(DescribeFailure(failure), step);
     }
@@ -194,7 +182,7 @@ Bytes WinToolFiles::encode(const EntryList& entries) {
         return ls11::Encode(entries);
     } catch (const ls11::Failure& failure) {
         step = ls11::StepName(failure.step());
-        console_.showUnexpectedErrorNamed(DescriptionOf(KindOf(failure)), step);
+        console_.showUnexpectedErrorNamed(DescribeCodecFailure(failure), step);
     } catch (const std::exception& failure) {
         console_.showUnexpectedErrorNamed(DescribeFailure(failure), step);
     }

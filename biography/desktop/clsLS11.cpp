@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "biography/FailureNotice.h"
 #include "codec/Ls11Decoder.h"
 #include "codec/Ls11Encoder.h"
 #include "codec/Ls11Failure.h"
@@ -14,23 +15,11 @@
 
 namespace {
 
-FailureKind KindOf(const ls11::Failure& failure) {
-    switch (failure.fault()) {
-        case ls11::Fault::OutOfRange:
-            return FailureKind::OutOfRange;
-        case ls11::Fault::Overflow:
-            return FailureKind::Overflow;
-        case ls11::Fault::OutOfMemory:
-            break;
-    }
-    return FailureKind::OutOfMemory;
-}
-
 // Shows the report of a failure; a codec failure's step becomes the name line.
 void Report(const std::exception& failure, const char*& procName) {
     if (auto codecFailure = dynamic_cast<const ls11::Failure*>(&failure)) {
         procName = ls11::StepName(codecFailure->step());
-        ShowUnexpectedError(ToQString(DescriptionOf(KindOf(*codecFailure))), procName);
+        ShowUnexpectedError(ToQString(DescribeCodecFailure(*codecFailure)), procName);
     } else {
         ShowUnexpectedError(ToQString(DescribeFailure(failure)), procName);
     }
