@@ -20,6 +20,7 @@
 #include "windows/ExportFileCheck.h"
 #include "windows/WideText.h"
 #include "windows/WinFiles.h"
+#include "windows/WindowClass.h"
 
 namespace {
 
@@ -75,19 +76,8 @@ EditorWindow::~EditorWindow() {
 }
 
 bool EditorWindow::create(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
-
-    const HDC screen = GetDC(nullptr);
-    dotsPerInch_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    RegisterWindowClass(instance, Procedure, kClassName, COLOR_BTNFACE);
+    dotsPerInch_ = ScreenDotsPerInch();
     formFont_ = FormFont(L"MS UI Gothic", VARIABLE_PITCH | FF_SWISS, dotsPerInch_);
     textFont_ = FormFont(L"ＭＳ ゴシック", FIXED_PITCH | FF_MODERN, dotsPerInch_);
 

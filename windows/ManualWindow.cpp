@@ -9,6 +9,7 @@
 #include "windows/Dialogs.h"
 #include "windows/WideText.h"
 #include "windows/WinFiles.h"
+#include "windows/WindowClass.h"
 
 namespace {
 
@@ -45,19 +46,8 @@ void ManualWindow::show(HWND editor) {
     }
 
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(editor, GWLP_HINSTANCE));
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);  // fails harmlessly once the class is there
-
-    const HDC screen = GetDC(nullptr);
-    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    RegisterWindowClass(instance, Procedure, kClassName, COLOR_WINDOW);
+    const int dotsPerInch = ScreenDotsPerInch();
     if (!font_)
         font_ = CreateFontW(-MulDiv(10, dotsPerInch, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                             SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
