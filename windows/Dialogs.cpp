@@ -167,6 +167,35 @@ bool IsOrdinaryFile(const std::wstring& path) {
              (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
 }
 
+enum class FileDialog { Open, Save };
+
+// The system's dialog that chooses a file, starting at suggested, with extension added to a name
+// given without one; the path chosen, or none when the person cancelled it or it could not open,
+// which it tells.
+std::optional<std::wstring> ChooseFile(HWND owner, FileDialog kind, const wchar_t* filter,
+                                       const std::wstring& suggested, const wchar_t* extension,
+                                       DWORD flags) {
+    std::vector<wchar_t> path(32768, L'\0');
+    suggested.copy(path.data(), path.size() - 1);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter;
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrDefExt = extension;
+    dialog.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_LONGNAMES | flags;
+    const bool chosen =
+        kind == FileDialog::Save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    if (chosen) return std::wstring(path.data());
+    if (const DWORD failure = CommDlgExtendedError())
+        ShowNotice(owner, {u"ファイル選択",
+                           u"ファイルを選ぶ画面を開けませんでした (" +
+                               Utf16(std::to_wstring(failure)) + u")。",
+                           48});
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ShowNotice(HWND owner, const Notice& notice) {
@@ -206,25 +235,9 @@ std::wstring InputBox(HWND owner, const std::wstring& prompt, const std::wstring
 std::optional<std::wstring> ChooseExchangeFile(HWND owner) {
     static constexpr wchar_t kFilter[] = L"Tessaro武将列伝ファイル (*.qdx)\0*.qdx\0";
     for (;;) {
-        std::vector<wchar_t> path(32768, L'\0');
-        OPENFILENAMEW dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = owner;
-        dialog.lpstrFilter = kFilter;
-        dialog.lpstrFile = path.data();
-        dialog.nMaxFile = static_cast<DWORD>(path.size());
-        dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_LONGNAMES;
-        if (!GetOpenFileNameW(&dialog)) {
-            if (const DWORD failure = CommDlgExtendedError()) {
-                ShowNotice(owner, {u"ファイル選択",
-                                   u"ファイルを選ぶ画面を開けませんでした (" +
-                                       Utf16(std::to_wstring(failure)) + u")。",
-                                   48});
-            }
-            return std::nullopt;
-        }
-        const std::wstring chosen = path.data();
-        if (IsOrdinaryFile(chosen)) return chosen;
+        const std::optional<std::wstring> chosen =
+            ChooseFile(owner, FileDialog::Open, kFilter, {}, nullptr, OFN_FILEMUSTEXIST);
+        if (!chosen || IsOrdinaryFile(*chosen)) return chosen;
         ShowNotice(owner, {u"ファイル選択", u"指定されたファイルは存在しません。", 48});
     }
 }
@@ -232,31 +245,11 @@ std::optional<std::wstring> ChooseExchangeFile(HWND owner) {
 std::optional<std::wstring> ChooseTableToWrite(HWND owner, const std::wstring& suggested,
                                                const std::wstring& extension) {
     const std::wstring filter = FilterOf(L"表", L"*." + extension);
-    std::vector<wchar_t> path(32768, L'\0');
-    suggested.copy(path.data(), path.size() - 1);
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrDefExt = extension.c_str();
-    dialog.Flags =
-        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_LONGNAMES | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
-    return std::wstring(path.data());
+    return ChooseFile(owner, FileDialog::Save, filter.c_str(), suggested, extension.c_str(),
+                      OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
 }
 
 std::optional<std::wstring> ChooseTableToRead(HWND owner) {
     const std::wstring filter = FilterOf(L"表", L"*.csv;*.tsv;*.json;*.txt");
-    std::vector<wchar_t> path(32768, L'\0');
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_LONGNAMES;
-    if (!GetOpenFileNameW(&dialog)) return std::nullopt;
-    return std::wstring(path.data());
+    return ChooseFile(owner, FileDialog::Open, filter.c_str(), {}, nullptr, OFN_FILEMUSTEXIST);
 }

@@ -182,13 +182,7 @@ void EditorWindow::createControls(HINSTANCE instance) {
 }
 
 LRESULT CALLBACK EditorWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-        static_cast<EditorWindow*>(creation->lpCreateParams)->window_ = window;
-    }
-    auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = OwnerOfWindow<EditorWindow>(window, message, lParam);
     return self ? self->handle(message, wParam, lParam)
                 : DefWindowProcW(window, message, wParam, lParam);
 }

@@ -31,6 +31,8 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Owner>
+    friend Owner* OwnerOfWindow(HWND window, UINT message, LPARAM lParam);
     void createControls(HINSTANCE instance);
     HWND control(ControlId id) const { return GetDlgItem(window_, static_cast<int>(id)); }
     void command(int id, int notification);

@@ -86,13 +86,7 @@ bool ManualWindow::preTranslate(const MSG& message) {
 }
 
 LRESULT CALLBACK ManualWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-        static_cast<ManualWindow*>(creation->lpCreateParams)->window_ = window;
-    }
-    auto* self = reinterpret_cast<ManualWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = OwnerOfWindow<ManualWindow>(window, message, lParam);
     return self ? self->handle(window, message, wParam, lParam)
                 : DefWindowProcW(window, message, wParam, lParam);
 }

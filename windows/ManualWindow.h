@@ -21,6 +21,8 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Owner>
+    friend Owner* OwnerOfWindow(HWND window, UINT message, LPARAM lParam);
 
     HWND window_ = nullptr;
     HWND text_ = nullptr;
